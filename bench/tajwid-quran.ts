@@ -1,0 +1,63 @@
+// Analyses the whole Quran once and compares the engine's cost with a bare cluster pass over the
+// same text; the walk should stay a small multiple of that pass at any ayah length.
+// Run: npx tsx bench/tajwid-quran.ts   (ORVANTA_QURAN_DATA chooses another data folder)
+import { analyseTajwid, segmentLetterClusters } from "../frontend/tajwid/index";
+import { quranDataDir, readQuranAyahs } from "../tools/quran/index";
+
+const rounds = 5;
+
+function timed(run: () => void): number {
+  const start = performance.now();
+  run();
+  return performance.now() - start;
+}
+
+function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+const readMs: number[] = [];
+let ayahs: ReturnType<typeof readQuranAyahs> = [];
+readMs.push(timed(() => (ayahs = readQuranAyahs(quranDataDir()))));
+const texts = ayahs.map((a) => a.text);
+
+let clusterCount = 0;
+let matchCount = 0;
+const segmentMs: number[] = [];
+const analyseMs: number[] = [];
+// The first round warms the JIT; every round counts in the median.
+for (let round = 0; round < rounds; round++) {
+  segmentMs.push(
+    timed(() => {
+      clusterCount = 0;
+      for (const text of texts) clusterCount += segmentLetterClusters(text).length;
+    }),
+  );
+  analyseMs.push(
+    timed(() => {
+      matchCount = 0;
+      for (const text of texts) matchCount += analyseTajwid(text).matches.length;
+    }),
+  );
+}
+
+// The longest ayahs show whether the cost per cluster grows with the ayah's length.
+const longest = [...texts].sort((a, b) => b.length - a.length).slice(0, 50);
+const longestClusters = longest.reduce((n, t) => n + segmentLetterClusters(t).length, 0);
+const longestMs = median(
+  Array.from({ length: rounds }, () => timed(() => longest.forEach((t) => analyseTajwid(t)))),
+);
+
+const total = median(analyseMs);
+const bare = median(segmentMs);
+const perCluster = (ms: number, clusters: number) => ((ms * 1e6) / clusters).toFixed(0);
+
+console.log(`Quran text read:          ${readMs[0].toFixed(0)} ms`);
+console.log(`ayahs:                    ${texts.length} (${clusterCount} clusters, ${matchCount} matches)`);
+console.log(`analyseTajwid, all ayahs: ${total.toFixed(1)} ms (median of ${rounds})`);
+console.log(`  per ayah:               ${((total * 1000) / texts.length).toFixed(1) } µs`);
+console.log(`  per cluster:            ${perCluster(total, clusterCount)} ns`);
+console.log(`segmentLetterClusters:    ${bare.toFixed(1)} ms`);
+console.log(`ratio engine / bare pass: ${(total / bare).toFixed(1)}`);
+console.log(`50 longest ayahs:         ${perCluster(longestMs, longestClusters)} ns per cluster`);

@@ -1,0 +1,311 @@
+// The Linux backend of the window shell: GTK 3 windows with a WebKitGTK web view.
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstring>
+#include <string>
+
+#include "../../../context/asset_response.h"
+#include "../../navigation_policy.h"
+#include "../../page_call_dispatch.h"
+#include "../window_shell.h"
+
+namespace orvanta {
+namespace {
+
+constexpr const char* kMessageChannel = "orvanta";
+
+// Put on the page before any of its own scripts run; answers arrive as {ok, value} or {ok, error}
+// so a rejection reaches the page as the plain error text.
+std::string bridge_script() {
+    return std::string(R"JS((() => {
+  const handlers = window.webkit && window.webkit.messageHandlers;
+  const channel = handlers && handlers.)JS") + kMessageChannel + R"JS(;
+  if (!channel) return;
+  const invoke = (cmd, args = {}, options) => {
+    void options;
+    const message = args instanceof ArrayBuffer || ArrayBuffer.isView(args)
+      ? { cmd, raw: Array.from(new Uint8Array(args.buffer || args, args.byteOffset || 0, args.byteLength)) }
+      : { cmd, args };
+    return channel.postMessage(message).then((reply) => (reply.ok ? reply.value : Promise.reject(reply.error)));
+  };
+  Object.defineProperty(window, ")JS" + kBridgeProperty + R"JS(", {
+    value: Object.freeze({ invoke }),
+    enumerable: false,
+    configurable: false,
+    writable: false,
+  });
+})();)JS";
+}
+
+class GtkWindowShell final : public WindowShell {
+public:
+    ~GtkWindowShell() override {
+        if (web_context_) g_object_unref(web_context_);
+    }
+
+    std::optional<std::string> build(const GeneratedContext& context, CommandHandler handler) override {
+        context_ = &context;
+        handler_ = handler;
+        GError* error = nullptr;
+        if (!gtk_init_with_args(nullptr, nullptr, nullptr, nullptr, nullptr, &error)) {
+            std::string message = error != nullptr ? error->message : "cannot open display";
+            if (error != nullptr) g_error_free(error);
+            if (message.empty()) message = "cannot open display";
+            return "failed to create the event loop: " + message;
+        }
+        follow_desktop_colour_scheme();
+
+        const std::string& identifier = context.settings.identifier;
+        const FolderLookup data_home = user_data_home();
+        const FolderLookup cache_home = user_cache_home();
+        if (!data_home.error.empty()) return "failed to resolve the web view's data folder: " + data_home.error;
+        if (!cache_home.error.empty()) return "failed to resolve the web view's cache folder: " + cache_home.error;
+        const std::string data_dir = (data_home.folder / identifier).string();
+        const std::string cache_dir = (cache_home.folder / identifier).string();
+        WebKitWebsiteDataManager* data_manager = webkit_website_data_manager_new(
+            "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
+        web_context_ = webkit_web_context_new_with_website_data_manager(data_manager);
+        g_object_unref(data_manager);
+
+        webkit_web_context_register_uri_scheme(web_context_, std::string(kAppScheme).c_str(), serve_asset,
+                                               const_cast<AssetProvider*>(&context.asset_provider), nullptr);
+        WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context_);
+        webkit_security_manager_register_uri_scheme_as_secure(security, std::string(kAppScheme).c_str());
+        webkit_security_manager_register_uri_scheme_as_cors_enabled(security, std::string(kAppScheme).c_str());
+        return std::nullopt;
+    }
+
+    RunOutcome run() override {
+        for (const WindowSettings& window : context_->settings.windows) {
+            if (!window.create_at_startup) continue;
+            if (auto error = create_window(window)) return {kSetupFailed, error};
+        }
+        if (open_windows_ == 0) return {};
+        gtk_main();
+        return {};
+    }
+
+private:
+    static constexpr int kSetupFailed = 101;
+
+    struct WindowRecord {
+        GtkWindowShell* shell;
+        std::string label;
+    };
+
+    std::optional<std::string> create_window(const WindowSettings& settings) {
+        GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        if (window == nullptr) return "failed to create window \"" + settings.label + "\"";
+        gtk_window_set_title(GTK_WINDOW(window), settings.title.c_str());
+        gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(settings.inner_size.width),
+                                    static_cast<int>(settings.inner_size.height));
+        if (settings.min_inner_size || settings.max_inner_size) {
+            GdkGeometry geometry{};
+            int hints = 0;
+            if (settings.min_inner_size) {
+                geometry.min_width = static_cast<int>(settings.min_inner_size->width);
+                geometry.min_height = static_cast<int>(settings.min_inner_size->height);
+                hints |= GDK_HINT_MIN_SIZE;
+            }
+            if (settings.max_inner_size) {
+                geometry.max_width = static_cast<int>(settings.max_inner_size->width);
+                geometry.max_height = static_cast<int>(settings.max_inner_size->height);
+                hints |= GDK_HINT_MAX_SIZE;
+            }
+            gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &geometry, static_cast<GdkWindowHints>(hints));
+        }
+        gtk_window_set_resizable(GTK_WINDOW(window), settings.resizable);
+        gtk_window_set_decorated(GTK_WINDOW(window), settings.decorations);
+        gtk_window_set_deletable(GTK_WINDOW(window), settings.closable);
+        gtk_window_set_keep_above(GTK_WINDOW(window), settings.always_on_top);
+        gtk_window_set_skip_taskbar_hint(GTK_WINDOW(window), settings.skip_taskbar);
+        gtk_window_set_accept_focus(GTK_WINDOW(window), settings.focusable);
+        if (settings.center) gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+        apply_window_icon(GTK_WINDOW(window));
+
+        WebKitUserContentManager* content = webkit_user_content_manager_new();
+        const char* app_pages[] = {"orvanta://localhost/*", nullptr};
+        WebKitUserScript* bridge = webkit_user_script_new(bridge_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, app_pages, nullptr);
+        webkit_user_content_manager_add_script(content, bridge);
+        webkit_user_script_unref(bridge);
+        webkit_user_content_manager_register_script_message_handler_with_reply(content, kMessageChannel, nullptr);
+
+        GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
+                                                  "user-content-manager", content, nullptr));
+        if (view == nullptr) {
+            g_object_unref(content);
+            gtk_widget_destroy(window);
+            return "failed to create the web view of window \"" + settings.label + "\"";
+        }
+        g_signal_connect(content, "script-message-with-reply-received::orvanta", G_CALLBACK(on_page_call), view);
+        g_object_unref(content);
+        auto* record = new WindowRecord{this, settings.label};
+        g_object_set_data_full(G_OBJECT(view), "orvanta-window", record,
+                               [](gpointer data) { delete static_cast<WindowRecord*>(data); });
+        g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+        g_signal_connect(view, "create", G_CALLBACK(on_create_web_view), nullptr);
+
+        WebKitSettings* web_settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view));
+        webkit_settings_set_enable_javascript(web_settings, !settings.javascript_disabled);
+        webkit_settings_set_javascript_can_open_windows_automatically(web_settings, FALSE);
+        if (settings.user_agent) webkit_settings_set_user_agent(web_settings, settings.user_agent->c_str());
+
+        gtk_container_add(GTK_CONTAINER(window), view);
+        g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
+        ++open_windows_;
+
+        const std::string start = std::string(kAppOrigin) + "/" + settings.page;
+        webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), start.c_str());
+        if (settings.visible) gtk_widget_show_all(window);
+        if (settings.maximized) gtk_window_maximize(GTK_WINDOW(window));
+        if (settings.fullscreen) gtk_window_fullscreen(GTK_WINDOW(window));
+        if (settings.focus) gtk_widget_grab_focus(view);
+        return std::nullopt;
+    }
+
+    void apply_window_icon(GtkWindow* window) const {
+        if (!context_->default_window_icon) return;
+        const auto png = context_->default_window_icon->png;
+        GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+        if (gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr) && gdk_pixbuf_loader_close(loader, nullptr)) {
+            if (GdkPixbuf* icon = gdk_pixbuf_loader_get_pixbuf(loader)) gtk_window_set_icon(window, icon);
+        } else {
+            gdk_pixbuf_loader_close(loader, nullptr);
+        }
+        g_object_unref(loader);
+    }
+
+    // The window names no theme of its own, so its title bar follows the desktop's light or dark choice.
+    static void follow_desktop_colour_scheme() {
+        GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+        GSettingsSchema* schema =
+            source != nullptr ? g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE) : nullptr;
+        if (schema == nullptr) return;
+        const bool has_key = g_settings_schema_has_key(schema, "color-scheme");
+        g_settings_schema_unref(schema);
+        if (!has_key) return;
+        GSettings* interface_settings = g_settings_new("org.gnome.desktop.interface");
+        auto apply = +[](GSettings* settings, const char*, gpointer) {
+            gchar* scheme = g_settings_get_string(settings, "color-scheme");
+            g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme",
+                         g_strcmp0(scheme, "prefer-dark") == 0, nullptr);
+            g_free(scheme);
+        };
+        apply(interface_settings, nullptr, nullptr);
+        // Kept for the whole run so later changes of the desktop setting are followed.
+        g_signal_connect(interface_settings, "changed::color-scheme", G_CALLBACK(apply), nullptr);
+    }
+
+    static void serve_asset(WebKitURISchemeRequest* request, gpointer data) {
+        const auto* provider = static_cast<const AssetProvider*>(data);
+        AssetResponse answer = answer_asset_request(*provider, webkit_uri_scheme_request_get_uri(request));
+        const gsize length = answer.body.size();
+        GBytes* bytes = g_bytes_new(answer.body.data(), length);
+        GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+        g_bytes_unref(bytes);
+        WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(length));
+        g_object_unref(stream);
+        webkit_uri_scheme_response_set_status(response, static_cast<guint>(answer.status), nullptr);
+        webkit_uri_scheme_response_set_content_type(response, answer.content_type.c_str());
+        // Explicit headers replace the ones WebKit would derive, so the content type goes in with them.
+        SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+        soup_message_headers_set_content_type(headers, answer.content_type.c_str(), nullptr);
+        for (const auto& [name, value] : answer.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+        webkit_uri_scheme_response_set_http_headers(response, headers);
+        webkit_uri_scheme_request_finish_with_response(request, response);
+        g_object_unref(response);
+    }
+
+    static gboolean on_page_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                                 gpointer view_pointer) {
+        WebKitWebView* view = WEBKIT_WEB_VIEW(view_pointer);
+        auto* window = static_cast<WindowRecord*>(g_object_get_data(G_OBJECT(view), "orvanta-window"));
+        JSCContext* js = jsc_value_get_context(message);
+        auto send = [reply, js](bool ok, const nlohmann::json& payload) {
+            const nlohmann::json envelope = ok ? nlohmann::json{{"ok", true}, {"value", payload}}
+                                               : nlohmann::json{{"ok", false}, {"error", payload}};
+            const std::string text = envelope.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            JSCValue* value = jsc_value_new_from_json(js, text.c_str());
+            webkit_script_message_reply_return_value(reply, value);
+            g_object_unref(value);
+        };
+
+        // A page of another origin never reaches the commands, whatever it manages to call.
+        const char* uri = webkit_web_view_get_uri(view);
+        if (window == nullptr || uri == nullptr || !is_app_origin_uri(uri)) {
+            send(false, "calls are accepted only from the application's own pages");
+            return TRUE;
+        }
+
+        gchar* json_text = jsc_value_to_json(message, 0);
+        nlohmann::json call = nlohmann::json::parse(json_text != nullptr ? json_text : "", nullptr, false);
+        g_free(json_text);
+        if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {
+            send(false, "malformed call: a command name is required");
+            return TRUE;
+        }
+
+        PageCall page_call;
+        page_call.record.command = call["cmd"].get<std::string>();
+        if (call.contains("raw") && call["raw"].is_array()) {
+            std::vector<uint8_t> raw;
+            for (const auto& byte : call["raw"]) raw.push_back(byte.is_number_unsigned() ? byte.get<uint8_t>() : 0);
+            page_call.record.arguments = std::move(raw);
+        } else {
+            page_call.record.arguments = call.value("args", nlohmann::json::object());
+        }
+        page_call.record.app = AppHandle{window->shell->context_->settings.identifier, user_data_home};
+        bool answered = false;
+        page_call.record.resolve = [&](nlohmann::json value) { if (!answered) { answered = true; send(true, value); } };
+        page_call.record.reject = [&](nlohmann::json error) { if (!answered) { answered = true; send(false, error); } };
+        page_call.window_label = window->label;
+        page_call.webview_label = window->label;
+        page_call.origin = CallOriginKind::local;
+        dispatch_page_call(window->shell->context_->command_authority, window->shell->handler_, std::move(page_call));
+        if (!answered) send(false, "the command gave no answer");
+        return TRUE;
+    }
+
+    static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                     gpointer) {
+        if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+            return FALSE;
+        }
+        WebKitNavigationAction* action =
+            webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        const NavigationKind kind =
+            type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? NavigationKind::new_window : NavigationKind::in_view;
+        const bool clicked = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+        const NavigationDecision verdict = decide_navigation(uri != nullptr ? uri : "", kind, clicked);
+        if (verdict.open_externally) g_app_info_launch_default_for_uri_async(uri, nullptr, nullptr, nullptr, nullptr);
+        if (verdict.load_in_view) {
+            webkit_policy_decision_use(decision);
+        } else {
+            webkit_policy_decision_ignore(decision);
+        }
+        return TRUE;
+    }
+
+    // No second web view is ever made; the navigation policy has already sent outward links away.
+    static GtkWidget* on_create_web_view(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+
+    static void on_window_destroyed(GtkWidget*, gpointer shell_pointer) {
+        auto* shell = static_cast<GtkWindowShell*>(shell_pointer);
+        if (--shell->open_windows_ == 0) gtk_main_quit();
+    }
+
+    const GeneratedContext* context_ = nullptr;
+    CommandHandler handler_ = nullptr;
+    WebKitWebContext* web_context_ = nullptr;
+    int open_windows_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowShell> make_platform_shell() { return std::make_unique<GtkWindowShell>(); }
+
+}  // namespace orvanta

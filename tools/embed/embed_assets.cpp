@@ -1,0 +1,171 @@
+// Build step: compresses every file of the built front end with brotli and writes
+// the embedded asset table (C++ source, a data blob and the assembler that includes it).
+//
+// usage: embed_assets <dist-dir> <out-dir> <function-name> [--icon <png>]
+
+#include <brotli/encode.h>
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "perfect_hash_builder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void write_if_changed(const fs::path& path, const std::string& content) {
+    // Unchanged output keeps its timestamp, so nothing downstream rebuilds.
+    if (fs::exists(path) && read_file(path) == content) return;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string brotli_compress(const std::string& input) {
+    // Large files are the already-encrypted data files: high quality buys nothing there.
+    const int quality = input.size() > (1u << 20) ? 5 : BROTLI_MAX_QUALITY;
+    size_t size = BrotliEncoderMaxCompressedSize(input.size());
+    if (size == 0) size = input.size() + 1024;
+    std::string output(size, '\0');
+    if (!BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, input.size(),
+                               reinterpret_cast<const uint8_t*>(input.data()), &size,
+                               reinterpret_cast<uint8_t*>(output.data()))) {
+        throw std::runtime_error("brotli compression failed");
+    }
+    output.resize(size);
+    return output;
+}
+
+std::string sha256_base64(const std::string& bytes) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    unsigned char encoded[4 * ((SHA256_DIGEST_LENGTH + 2) / 3) + 1];
+    EVP_EncodeBlock(encoded, digest, SHA256_DIGEST_LENGTH);
+    return reinterpret_cast<char*>(encoded);
+}
+
+std::string cpp_string(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\%03o", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc != 4 && argc != 6) {
+        std::cerr << "usage: embed_assets <dist-dir> <out-dir> <function-name> [--icon <png>]\n";
+        return 2;
+    }
+    const fs::path dist = argv[1];
+    const fs::path out = argv[2];
+    const std::string function_name = argv[3];
+    const fs::path icon = argc == 6 ? fs::path(argv[5]) : fs::path();
+    if (!fs::is_regular_file(dist / "index.html")) {
+        std::cerr << "embed_assets: " << (dist / "index.html").string() << " is missing; build the front end first\n";
+        return 1;
+    }
+    fs::create_directories(out);
+
+    std::vector<std::string> keys;
+    for (const auto& entry : fs::recursive_directory_iterator(dist)) {
+        if (entry.is_regular_file()) keys.push_back(fs::relative(entry.path(), dist).generic_string());
+    }
+    std::sort(keys.begin(), keys.end());
+
+    std::vector<std::string> scripts;
+    for (const std::string& key : keys) {
+        if (key.starts_with("assets/") && key.ends_with(".js")) scripts.push_back(key);
+    }
+    if (scripts.size() != 1) {
+        std::cerr << "embed_assets: expected exactly one script under assets/, found " << scripts.size() << "\n";
+        return 1;
+    }
+    const std::string script_hash = "'sha256-" + sha256_base64(read_file(dist / scripts.front())) + "'";
+
+    const orvanta::PerfectHashLayout layout = orvanta::build_perfect_hash(keys);
+    const std::string blob_symbol = function_name + "_blob";
+
+    std::string blob;
+    std::ostringstream entries;
+    for (size_t slot = 0; slot < layout.slot_to_key.size(); ++slot) {
+        const std::string& key = keys[layout.slot_to_key[slot]];
+        const std::string compressed = brotli_compress(read_file(dist / key));
+        entries << "    {" << cpp_string(key) << ", {" << blob_symbol << " + " << blob.size() << ", " << compressed.size()
+                << "}},\n";
+        blob += compressed;
+    }
+    size_t icon_offset = blob.size(), icon_size = 0;
+    if (!icon.empty()) {
+        const std::string png = read_file(icon);
+        icon_size = png.size();
+        blob += png;
+    }
+
+    std::ostringstream source;
+    source << "// Generated by embed_assets from the built front end. Do not edit.\n"
+           << "#include <cstdint>\n#include \"context/configuration.h\"\n#include \"context/embedded_assets.h\"\n\n"
+           << "extern \"C\" const uint8_t " << blob_symbol << "[];\n\n"
+           << "namespace orvanta {\nnamespace {\n\n"
+           << "const Displacement displacements[] = {\n";
+    for (const auto& d : layout.displacements) source << "    {" << d.d1 << "u, " << d.d2 << "u},\n";
+    source << "};\n\nconst AssetEntry entries[] = {\n" << entries.str() << "};\n\n"
+           << "const CspHash global_script_hashes[] = {{CspHashKind::script, " << cpp_string(script_hash) << "}};\n\n"
+           << "}  // namespace\n\n"
+           << "EmbeddedAssetTable " << function_name << "() {\n"
+           << "    return EmbeddedAssetTable{\n"
+           << "        {" << layout.key << "ull, displacements, entries},\n"
+           << "        global_script_hashes,\n"
+           << "        {" << layout.key << "ull, {}, {}},\n"
+           << "    };\n}\n";
+    if (!icon.empty()) {
+        source << "\nstd::span<const uint8_t> embedded_window_icon_png() { return {" << blob_symbol << " + " << icon_offset
+               << ", " << icon_size << "}; }\n";
+    }
+    source << "\n}  // namespace orvanta\n";
+
+    const std::string blob_name = function_name + ".bin";
+    std::ostringstream assembler;
+    // The digest makes this file change with the blob, so the object that includes it is rebuilt.
+    assembler << "# blob sha256 " << sha256_base64(blob) << "\n"
+              << "    .section .rodata\n    .global " << blob_symbol << "\n    .type " << blob_symbol << ", @object\n"
+              << "    .balign 16\n" << blob_symbol << ":\n    .incbin \"" << (out / blob_name).string() << "\"\n"
+              << "    .size " << blob_symbol << ", " << blob.size() << "\n"
+              << "    .section .note.GNU-stack,\"\",@progbits\n";
+
+    write_if_changed(out / blob_name, blob);
+    write_if_changed(out / (function_name + ".cpp"), source.str());
+    write_if_changed(out / (function_name + ".S"), assembler.str());
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "embed_assets: " << error.what() << "\n";
+    return 1;
+}
