@@ -1,0 +1,29 @@
+# Day-to-day targets; ./setup.sh installs what they need first.
+BUILD_DIR ?= build
+
+.PHONY: build run test test-native test-frontend bench clean
+
+$(BUILD_DIR)/build.ninja:
+	cmake -G Ninja -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR)
+
+# Without a display, run it as: xvfb-run -a make run
+run: build
+	$(BUILD_DIR)/orvanta
+
+test-native: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j4
+
+test-frontend: build
+	npx tsc --noEmit -p tsconfig.json
+	npx vitest run
+
+test: test-frontend test-native
+
+bench: build
+	bench/run-all.sh $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR) dist
