@@ -11,6 +11,9 @@
 
 #include "test_support.h"
 
+// Last: Xlib's macros (None, Bool, Status) would clash with the test framework's names.
+#include <X11/Xlib.h>
+
 namespace orvanta {
 namespace {
 
@@ -45,6 +48,52 @@ void stop(const Launch& child) {
     waitpid(child.pid, &status, 0);
 }
 
+Window find_window(Display* display, Window parent, const char* title) {
+    Window root, up, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && name != nullptr) {
+            if (std::string(name) == title) found = children[i];
+            XFree(name);
+        }
+        if (!found) found = find_window(display, children[i], title);
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+// Asks the window to close the way a window manager's close button does; the exit status of the host.
+int close_window_and_wait(const Launch& child) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return -1;
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const Window window = find_window(display, DefaultRootWindow(display), "Orvanta");
+    if (window == 0) {
+        XCloseDisplay(display);
+        return -2;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    int status = 0;
+    for (int waited = 0; waited < 300; ++waited) {
+        if (waitpid(child.pid, &status, WNOHANG) == child.pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+        std::this_thread::sleep_for(100ms);
+    }
+    stop(child);
+    return -4;
+}
+
 // The report the probe page saved, once it says it is done.
 nlohmann::json wait_for_report(const std::filesystem::path& state_file, const Launch& child) {
     const auto deadline = std::chrono::steady_clock::now() + 90s;
@@ -71,7 +120,7 @@ TEST(Desktop, PageReachesTheHostThroughTheAppSchemeAndTheBridge) {
 
     const Launch first = launch(home.path(), true);
     const nlohmann::json report = wait_for_report(state_file, first);
-    stop(first);
+    EXPECT_EQ(close_window_and_wait(first), 0) << "closing the window ends the process with status 0";
     ASSERT_TRUE(report.is_object());
     EXPECT_FALSE(report.contains("failure")) << report.dump();
     EXPECT_EQ(report["bridge"], true);
