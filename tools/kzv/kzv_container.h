@@ -1,0 +1,31 @@
+#pragma once
+// The ".kzv" data-file container: "KZV1", a 12-byte IV, then AES-256-GCM over a gzip
+// stream of UTF-8 JSON, with the 16-byte tag at the end.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta::kzv {
+
+using Key = std::array<uint8_t, 32>;
+
+inline constexpr std::string_view kMagic = "KZV1";
+inline constexpr size_t kIvSize = 12;
+inline constexpr size_t kTagSize = 16;
+
+// Parses 64 hexadecimal digits (surrounding white space allowed); throws on anything else.
+Key parse_key_hex(std::string_view text);
+
+std::vector<uint8_t> gzip(std::string_view bytes);
+std::string gunzip(const std::vector<uint8_t>& bytes);
+
+// Packs JSON text with a fresh random IV; throws when the text is not JSON.
+std::vector<uint8_t> pack(const Key& key, std::string_view json_text);
+
+// Unpacks a container back to its JSON text; throws with the reason when it is not a valid file for this key.
+std::string unpack(const Key& key, const std::vector<uint8_t>& file);
+
+}  // namespace orvanta::kzv
