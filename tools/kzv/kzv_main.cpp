@@ -1,7 +1,7 @@
 // Writes and reads the ".kzv" data files. The key comes from the build setting
 // ORVANTA_DATA_FILE_KEY (64 hexadecimal digits).
 //
-// usage: kzv pack <in.json> <out.kzv> | kzv unpack <in.kzv> [out.json] | kzv verify <file.kzv>...
+// usage: kzv pack <in.json> <out.kzv> [<in.json> <out.kzv>...] | kzv unpack <in.kzv> [out.json] | kzv verify <file.kzv>...
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +35,7 @@ std::vector<uint8_t> read_bytes(const std::filesystem::path& path) {
 }
 
 int usage() {
-    std::cerr << "usage: kzv pack <in.json> <out.kzv>\n       kzv unpack <in.kzv> [out.json]\n       kzv verify <file.kzv>...\n"
+    std::cerr << "usage: kzv pack <in.json> <out.kzv> [<in.json> <out.kzv>...]\n       kzv unpack <in.kzv> [out.json]\n       kzv verify <file.kzv>...\n"
                  "The key is read from ORVANTA_DATA_FILE_KEY (64 hexadecimal digits).\n";
     return 2;
 }
@@ -52,9 +52,16 @@ int main(int argc, char** argv) try {
     }
     const orvanta::kzv::Key key = orvanta::kzv::parse_key_hex(key_text);
 
-    if (command == "pack" && argc == 4) {
-        const std::vector<uint8_t> file = orvanta::kzv::pack(key, read_file(argv[2]));
-        write_file(argv[3], std::string(file.begin(), file.end()));
+    if (command == "pack" && argc % 2 == 0) {
+        // Each file gets its own IV inside pack().
+        for (int i = 2; i + 1 < argc; i += 2) {
+            try {
+                const std::vector<uint8_t> file = orvanta::kzv::pack(key, read_file(argv[i]));
+                write_file(argv[i + 1], std::string(file.begin(), file.end()));
+            } catch (const std::exception& error) {
+                throw std::runtime_error(std::string(argv[i]) + ": " + error.what());
+            }
+        }
         return 0;
     }
     if (command == "unpack" && (argc == 3 || argc == 4)) {
