@@ -1,0 +1,48 @@
+import { alfiyahVerseRef } from "./classicalSources";
+import { morphologyTypes } from "./morphologyTypes";
+import { signTablesByMorphology } from "./signTables";
+import { irabStates } from "./states";
+import type { IrabSign, IrabStateId, MorphologyTypeKey } from "./types";
+
+function mabniSign(mahal: IrabStateId | null | undefined): IrabSign {
+  // A key outside the state table can only come from foreign data; its raw id is the best name we have.
+  const position = mahal ? `menempati posisi ${irabStates[mahal]?.label ?? mahal}` : "tidak berubah harakat akhirnya";
+  return {
+    sign_type: "mahalli",
+    sign: "Mabni (Tetap)",
+    sign_ar: "مبني لا يتغير آخره",
+    manifestation: "mahalli",
+    reason: `Kalimat berhukum mabni sehingga akhirnya tetap, dan ${position}.`,
+    matan_ref: alfiyahVerseRef(16),
+    matan_quote: "وَالاِسْمُ مِنْهُ مُعْرَبٌ وَمَبْنِي ... لِشَبَهٍ مِنَ الْحُرُوفِ مُدْنِي",
+    badges: mahal ? ["mahalli"] : [],
+  };
+}
+
+function fallbackSign(type: MorphologyTypeKey, state: IrabStateId): IrabSign {
+  const displayName = morphologyTypes[type]?.id ?? type;
+  return {
+    sign_type: "mahalli",
+    sign: "Mabni / Mahalli",
+    sign_ar: "في محل إعراب",
+    manifestation: "mahalli",
+    reason: `Bentuk ${displayName} berstatus mabni pada posisi ${state}.`,
+    matan_ref: "Al-Ajurrumiyyah — Bab Al-I’rab",
+    matan_quote: "اَلْإِعْرَابُ هُوَ تَغْيِيرُ أَوَاخِرِ الْكَلِمِ لِاخْتِلَافِ الْعَوَامِلِ الدَّاخِلَةِ عَلَيْهَا",
+    badges: ["mahalli"],
+  };
+}
+
+/**
+ * The sign that marks `state` on a word of category `type`. An indeclinable word
+ * names the position it occupies through `mahal`. A table hit returns the
+ * table's own frozen entry; anything else is a fresh record.
+ */
+export function resolveIrabSign(
+  type: MorphologyTypeKey,
+  state: IrabStateId,
+  mahal?: IrabStateId | null,
+): IrabSign {
+  if (state === "mabni") return mabniSign(mahal);
+  return signTablesByMorphology[type]?.[state] ?? fallbackSign(type, state);
+}
