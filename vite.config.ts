@@ -1,14 +1,24 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import { fileURLToPath } from "node:url";
+import { dataFileKeyHex } from "./tools/build-settings.ts";
 
 const here = (p: string) => fileURLToPath(new URL(p, import.meta.url));
+
+// Build settings shown in the about and splash dialogs; the defaults lie in the reserved example domain.
+const contactEmail = process.env.ORVANTA_CONTACT_EMAIL || "kontak@example.org";
+const donationUrl = process.env.ORVANTA_DONATION_URL || "https://example.org/donasi";
 
 export default defineConfig({
   root: here("./frontend"),
   publicDir: here("./frontend/public"),
   base: "/",
   plugins: [react()],
+  define: {
+    __ORVANTA_CONTACT_EMAIL__: JSON.stringify(contactEmail),
+    __ORVANTA_DONATION_URL__: JSON.stringify(donationUrl),
+    __ORVANTA_DATA_FILE_KEY__: JSON.stringify(dataFileKeyHex()),
+  },
   build: {
     outDir: here("./dist"),
     emptyOutDir: true,
@@ -16,6 +26,13 @@ export default defineConfig({
     cssCodeSplit: false,
     assetsInlineLimit: 0,
     chunkSizeWarningLimit: 4096,
+    rollupOptions: {
+      output: {
+        // The page's script and stylesheet are both named after the page: index-<hash>.js, index-<hash>.css.
+        assetFileNames: (asset) =>
+          asset.names.some((name) => name.endsWith(".css")) ? "assets/index-[hash][extname]" : "assets/[name]-[hash][extname]",
+      },
+    },
   },
   server: { port: 1420, strictPort: true },
   test: {

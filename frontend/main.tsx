@@ -1,19 +1,14 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
+import { AppShell } from "./frame/AppShell";
+import { RenderErrorBoundary } from "./frame/RenderErrorBoundary";
+import "./frame/stylesheet.css";
 
-function StartPage() {
-  return (
-    <main style={{ fontFamily: "sans-serif", padding: "2rem" }}>
-      <h1>Orvanta</h1>
-      <p lang="ar" dir="rtl" style={{ fontSize: "2rem" }}>
-        بِسْمِ ٱللَّهِ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ
-      </p>
-    </main>
-  );
-}
-
-createRoot(document.getElementById("root")!).render(
+// The boundary shows the error on the page; nothing goes to the console.
+createRoot(document.getElementById("root")!, { onCaughtError: () => {} }).render(
   <StrictMode>
-    <StartPage />
+    <RenderErrorBoundary>
+      <AppShell />
+    </RenderErrorBoundary>
   </StrictMode>,
 );

@@ -1,0 +1,41 @@
+import { HardDrive, Info, Moon, Sun } from "lucide-react";
+import type { AppMode } from "./appModes";
+import { BrandEmblem } from "./BrandEmblem";
+import { ModeTabBar } from "./ModeTabBar";
+
+interface TopBarProps {
+  appMode: AppMode;
+  theme: string;
+  onSelectMode: (mode: AppMode) => void;
+  onOpenAbout: () => void;
+  onToggleTheme: () => void;
+}
+
+export function TopBar({ appMode, theme, onSelectMode, onOpenAbout, onToggleTheme }: TopBarProps) {
+  return (
+    <header className="topbar">
+      <div className="brand-group">
+        <BrandEmblem />
+        <div>
+          <div className="brand-title">Orvanta</div>
+          <div className="brand-subtitle">Al-Qur’an, Tajwid, Vorel &amp; Sharaf Studio</div>
+        </div>
+      </div>
+      <ModeTabBar appMode={appMode} onSelectMode={onSelectMode} />
+      <div className="topbar-actions">
+        <span className="pill-badge" title="Semua korpus, mesin kaidah, dan progres tersimpan lokal tanpa internet">
+          <HardDrive size={13} color="#059669" />
+          Offline-First
+        </span>
+        <button type="button" className="icon-btn" title="Tentang Orvanta" onClick={onOpenAbout}>
+          <Info size={14} />
+          About
+        </button>
+        <button type="button" className="icon-btn" title="Ganti tema tampilan" onClick={onToggleTheme}>
+          {theme === "parchment" ? <Moon size={14} /> : <Sun size={14} />}
+          {theme === "parchment" ? "Malam" : "Kitab"}
+        </button>
+      </div>
+    </header>
+  );
+}

@@ -1,0 +1,2 @@
+// Lets main.tsx import the stylesheet as a module.
+/// <reference types="vite/client" />

@@ -1,0 +1,40 @@
+import { mergeStoredUserState } from "./mergeStoredUserState";
+import { defaultUserState, type UserState } from "./userState";
+
+const goodEntry = { id: "custom-1", title: "A", createdAt: "2025-01-31T08:15:00.000Z", arabicInput: "ذهب", tokens: [{ token_id: 1 }] };
+
+const rows: [name: string, stored: unknown, expected: Partial<UserState> & Record<string, unknown>][] = [
+  ["a state lacking fields gets them from the defaults", { theme: "obsidian" }, { theme: "obsidian" }],
+  ["an unknown theme text is kept", { theme: "sepia" }, { theme: "sepia" }],
+  ["extra fields ride along", { lastSurah: 2, theme: "obsidian" }, { theme: "obsidian", lastSurah: 2 }],
+  ["a stored drill record keeps its counters and extras", { drillProgress: { completedIds: ["a"], attempts: 4, correctFirstTry: 2, streak: 1, best: 3 } },
+    { drillProgress: { completedIds: ["a"], attempts: 4, correctFirstTry: 2, streak: 1, best: 3 } as UserState["drillProgress"] }],
+  ["bookmarks null", { bookmarkedIds: null }, {}],
+  ["bookmarks an empty list stays empty", { bookmarkedIds: [] }, { bookmarkedIds: [] }],
+  ["bookmarks with a non-text item", { bookmarkedIds: ["q2-2", 7, null] }, { bookmarkedIds: ["q2-2"] }],
+  ["theme a number", { theme: 1 }, {}],
+  ["switches as text", { showHarakat: "false", showTranslation: 0 }, {}],
+  ["drill record without completedIds", { drillProgress: { attempts: 5, correctFirstTry: 3, streak: 2 } },
+    { drillProgress: { completedIds: [], attempts: 5, correctFirstTry: 3, streak: 2 } }],
+  ["drill record with a missing or text counter", { drillProgress: { completedIds: ["a"], attempts: "5" } },
+    { drillProgress: { completedIds: ["a"], attempts: 0, correctFirstTry: 0, streak: 0 } }],
+  ["drill record a list", { drillProgress: [1, 2] }, {}],
+  ["custom entries not a list", { customXrayEntries: { id: "custom-1" } }, {}],
+  ["malformed custom entries dropped, good ones kept", { customXrayEntries: [goodEntry, null, { ...goodEntry, tokens: null }, { ...goodEntry, tokens: [3] }] },
+    { customXrayEntries: [goodEntry] as unknown as UserState["customXrayEntries"] }],
+  ["a JSON list gives the defaults", [1, 2], {}],
+  ["JSON null gives the defaults", null, {}],
+];
+
+describe("mergeStoredUserState", () => {
+  it.each(rows)("%s", (_name, stored, expected) => {
+    expect(mergeStoredUserState(stored)).toEqual({ ...defaultUserState, ...expected });
+  });
+
+  it("leaves the defaults record untouched", () => {
+    const merged = mergeStoredUserState({ theme: "obsidian" });
+    expect(merged).not.toBe(defaultUserState);
+    expect(defaultUserState.theme).toBe("parchment");
+    expect(Object.isFrozen(defaultUserState)).toBe(true);
+  });
+});
