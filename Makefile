@@ -19,6 +19,7 @@ test-native: build
 test-frontend: build
 	npx tsc --noEmit -p tsconfig.json
 	npx vitest run
+	npx vitest run --config tests/page/vitest.config.ts
 
 test: test-frontend test-native
 

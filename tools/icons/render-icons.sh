@@ -7,6 +7,7 @@ render 32 32x32.png
 render 128 128x128.png
 render 256 128x128@2x.png
 render 512 icon.png
+render 1024 ../frontend/public/kz-icon.png
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 for size in 16 24 32 48 64 256; do render "$size" "$tmp/$size.png"; done
