@@ -1,0 +1,247 @@
+// The built Quran data files, decoded with the page's own loader in Node.
+// ORVANTA_QURAN_FILES chooses the folder (default build/quran-data/quran).
+import { existsSync, readFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { decodeDataFile } from "../../frontend/frame/dataFile";
+import { irabStates } from "../../frontend/grammar/states";
+import { morphologyTypes } from "../../frontend/grammar/morphologyTypes";
+import { specialCaseNotes } from "../../frontend/grammar/specialCaseNotes";
+import type { CorpusToken } from "../../frontend/grammar/types";
+import { compareSurahs, extractThemeWords } from "../../frontend/quran/similarity/index";
+import type { AnalysedAyah, SurahFile, SurahIndexEntry, SurahRelationNode, VerseSearchEntry } from "../../frontend/quran/types";
+
+const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
+const filesDir = process.env.ORVANTA_QURAN_FILES
+  ? resolve(process.env.ORVANTA_QURAN_FILES)
+  : join(repoRoot, "build", "quran-data", "quran");
+
+interface ExpectedWord {
+  readonly text: string;
+  readonly pos: string;
+  readonly state: string;
+  readonly root: string;
+  readonly gloss: string;
+  /** The position an indeclinable noun stands in. */
+  readonly position?: string;
+}
+
+const accuracyFixture: { id: string; words: ExpectedWord[] }[] = JSON.parse(
+  readFileSync(new URL("./fixtures/quran-accuracy.json", import.meta.url), "utf8"),
+);
+
+async function load<T>(name: string): Promise<T> {
+  const path = join(filesDir, `${name}.kzv`);
+  if (!existsSync(path)) {
+    throw new Error(
+      `${path} not found: build the Quran data files first ` +
+        `(npx tsx tools/quran/buildQuranData.ts --out build/quran-data --kzv build/kzv), ` +
+        `or point ORVANTA_QURAN_FILES at their folder`,
+    );
+  }
+  return (await decodeDataFile(readFileSync(path))) as T;
+}
+
+let index: SurahIndexEntry[] = [];
+let search: VerseSearchEntry[] = [];
+let relations: SurahRelationNode[] = [];
+let surahs: SurahFile[] = [];
+let ayahs: AnalysedAyah[] = [];
+let tokens: CorpusToken[] = [];
+const ayahById = new Map<string, AnalysedAyah>();
+
+beforeAll(async () => {
+  index = await load("surahs-index");
+  search = await load("verses-search");
+  relations = await load("surah-relations");
+  surahs = await Promise.all(
+    Array.from({ length: 114 }, (_, k) => load<SurahFile>(`surah-${String(k + 1).padStart(3, "0")}`)),
+  );
+  ayahs = surahs.flatMap((file) => file.ayahs);
+  tokens = ayahs.flatMap((ayah) => ayah.tokens);
+  for (const ayah of ayahs) ayahById.set(ayah.id, ayah);
+}, 120_000);
+
+describe("the Quran data files", () => {
+  it("hold 114 surahs, 6,236 ayahs and 77,429 words, and the index agrees with the surah files", () => {
+    expect(index).toHaveLength(114);
+    expect(surahs.map((s) => s.surahNumber)).toEqual(Array.from({ length: 114 }, (_, k) => k + 1));
+    expect(ayahs).toHaveLength(6236);
+    expect(search).toHaveLength(6236);
+    expect(index.reduce((n, s) => n + s.jumlahAyat, 0)).toBe(6236);
+    expect(index.reduce((n, s) => n + s.totalWords, 0)).toBe(77429);
+    expect(tokens).toHaveLength(77429);
+    index.forEach((entry, k) => {
+      expect(entry.surahNumber).toBe(k + 1);
+      expect(entry.jumlahAyat).toBe(surahs[k].ayahs.length);
+      expect(entry.totalWords).toBe(surahs[k].ayahs.reduce((n, a) => n + a.tokens.length, 0));
+      expect(["Mekah", "Madinah"]).toContain(entry.tempatTurun);
+    });
+  });
+
+  it("number every ayah q{s}-{a} from 1 without gaps, and every token from 1", () => {
+    for (const file of surahs) {
+      file.ayahs.forEach((ayah, k) => {
+        expect(ayah.id).toBe(`q${file.surahNumber}-${k + 1}`);
+        expect(ayah.surahNumber).toBe(file.surahNumber);
+        expect(ayah.ayahNumber).toBe(k + 1);
+        expect(ayah.tokens.map((t) => t.token_id)).toEqual(ayah.tokens.map((_, i) => i + 1));
+      });
+    }
+  });
+
+  it("give every ayah its text, a footnote-free translation, a summary and one to five tags", () => {
+    for (const ayah of ayahs) {
+      expect(ayah.arabicText).toBe(ayah.tokens.map((t) => t.surface_text).join(" "));
+      expect(ayah.translationDepag).not.toBe("");
+      expect(ayah.translationDepag).not.toMatch(/\d\)/);
+      expect(ayah.tafsirVorelSummary.length).toBeGreaterThan(20);
+      expect(ayah.tafsirVorelSummary).not.toMatch(/undefined|\{|\}/);
+      expect(ayah.hukumTags.length).toBeGreaterThanOrEqual(1);
+      expect(ayah.hukumTags.length).toBeLessThanOrEqual(5);
+    }
+  });
+
+  it("use only the keys of the grammar tables, with a role and a written-out null governor on every token", () => {
+    // One pass collecting every fault, so a bad build names its tokens instead of stopping at the first.
+    const faults: string[] = [];
+    const fault = (token: CorpusToken, what: string) => faults.length < 20 && faults.push(`${token.surface_text}: ${what}`);
+    for (const token of tokens) {
+      const irab = token.irab;
+      if (!(irab.state in irabStates)) fault(token, `state ${irab.state}`);
+      if (irab.mahal_state !== undefined && (!(irab.mahal_state in irabStates) || irab.state !== "mabni")) {
+        fault(token, `position ${irab.mahal_state} on a ${irab.state} word`);
+      }
+      if (!(token.morphology_type in morphologyTypes)) fault(token, `category ${token.morphology_type}`);
+      else if (morphologyTypes[token.morphology_type].pos !== token.pos) fault(token, `${token.pos} in ${token.morphology_type}`);
+      for (const badge of irab.badges) if (!(badge in specialCaseNotes)) fault(token, `badge ${badge}`);
+      if (!("governor_id" in irab) || irab.governor_id !== null) fault(token, "governor_id not written out as null");
+      if (!irab.role.trim() || !irab.role_ar.trim() || !irab.relation_label.trim()) fault(token, "empty role");
+      if (token.inflectable !== (irab.state === "mabni" ? "mabni" : "murab")) fault(token, `inflectable ${token.inflectable}`);
+      if (!/^(\u2014|[\u0621-\u064A](-[\u0621-\u064A]){2,3})$/.test(token.root)) fault(token, `root ${token.root}`);
+      if (token.gloss_id.trim() === "" || token.gloss_id === "-") fault(token, "no gloss");
+    }
+    expect(faults).toEqual([]);
+  });
+
+  it("match the verse search entries with the ayahs, the Arabic without marks", () => {
+    search.forEach((entry, k) => {
+      const ayah = ayahs[k];
+      expect([entry.s, entry.a, entry.sn, entry.tr]).toEqual([ayah.surahNumber, ayah.ayahNumber, ayah.surahName, ayah.translationDepag]);
+      expect(entry.ar).not.toMatch(/[\u064B-\u065F\u0670\u06D6-\u06ED]/);
+    });
+  });
+
+  it("relate every surah to 8 others, strongest first, with its characteristic roots and themes", () => {
+    expect(relations.map((n) => n.surahNumber)).toEqual(Array.from({ length: 114 }, (_, k) => k + 1));
+    for (const node of relations) {
+      expect(node.related).toHaveLength(8);
+      expect(node.related.map((r) => r.surahNumber)).not.toContain(node.surahNumber);
+      // A short surah may have fewer roots or theme words than the lists hold (Al-Ikhlas: 7 and 8).
+      const file = surahs[node.surahNumber - 1];
+      const themes = new Set(file.ayahs.flatMap((a) => extractThemeWords(a.translationDepag)));
+      expect(node.topThemes.length).toBeGreaterThanOrEqual(Math.min(10, themes.size));
+      for (const theme of node.topThemes) expect(themes).toContain(theme.word);
+      const roots = new Set(file.ayahs.flatMap((a) => a.tokens.map((t) => t.root)));
+      roots.delete("\u2014");
+      expect(node.topRoots.length).toBeGreaterThanOrEqual(Math.min(8, roots.size));
+      for (const root of node.topRoots) {
+        expect(roots).toContain(root.root);
+        expect(root.weight).toBeGreaterThanOrEqual(0);
+        expect(root.weight).toBeLessThanOrEqual(1);
+      }
+      const overall = node.related.map((r) => r.overallPct);
+      expect(overall).toEqual([...overall].sort((a, b) => b - a));
+      for (const related of node.related) {
+        expect(related.overallPct).toBeGreaterThanOrEqual(1);
+        expect(related.overallPct).toBeLessThanOrEqual(99);
+        if (related.bestPair) {
+          expect(ayahById.get(`q${node.surahNumber}-${related.bestPair.ayahA}`)?.arabicText).toBe(related.bestPair.textA);
+          expect(ayahById.get(`q${related.surahNumber}-${related.bestPair.ayahB}`)?.arabicText).toBe(related.bestPair.textB);
+        }
+      }
+    }
+  });
+});
+
+describe("the relations and the live comparison", () => {
+  it.each([1, 2, 36, 112])("show the same figures for surah %i and its closest surah", (surah) => {
+    const related = relations[surah - 1].related[0];
+    const live = compareSurahs(surahs[surah - 1].ayahs, surahs[related.surahNumber - 1].ayahs);
+    const best = live.topVerseMatches[0];
+    expect(related).toEqual(
+      expect.objectContaining({
+        overallPct: live.overallPct,
+        rootPct: live.rootPct,
+        themePct: live.themePct,
+        vorelPct: live.vorelPct,
+        sharedRoots: live.sharedRoots.map(({ root, sampleArabic }) => ({ root, sampleArabic })),
+        sharedThemes: live.sharedThemes,
+        bestPair: { ayahA: best.ayahA, ayahB: best.ayahB, textA: best.textA, textB: best.textB, trA: best.trA, trB: best.trB },
+      }),
+    );
+  });
+});
+
+describe("the hand-checked words of Al-Fatihah and Al-Ikhlas", () => {
+  const rows = accuracyFixture.flatMap(({ id, words }) => words.map((word, k) => [id, k + 1, word] as const));
+
+  it("cover every word of both surahs", () => {
+    for (const { id, words } of accuracyFixture) expect(ayahById.get(id)?.tokens).toHaveLength(words.length);
+    expect(accuracyFixture.map((a) => a.id)).toEqual([...surahs[0].ayahs, ...surahs[111].ayahs].map((a) => a.id));
+  });
+
+  it.each(rows)("%s word %i", (id, number, expected) => {
+    const token = ayahById.get(id)!.tokens[number - 1];
+    expect({
+      text: token.surface_text,
+      pos: token.pos,
+      state: token.irab.state,
+      root: token.root,
+      gloss: token.gloss_id,
+      ...(expected.position ? { position: token.irab.mahal_state } : {}),
+    }).toEqual(expected);
+  });
+});
+
+describe("common constructions elsewhere", () => {
+  // [ayah, word, state, position of an indeclinable word, role, category]
+  it.each([
+    ["q2-2", 4, "mabni", "manshub", "Ism Inna / Saudaranya", "mufrad"],
+    ["q2-2", 6, "marfu", undefined, "Khabar Inna / Saudaranya", "isim_maqshur"],
+    ["q2-3", 1, "mabni", "majrur", "Na'at / Badal (Mengikuti Matbu')", "mabni_maushul"],
+    ["q2-3", 2, "marfu", undefined, "Fi'il Mudhari' (Bebas Nashib & Jazim)", "afalul_khamsah"],
+    ["q2-6", 2, "mabni", "manshub", "Ism Inna / Saudaranya", "mabni_maushul"],
+    ["q2-6", 4, "marfu", undefined, "Khabar Inna / Saudaranya", "mufrad"],
+    ["q2-7", 2, "marfu", undefined, "Fa'il (Pelaku)", "mufrad"],
+    ["q2-8", 10, "mabni", "marfu", "Ism Kana / Saudaranya", "mabni_dhamir"],
+    ["q2-21", 1, "mabni", "manshub", "Munada (Yang Diseru)", "mufrad"],
+    ["q2-21", 2, "marfu", undefined, "Na'at / Badal (Mengikuti Matbu')", "jamak_taksir"],
+    ["q2-255", 3, "mabni", "manshub", "Ism Inna / Saudaranya", "mufrad"],
+    ["q2-255", 10, "marfu", undefined, "Fa'il (Pelaku)", "mufrad"],
+    ["q4-43", 10, "manshub", undefined, "Fi'il Mudhari' (Didahului Nashib)", "afalul_khamsah"],
+    ["q4-43", 45, "manshub", undefined, "Ism Inna / Saudaranya", "mufrad"],
+    ["q4-43", 47, "manshub", undefined, "Khabar Kana / Saudaranya", "mufrad"],
+    ["q12-4", 3, "marfu", undefined, "Fa'il (Pelaku)", "mamnu_minash_sharf"],
+    ["q12-4", 4, "majrur", undefined, "Isim Majrur (Didahului Harf Jar)", "asmaul_khamsah"],
+    ["q12-4", 10, "manshub", undefined, "Tamyiz (Penjelas)", "mufrad"],
+    ["q103-3", 2, "mabni", "manshub", "Mustatsna (Yang Dikecualikan)", "mabni_maushul"],
+    ["q103-3", 5, "manshub", undefined, "Maf'ul Bih (Objek)", "jamak_muannats_salim"],
+  ])("%s word %i: %s %s, %s", (id, number, state, position, role, category) => {
+    const token = ayahById.get(id)!.tokens[number - 1];
+    expect([token.irab.state, token.irab.mahal_state, token.irab.role, token.morphology_type]).toEqual([
+      state,
+      position,
+      role,
+      category,
+    ]);
+  });
+
+  it.each([
+    ["q4-43", 10, "an elided أَنْ after حَتَّىٰ"],
+    ["q103-1", 1, "the elided verb of an oath"],
+    ["q1-1", 1, "the elided verb the basmalah attaches to"],
+  ])("%s word %i carries the badge for %s", (id, number) => {
+    expect(ayahById.get(id)!.tokens[number - 1].irab.badges).toContain("taqdir_hadzf");
+  });
+});

@@ -1,0 +1,929 @@
+import type { BadgeId, IrabStateId, MorphologyTypeKey } from "../../../frontend/grammar/types";
+import { particleFunction, type ParticleWork } from "./particleFunctions";
+import type { PositionRoleId } from "./positionRoles";
+import { compoundTenLemmas, conditionalNounLemmas, kanaLikeLemmas, numberRoots, zharafLemmas } from "./lexicalSets";
+import { plainLemma } from "./transliteration";
+import type { WordCategory } from "./wordCategory";
+import type { WordFacts } from "./wordFacts";
+import {
+  agreesInGender,
+  canBeMudhaf,
+  caseOf,
+  coordinatingBefore,
+  fiveNounCase,
+  hasObjectSuffix,
+  hasTanwin,
+  isAdjectival,
+  isDefinite,
+  isIndefinite,
+  isVerbOfSaying,
+  subjectIsAttached,
+  type CaseState,
+} from "./wordTraits";
+
+/** One word with its place in the ayah, before it becomes a token. */
+export interface AnalysedWord {
+  readonly facts: WordFacts;
+  morphology: MorphologyTypeKey;
+  state: IrabStateId;
+  /** For an indeclinable word in a case position: that position's state. */
+  mahal?: IrabStateId;
+  role: PositionRoleId;
+  relation: string;
+  badges: BadgeId[];
+  /** Index of the word this one depends on (its verb, particle, mudhaf, matbu' or mubtada'), for the summary. */
+  link?: number;
+  /** How a follower follows: by a conjunction, as an attribute, or as a substitute. */
+  follows?: "athaf" | "naat" | "badal";
+  /** The governing word lies outside the text (a hidden verb or particle). */
+  hidden?: boolean;
+}
+
+/** What an ayah hands to the next one of its surah: sentences run on across ayah ends. */
+export interface AyahCarry {
+  readonly lastNoun?: { readonly word: AnalysedWord; readonly definite: boolean };
+  readonly endedWithVerb: boolean;
+}
+
+export const emptyCarry: AyahCarry = { endedWithVerb: false };
+
+interface VerbSlot {
+  readonly index: number;
+  subjectOpen: boolean;
+  objectOpen: boolean;
+  readonly passive: boolean;
+  readonly kana: boolean;
+  kanaKhabarOpen: boolean;
+  readonly silah: boolean;
+  readonly saying: boolean;
+  readonly root?: string;
+}
+
+interface NasikhSlot {
+  readonly index: number;
+  readonly work: "inna" | "la_jinsi" | "laysa";
+  ismOpen: boolean;
+  khabarOpen: boolean;
+  /** The word that became the isim, once there is one. */
+  ism?: number;
+}
+
+interface ClauseState {
+  jar?: number;
+  verb?: VerbSlot;
+  nasikh?: NasikhSlot;
+  mubtada?: { index: number; khabarDone: boolean; demonstrative: boolean };
+  mood?: { index: number; work: "nashb" | "jazm" };
+  syarth?: { index: number; verbs: number };
+  exception?: number;
+  coordinator?: number;
+  relativeBefore: boolean;
+  /** A command was given earlier in the ayah: a jussive verb without a particle answers it. */
+  command?: number;
+}
+
+/** The state of the position a word stands in: its own, or the one it stands in place of. */
+export function positionState(word: AnalysedWord): IrabStateId | undefined {
+  return word.state === "mabni" ? word.mahal : word.state;
+}
+
+/** Analyses the words of one ayah in order; `carry` is what the previous ayah of the surah left. */
+export function analyseAyahGrammar(
+  words: readonly WordFacts[],
+  categories: readonly WordCategory[],
+  carry: AyahCarry,
+): { words: AnalysedWord[]; carry: AyahCarry } {
+  const out: AnalysedWord[] = [];
+  let clause: ClauseState = { relativeBefore: false };
+
+  const startClause = (keep: Partial<ClauseState> = {}) => {
+    clause = { relativeBefore: false, command: clause.command, ...keep };
+  };
+
+  const surface = (i: number) => words[i].text;
+
+  /** The nearest earlier noun standing in `state`, in this ayah or carried from the one before. */
+  const nearestInState = (state: IrabStateId, before: number): { word: AnalysedWord; index?: number } | undefined => {
+    for (let k = before - 1; k >= 0; k--) {
+      const w = out[k];
+      // An adverb is joined only to an adverb.
+      const adverb = w.role === "zharaf" && words[before]?.stem.pos !== "adverb";
+      if (w.facts.wordClass === "ism" && positionState(w) === state && !adverb) return { word: w, index: k };
+      if (w.facts.wordClass === "fiil" && k < before - 6) break;
+    }
+    const last = carry.lastNoun;
+    if (before <= 3 && last && positionState(last.word) === state) return { word: last.word };
+    return undefined;
+  };
+
+  for (let i = 0; i < words.length; i++) {
+    const facts = words[i];
+    const category = categories[i];
+    const stem = facts.stem;
+    const w: AnalysedWord = {
+      facts,
+      morphology: category.morphology,
+      state: "mabni",
+      role: "harf_mabni",
+      relation: "",
+      badges: [],
+    };
+    out.push(w);
+
+    const prev = i > 0 ? out[i - 1] : undefined;
+    const clausePrefix =
+      facts.prefixes.has("resumption") ||
+      facts.prefixes.has("result") ||
+      facts.prefixes.has("circumstantial") ||
+      facts.prefixes.has("supplemental");
+    if (clausePrefix) startClause();
+
+    if (facts.wordClass === "harf") {
+      analyseParticle(i, w);
+    } else if (facts.wordClass === "fiil") {
+      analyseVerb(i, w);
+    } else {
+      analyseNoun(i, w, prev);
+    }
+    if (facts.wordClass !== "harf" || particleFunction(facts).work !== "jar") {
+      if (clause.jar !== undefined && clause.jar < i) clause.jar = undefined;
+    }
+    if (clause.coordinator !== undefined && clause.coordinator < i) clause.coordinator = undefined;
+    if (clause.exception !== undefined && clause.exception < i - 1) clause.exception = undefined;
+    // A relative's clause may begin with a particle ("مَن لَّمْ يَكُنْ"): the mark waits for the verb.
+    if (facts.wordClass !== "harf") {
+      clause.relativeBefore = facts.wordClass === "ism" && w.morphology === "mabni_maushul" && stem.pos === "pronoun";
+    } else if (facts.secondStem?.posx === "relative") {
+      clause.relativeBefore = true;
+    }
+  }
+
+  function analyseParticle(i: number, w: AnalysedWord): void {
+    const facts = words[i];
+    const fn = particleFunction(facts);
+    w.role = "harf_mabni";
+    const work: ParticleWork = fn.work;
+    const suffix = facts.pronounSuffixes[0];
+    switch (work) {
+      case "jar":
+        if (suffix) {
+          w.relation = `${fn.description}; dhamir ${suffix.text || "ي"} yang melekat padanya majrur olehnya`;
+        } else {
+          w.relation = fn.description;
+          clause.jar = i;
+        }
+        if (facts.secondStem?.pos === "pronoun") {
+          w.relation = `${fn.description}; isim maushul ${facts.secondStem.text} yang menyatu dengannya majrur olehnya`;
+        }
+        return;
+      case "inna":
+      case "la_jinsi":
+        startClause({ nasikh: { index: i, work, ismOpen: !suffix, khabarOpen: true } });
+        w.relation = suffix ? `${fn.description}; dhamir yang melekat menjadi isimnya` : fn.description;
+        return;
+      case "laysa":
+        startClause({ nasikh: { index: i, work, ismOpen: true, khabarOpen: true } });
+        w.relation = fn.description;
+        return;
+      case "kaffah":
+        startClause();
+        w.relation = fn.description;
+        return;
+      case "jazm":
+      case "nashb":
+        clause.mood = { index: i, work: work === "jazm" ? "jazm" : "nashb" };
+        w.relation = fn.description;
+        return;
+      case "syarth_jazim":
+        startClause({ syarth: { index: i, verbs: 0 } });
+        w.relation = fn.description;
+        return;
+      case "athaf":
+        clause.coordinator = i;
+        w.relation = fn.description;
+        return;
+      case "nafi":
+        // "وَلَا" between two nouns only strengthens the negation; the conjunction joins them.
+        if (facts.prefixes.has("coordinating") && plainLemma(facts.stem.lemma) === "laA" && words[i + 1]?.wordClass === "ism") {
+          clause.coordinator = i;
+          w.relation = "Harf 'athaf وَ dengan la zaidah yang menguatkan penafian";
+          return;
+        }
+        startClause({ syarth: clause.syarth });
+        w.relation = fn.description;
+        return;
+      case "istitsna":
+        clause.exception = i;
+        w.relation = fn.description;
+        // "لَا إِلَٰهَ إِلَّا ..." leaves the khabar of la unsaid.
+        if (clause.nasikh?.work === "la_jinsi") clause.nasikh.khabarOpen = false;
+        return;
+      case "hashr":
+      case "nida":
+        w.relation = fn.description;
+        return;
+      default:
+        startClause({ syarth: clause.syarth });
+        w.relation = fn.description;
+    }
+  }
+
+  /** The earlier verb of the ayah in `mood` that a verb with "وَ" or "فَ" is joined to. */
+  function coordinatedWith(i: number, mood: IrabStateId): number | undefined {
+    if (!words[i].prefixes.has("coordinating")) return undefined;
+    for (let k = i - 1; k >= 0; k--) {
+      if (out[k].facts.wordClass === "fiil" && out[k].facts.stem.tense === "imperfect") {
+        return positionState(out[k]) === mood ? k : undefined;
+      }
+    }
+    return undefined;
+  }
+
+  function moodGovernor(i: number, work: "nashb" | "jazm"): number | undefined {
+    const mood = clause.mood;
+    if (mood && mood.work === work && i - mood.index <= 3) return mood.index;
+    return undefined;
+  }
+
+  function analyseVerb(i: number, w: AnalysedWord): void {
+    const facts = words[i];
+    const stem = facts.stem;
+    const category = categories[i];
+    const coordinated = facts.prefixes.has("coordinating") || clause.coordinator !== undefined;
+    const silah = clause.relativeBefore;
+    const lemma = plainLemma(stem.lemma);
+    const kana = stem.sp === "kaAn" || kanaLikeLemmas.has(lemma);
+
+    if (stem.tense === "imperfect") {
+      analyseImperfect(i, w, category);
+    } else {
+      w.state = "mabni";
+      w.role = "fiil_mabni";
+      w.relation =
+        stem.tense === "imperative"
+          ? "Fi'il amr yang mabni; akhirnya tetap seperti tanda jazm mudhari'-nya"
+          : "Fi'il madhi yang mabni; akhirnya tidak berubah oleh 'amil apa pun";
+      if (stem.tense === "imperative") clause.command = i;
+    }
+
+    // A verb that is the khabar of a subject already named has that subject as its hidden fa'il,
+    // unless a pronoun on the verb points back to it ("أُو۟لَٰٓئِكَ يَلْعَنُهُمُ ٱللَّهُ").
+    const subjectAt =
+      clause.nasikh !== undefined && clause.nasikh.work !== "laysa" && !clause.nasikh.ismOpen && clause.nasikh.khabarOpen
+        ? (clause.nasikh.ism ?? clause.nasikh.index)
+        : clause.mubtada !== undefined && !clause.mubtada.khabarDone
+          ? clause.mubtada.index
+          : undefined;
+    const khabarWaiting =
+      subjectAt !== undefined && words.slice(subjectAt + 1, i).every((f) => !f.prefixes.has("coordinating") && !f.prefixes.has("resumption"));
+    const subjectNamedBefore =
+      !silah && !coordinated && khabarWaiting && !hasObjectSuffix(facts) && agreesInGender(words[subjectAt!], facts);
+    // A verb closes the khabar its subject was waiting for, unless it only opens a relative clause.
+    if (!silah) {
+      if (clause.nasikh && !clause.nasikh.ismOpen) clause.nasikh.khabarOpen = false;
+      if (clause.mubtada) clause.mubtada.khabarDone = true;
+    }
+    if (coordinated && !silah) {
+      clause.nasikh = undefined;
+      clause.mubtada = undefined;
+    }
+    // "تَ" begins both "you" and "she": a feminine noun in the nominative right after shows which.
+    const next = words[i + 1];
+    const sheNotYou =
+      stem.tense === "imperfect" && stem.ps === "2" && stem.nu === "s" && next?.stem.case === "nominative" && next.stem.gn === "f";
+    const subjectOpen = (sheNotYou || !subjectIsAttached(facts)) && !subjectNamedBefore;
+    clause.verb = {
+      index: i,
+      subjectOpen,
+      // A passive verb has no object of its own left; what follows is a second object or a hal.
+      objectOpen: stem.voice !== "passive" && !hasObjectSuffix(facts),
+      passive: stem.voice === "passive",
+      kana,
+      kanaKhabarOpen: kana,
+      silah,
+      saying: isVerbOfSaying(facts),
+      root: stem.root,
+    };
+    clause.mood = undefined;
+    clause.jar = undefined;
+  }
+
+  function analyseImperfect(i: number, w: AnalysedWord, category: WordCategory): void {
+    const facts = words[i];
+    const stem = facts.stem;
+    const mood: IrabStateId = stem.mood === "jussive" ? "majzum" : stem.mood === "subjunctive" ? "manshub" : "marfu";
+    const role = mood === "majzum" ? "mudhari_majzum" : mood === "manshub" ? "mudhari_manshub" : "mudhari_marfu";
+    w.role = role;
+    if (!category.declinable) {
+      w.state = "mabni";
+      w.mahal = mood;
+      w.relation =
+        stem.nu === "p" && stem.gn === "f"
+          ? "Fi'il mudhari' yang mabni karena bersambung dengan nun niswah"
+          : "Fi'il mudhari' yang mabni 'alal fath karena bersambung langsung dengan nun taukid";
+      return;
+    }
+    w.state = mood;
+    if (mood === "marfu") {
+      w.relation = "Dirafa'kan karena tidak didahului 'amil nashab maupun jazm";
+      return;
+    }
+    if (mood === "manshub") {
+      const purpose = facts.prefixes.get("purpose");
+      const cause = facts.prefixes.get("cause") ?? facts.prefixes.get("comitative");
+      const governor = moodGovernor(i, "nashb");
+      if (governor !== undefined) {
+        w.link = governor;
+        w.relation = `Dinashabkan oleh ${surface(governor)}`;
+      } else if (purpose || cause) {
+        w.hidden = true;
+        w.badges.push("taqdir_hadzf");
+        w.relation = `Dinashabkan oleh أَنْ yang tersembunyi sesudah ${(purpose ?? cause)!.text}`;
+      } else if (coordinatedWith(i, "manshub") !== undefined) {
+        const first = coordinatedWith(i, "manshub")!;
+        w.link = first;
+        w.relation = `Di-'athaf-kan pada ${surface(first)} sehingga ikut dinashabkan`;
+      } else {
+        const before = i > 0 ? words[i - 1] : undefined;
+        if (before && plainLemma(before.stem.lemma) === "Hat~aY`") {
+          w.hidden = true;
+          w.badges.push("taqdir_hadzf");
+          w.link = i - 1;
+          w.relation = `Dinashabkan oleh أَنْ yang tersembunyi sesudah ${before.text}`;
+        } else {
+          w.relation = "Dinashabkan oleh 'amil nashab sebelumnya";
+        }
+      }
+      return;
+    }
+    const imperativeLam = facts.prefixes.get("imperative");
+    const governor = moodGovernor(i, "jazm");
+    if (imperativeLam) {
+      w.relation = `Dijazmkan oleh lam amr ${imperativeLam.text}`;
+    } else if (governor !== undefined) {
+      w.link = governor;
+      w.relation = `Dijazmkan oleh ${surface(governor)}`;
+    } else if (coordinatedWith(i, "majzum") !== undefined) {
+      const first = coordinatedWith(i, "majzum")!;
+      w.link = first;
+      w.relation = `Di-'athaf-kan pada ${surface(first)} sehingga ikut dijazmkan`;
+    } else if (clause.syarth) {
+      const syarth = clause.syarth;
+      syarth.verbs += 1;
+      w.link = syarth.index;
+      w.relation =
+        syarth.verbs === 1
+          ? `Dijazmkan sebagai fi'il syarth oleh ${surface(syarth.index)}`
+          : `Dijazmkan sebagai jawab syarth dari ${surface(syarth.index)}`;
+    } else if (clause.command !== undefined) {
+      w.hidden = true;
+      w.badges.push("taqdir_hadzf");
+      w.link = clause.command;
+      w.relation = `Dijazmkan sebagai jawab thalab (jawaban perintah ${surface(clause.command)}); syarthnya diperkirakan`;
+    } else {
+      w.relation = "Dijazmkan oleh 'amil jazm sebelumnya";
+    }
+  }
+
+  function setNoun(w: AnalysedWord, role: PositionRoleId, position: CaseState | undefined, relation: string, link?: number) {
+    w.role = role;
+    w.relation = relation;
+    w.link = link;
+    if (w.state === "mabni") w.mahal = position;
+  }
+
+  function follow(w: AnalysedWord, how: "athaf" | "naat" | "badal", matbu: { word: AnalysedWord; index?: number } | undefined, via?: string) {
+    w.follows = how;
+    const name = matbu ? matbu.word.facts.text : undefined;
+    const position = matbu ? positionState(matbu.word) : undefined;
+    let relation: string;
+    if (how === "athaf") {
+      relation = name
+        ? `Ma'thuf: mengikuti i'rab ${name} melalui huruf 'athaf ${via ?? ""}`.trim()
+        : `Ma'thuf melalui huruf 'athaf ${via ?? ""}; i'rabnya mengikuti kata yang di-'athaf-i`;
+    } else if (how === "naat") {
+      relation = `Na'at (sifat) yang mengikuti i'rab ${name ?? "kata sebelumnya"}`;
+    } else {
+      relation = `Badal atau na'at yang mengikuti i'rab ${name ?? "kata sebelumnya"}`;
+    }
+    setNoun(w, "naat", position === "mabni" || position === "majzum" ? undefined : position, relation, matbu?.index);
+  }
+
+  function analyseNoun(i: number, w: AnalysedWord, prev: AnalysedWord | undefined): void {
+    const facts = words[i];
+    const stem = facts.stem;
+    const category = categories[i];
+    const lemma = plainLemma(stem.lemma);
+    const nounCase = category.declinable ? (fiveNounCase(facts, category) ?? caseOf(facts) ?? dualCaseFromEnding(i)) : undefined;
+    w.state = nounCase ?? "mabni";
+
+    const preposition = facts.prefixes.get("preposition");
+    const vocative = facts.prefixes.get("vocative");
+    const coordinating = facts.prefixes.get("coordinating");
+    const coordinator = clause.coordinator;
+    const prevIsNoun = prev !== undefined && prev.facts.wordClass === "ism";
+
+    // Calling: "يَا" joined to the word, "أَيُّهَا" with or without it, "رَبَّنَا" opening a prayer.
+    // "رَبَّنَا"/"رَبِّ" opening a prayer, at the start or right after "قَالَ", calls on the Lord.
+    const prayerOpens = i === 0 || (prev !== undefined && prev.facts.wordClass === "fiil" && isVerbOfSaying(prev.facts));
+    const prayer =
+      lemma === "rab~" && prayerOpens && facts.pronounSuffixes.some((s) => s.ps === "1") && !preposition && !coordinatingBefore(facts);
+    // "ٱللَّهُمَّ": the mim at the end stands in for the particle of calling.
+    const callingMim = facts.segments.some((s) => s.component === "suffix" && s.posx === "vocative");
+    if (callingMim) {
+      w.state = "mabni";
+      setNoun(w, "munada", "manshub", "Munada yang mabni 'alad dhamm; mim di akhirnya menggantikan harf nida' يَا");
+      return;
+    }
+    if (vocative || lemma === ">ay~uhaA" || prayer) {
+      // A called noun in a construct, its suffix included, is manshub whatever the corpus says.
+      const mudhaf = facts.pronounSuffixes.length > 0 || mudhafFollows(i);
+      if (nounCase === "manshub" || (nounCase !== undefined && (prayer || mudhaf))) {
+        w.state = "manshub";
+      } else {
+        w.state = "mabni";
+      }
+      setNoun(w, "munada", "manshub", vocative ? `Dinashabkan oleh harf nida' ${vocative.text}` : "Munada dengan harf nida' yang dibuang (يَا)");
+      if (w.state === "mabni") {
+        w.relation = vocative
+          ? `Munada yang mabni 'alad dhamm, menempati posisi nashab karena harf nida' ${vocative.text}`
+          : "Munada yang mabni 'alad dhamm dengan harf nida' yang dibuang";
+      }
+      if (!vocative) {
+        w.hidden = true;
+        w.badges.push("taqdir_hadzf");
+      }
+      return;
+    }
+
+    if (preposition && stem.pos !== "adverb") {
+      if (preposition.text.startsWith("وَ") || preposition.text.startsWith("تَ")) {
+        w.hidden = true;
+        w.badges.push("taqdir_hadzf");
+        setNoun(w, "ism_majrur", "majrur", `Dijarkan oleh harf jar qasam ${preposition.text}; fi'il sumpahnya (أُقْسِمُ) dibuang`);
+      } else {
+        setNoun(w, "ism_majrur", "majrur", `Dijarkan oleh harf jar ${preposition.text}`);
+        const laysa = clause.nasikh?.work === "laysa" || plainLemma(clause.verb?.index !== undefined ? words[clause.verb.index].stem.lemma : "") === "l~ayosa";
+        if (laysa && preposition.text.startsWith("بِ")) {
+          w.relation = `Dijarkan oleh ba' zaidah ${preposition.text}; jar-majrur ini menempati posisi khabar yang manshub`;
+        }
+        if (i === 0 && lemma === "{som") {
+          w.hidden = true;
+          w.badges.push("taqdir_hadzf");
+          w.relation += "; jar-majrur ini bertaut dengan fi'il yang dibuang (أَبْتَدِئُ)";
+        }
+      }
+      return;
+    }
+    if (clause.jar !== undefined && clause.jar === i - 1 && (nounCase === "majrur" || !nounCase)) {
+      setNoun(w, "ism_majrur", "majrur", `Dijarkan oleh harf jar ${surface(i - 1)}`, i - 1);
+      return;
+    }
+    if (prev && canBeMudhaf(prev) && (nounCase === "majrur" || (!nounCase && stem.pos !== "adverb"))) {
+      if (prev.morphology === "mamnu_minash_sharf") demoteDiptote(prev);
+      setNoun(w, "mudhaf_ilaih", "majrur", `Mudhaf ilaih: dijarkan karena disandarkan kepada ${prev.facts.text}`, i - 1);
+      return;
+    }
+
+    // Eleven to nineteen: both parts are fixed on fathah and stand together in one position.
+    if (compoundTenLemmas.has(lemma) && prev && numberRoots.has(prev.facts.stem.root ?? "") && !hasTanwin(facts)) {
+      const position = positionState(prev);
+      if (prev.morphology !== "mutsanna" && prev.state !== "mabni") {
+        prev.state = "mabni";
+        prev.mahal = position;
+        prev.relation = `Bilangan murakkab ${prev.facts.text} ${facts.text} yang mabni 'alal fath; ${prev.relation.charAt(0).toLowerCase()}${prev.relation.slice(1)}`;
+      }
+      w.state = "mabni";
+      setNoun(w, prev.role, undefined, `Bagian kedua bilangan murakkab ${prev.facts.text} ${facts.text}, mabni 'alal fath dan tidak memiliki posisi i'rab sendiri`, i - 1);
+      return;
+    }
+    // The noun that a compound number or a ten counts.
+    const countedByNumber =
+      prev !== undefined &&
+      (compoundTenLemmas.has(plainLemma(prev.facts.stem.lemma)) || (prev.facts.stem.nu === "p" && /^(E\$r|vlv|rbE|xms|st~|sbE|vmn|tsE)$/.test(prev.facts.stem.root ?? "")));
+    if (countedByNumber && nounCase === "manshub" && isIndefinite(facts) && stem.nu !== "p") {
+      setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan bilangan ${prev!.facts.text}`, i - 1);
+      return;
+    }
+
+    // "إِيَّا" with its suffix is always an object, whatever joins it to what went before.
+    if (stem.pos === "pronoun" && /^<iy~aA/.test(lemma)) {
+      setNoun(w, "maful_bih", "manshub", "Dhamir nashab munfashil yang mabni, menempati posisi nashab sebagai maf'ul bih");
+      return;
+    }
+
+    // Adverbs of time and place.
+    if (stem.pos === "adverb" || zharafLemmas.has(lemma)) {
+      if (nounCase === "manshub" || !nounCase) {
+        setNoun(w, "zharaf", "manshub", "Zharaf (keterangan waktu/tempat) yang manshub sebagai maf'ul fih");
+        if (!nounCase && ["<i*aA", "lam~aA", "kul~amaA", "<i*"].includes(lemma)) startClause();
+        return;
+      }
+    }
+
+    // Followers joined by a conjunction.
+    const joinedBy = coordinating?.text ?? (coordinator !== undefined && coordinator === i - 1 ? surface(coordinator) : undefined);
+    // "وَ" before a demonstrative or a personal pronoun joins a new sentence, not a word.
+    const startsSentence = stem.pos === "pronoun" && stem.posx !== "relative";
+    const newSentence = nounCase === "marfu" && coordinating !== undefined && opensNominalSentence(i);
+    if (joinedBy !== undefined && !startsSentence && !newSentence) {
+      // A word joined by a conjunction follows what it is joined to, even when that cannot be found.
+      const matbu = nounCase ? nearestInState(nounCase, i - (coordinating ? 0 : 1)) : undefined;
+      follow(w, "athaf", matbu, joinedBy);
+      return;
+    }
+
+    // After "أَيُّهَا" the noun describes the one called, in the nominative of its wording.
+    if (prev && plainLemma(prev.facts.stem.lemma) === ">ay~uhaA" && (nounCase === "marfu" || !nounCase)) {
+      w.follows = "naat";
+      setNoun(w, "naat", "marfu", `Na'at (atau badal) bagi ${prev.facts.text}, marfu' mengikuti lafaznya`, i - 1);
+      return;
+    }
+
+    // Attributes and substitutes right after their noun.
+    // Across an ayah's end only an attribute, or a noun with no governor of its own in the new ayah, follows.
+    const carriedMatbu = i === 0 && (nounCase !== "marfu" || isAdjectival(facts)) ? carry.lastNoun?.word : undefined;
+    const matbuAdjacent = prevIsNoun ? prev : carriedMatbu;
+    if (matbuAdjacent && nounCase && positionState(matbuAdjacent) === nounCase && (matbuAdjacent.role !== "munada" || nounCase === "manshub")) {
+      const prevFacts = matbuAdjacent.facts;
+      const prevDefinite = i === 0 ? carry.lastNoun!.definite : isDefinite(prevFacts);
+      const agree = definiteAt(i) === prevDefinite;
+      const prevIsPersonal = prevFacts.stem.pos === "pronoun" && prevFacts.stem.posx === "personal";
+      const matbu = { word: matbuAdjacent, index: i > 0 ? i - 1 : undefined };
+      const mubtada = clause.mubtada;
+      const justAfterMubtada = nounCase === "marfu" && mubtada !== undefined && !mubtada.khabarDone && mubtada.index === i - 1;
+      if (!prevIsPersonal && agree) {
+        if (justAfterMubtada) {
+          // A noun with the article after a demonstrative names what it points at; otherwise it is the khabar.
+          if (mubtada.demonstrative && facts.prefixes.has("article")) {
+            follow(w, "badal", matbu);
+            return;
+          }
+          if (isAdjectival(facts) && !prevDefinite) {
+            follow(w, "naat", matbu);
+            return;
+          }
+        } else if (isAdjectival(facts)) {
+          follow(w, "naat", matbu);
+          return;
+        } else if (prevDefinite && !(nounCase === "manshub" && matbuAdjacent.role === "maful_bih" && clause.verb)) {
+          // A second definite noun after an object is the verb's second object, not a substitute.
+          follow(w, "badal", matbu);
+          return;
+        }
+      }
+    }
+
+    if (nounCase === "majrur") {
+      const matbu = nearestInState("majrur", i);
+      if (matbu) follow(w, "badal", matbu);
+      else setNoun(w, "ism_majrur", "majrur", "Isim majrur; 'amil jar-nya terletak sebelum ayat ini");
+      return;
+    }
+    if (nounCase === "manshub") {
+      analyseAccusative(i, w);
+      return;
+    }
+    if (nounCase === "marfu") {
+      analyseNominative(i, w);
+      return;
+    }
+    analyseIndeclinableNoun(i, w, prev);
+  }
+
+  /** Definite by article, name or pronoun, or by standing first in a construct with such a word. */
+  function definiteAt(i: number): boolean {
+    if (isDefinite(words[i])) return true;
+    const next = words[i + 1];
+    return (
+      next !== undefined &&
+      mudhafFollows(i) &&
+      !hasTanwin(words[i]) &&
+      !words[i].prefixes.has("article") &&
+      (isDefinite(next) || next.stem.pos === "pronoun")
+    );
+  }
+
+  /** The corpus gives dual demonstratives and relatives no case: alif is the nominative, ya the other two. */
+  function dualCaseFromEnding(i: number): CaseState | undefined {
+    const facts = words[i];
+    if (facts.stem.nu !== "d" && !/aAn|tayon|a`n/.test(facts.stem.ascii)) return undefined;
+    if (/(aA|a`)n/.test(facts.stem.ascii)) return "marfu";
+    const prev = out[i - 1];
+    if (facts.prefixes.has("preposition") || clause.jar === i - 1 || (prev && canBeMudhaf(prev))) return "majrur";
+    return prev && prev.facts.wordClass === "ism" ? positionState(prev) as CaseState | undefined : "manshub";
+  }
+
+  function demoteDiptote(w: AnalysedWord): void {
+    w.morphology = w.facts.stem.nu === "p" ? "jamak_taksir" : "mufrad";
+  }
+
+  function analyseAccusative(i: number, w: AnalysedWord): void {
+    const facts = words[i];
+    const stem = facts.stem;
+    const nasikh = clause.nasikh;
+    if (nasikh && nasikh.work !== "laysa" && nasikh.ismOpen) {
+      nasikh.ismOpen = false;
+      nasikh.ism = i;
+      // "إِنَّ فِى ذَٰلِكَ لَءَايَةً": a jar-majrur before the isim is the fronted khabar.
+      if (i - 1 > nasikh.index && followsJarMajrur(i)) nasikh.khabarOpen = false;
+      if (nasikh.work === "la_jinsi" && nasikh.index === i - 1 && !hasTanwin(facts) && !mudhafFollows(i)) {
+        w.state = "mabni";
+        setNoun(w, "ism_inna", "manshub", `Isim ${surface(nasikh.index)} nafiyah lil jinsi yang mabni 'alal fath, menempati posisi nashab`, nasikh.index);
+        return;
+      }
+      setNoun(w, "ism_inna", "manshub", `Dinashabkan oleh ${surface(nasikh.index)}`, nasikh.index);
+      return;
+    }
+    if (clause.exception !== undefined) {
+      setNoun(w, "mustatsna", "manshub", `Mustatsna yang dinashabkan sesudah ${surface(clause.exception)}`, clause.exception);
+      return;
+    }
+    const verb = clause.verb;
+    if (verb?.kana && verb.kanaKhabarOpen) {
+      verb.kanaKhabarOpen = false;
+      setNoun(w, "khabar_kana", "manshub", `Khabar yang dinashabkan oleh ${surface(verb.index)}`, verb.index);
+      return;
+    }
+    if (nasikh?.work === "laysa" && nasikh.khabarOpen) {
+      nasikh.khabarOpen = false;
+      setNoun(w, "khabar_kana", "manshub", `Khabar yang dinashabkan oleh ${surface(nasikh.index)}`, nasikh.index);
+      return;
+    }
+    const before = words[i - 1];
+    if (stem.tense === "verbalNoun" && before && before.stem.tense === "participle" && before.stem.root === stem.root) {
+      setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq: mashdar yang menguatkan ${before.text}`, i - 1);
+      return;
+    }
+    if (verb && !verb.kana) {
+      if (stem.tense === "verbalNoun" && stem.root !== undefined && stem.root === verb.root) {
+        setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq: mashdar dari fi'il ${surface(verb.index)} yang dinashabkan olehnya`, verb.index);
+        return;
+      }
+      if (isAdjectival(facts) && isIndefinite(facts) && !verb.objectOpen) {
+        setNoun(w, "hal", "manshub", `Hal (keterangan keadaan) yang manshub dalam kalimat fi'il ${surface(verb.index)}`, verb.index);
+        return;
+      }
+      if (!verb.objectOpen && isIndefinite(facts)) {
+        // Once the object is there, a bare indefinite noun may be a second object, a hal or a tamyiz.
+        setNoun(w, "isim_manshub", "manshub", `Isim manshub dalam kalimat fi'il ${surface(verb.index)}; kedudukannya dipahami dari susunan kalimat`, verb.index);
+        return;
+      }
+      verb.objectOpen = false;
+      setNoun(w, "maful_bih", "manshub", `Maf'ul bih yang dinashabkan oleh fi'il ${surface(verb.index)}`, verb.index);
+      return;
+    }
+    setNoun(w, "isim_manshub", "manshub", "Isim manshub; 'amil nashab-nya dipahami dari susunan kalimat");
+  }
+
+  /** The word before `i` closes a jar-majrur: a noun after a preposition, or a preposition with its pronoun. */
+  function followsJarMajrur(i: number): boolean {
+    const prev = out[i - 1];
+    if (prev === undefined) return false;
+    if (prev.role === "ism_majrur" || (prev.role === "mudhaf_ilaih" && out[i - 2]?.role === "ism_majrur")) return true;
+    return prev.facts.stem.pos === "preposition" && prev.facts.pronounSuffixes.length > 0;
+  }
+
+  /** After "وَ", a marfu noun whose own indefinite khabar comes within a few words opens a new sentence. */
+  function opensNominalSentence(i: number): boolean {
+    const next = words[i + 1];
+    if (isIndefinite(words[i]) && next && (next.stem.pos === "preposition" || next.prefixes.has("preposition"))) return true;
+    for (let k = i + 1; k <= i + 4 && k < words.length; k++) {
+      const next = words[k];
+      if (next.wordClass === "fiil") return false;
+      if (next.wordClass === "harf") {
+        if (next.stem.pos === "preposition") continue;
+        return false;
+      }
+      if (next.prefixes.has("preposition") || next.prefixes.has("coordinating")) continue;
+      if (next.stem.case === "genitive" || next.stem.pos === "pronoun") continue;
+      return next.stem.case === "nominative" && isIndefinite(next);
+    }
+    return false;
+  }
+
+  function mudhafFollows(i: number): boolean {
+    const next = words[i + 1];
+    if (next === undefined || next.wordClass !== "ism" || next.prefixes.has("preposition")) return false;
+    return next.stem.case === "genitive" || (next.stem.pos === "pronoun" && next.stem.posx !== "personal");
+  }
+
+  function analyseNominative(i: number, w: AnalysedWord): void {
+    const facts = words[i];
+    const nasikh = clause.nasikh;
+    const verb = clause.verb;
+    const emphaticLam = facts.prefixes.get("emphatic");
+
+    if (nasikh && nasikh.work !== "laysa" && !nasikh.ismOpen && nasikh.khabarOpen && (emphaticLam || !verb || verb.index < nasikh.index || verb.silah)) {
+      nasikh.khabarOpen = false;
+      setNoun(w, "khabar_inna", "marfu", `Khabar yang dirafa'kan oleh ${surface(nasikh.index)}`, nasikh.index);
+      return;
+    }
+    if (verb && verb.index > (nasikh?.index ?? -1) && verb.subjectOpen && (!verb.silah || i - verb.index <= 2)) {
+      verb.subjectOpen = false;
+      if (verb.kana) {
+        setNoun(w, "ism_kana", "marfu", `Isim yang dirafa'kan oleh ${surface(verb.index)}`, verb.index);
+      } else if (verb.passive) {
+        setNoun(w, "naib_fail", "marfu", `Na'ibul fa'il yang dirafa'kan oleh fi'il majhul ${surface(verb.index)}`, verb.index);
+      } else {
+        setNoun(w, "fail", "marfu", `Fa'il yang dirafa'kan oleh fi'il ${surface(verb.index)}`, verb.index);
+      }
+      return;
+    }
+    if (nasikh?.work === "laysa") {
+      if (nasikh.ismOpen) {
+        nasikh.ismOpen = false;
+        setNoun(w, "ism_kana", "marfu", `Isim yang dirafa'kan oleh ${surface(nasikh.index)}`, nasikh.index);
+        return;
+      }
+    }
+    const mubtada = clause.mubtada;
+    // A noun after a jar-majrur is the delayed subject of that fronted khabar ("فِيهَا مِصْبَاحٌ").
+    if (followsJarMajrur(i) && !isAdjectival(facts) && isIndefinite(facts)) {
+      if (mubtada) mubtada.khabarDone = true;
+      startClause({ mubtada: { index: i, khabarDone: true, demonstrative: false }, command: clause.command });
+      setNoun(w, "mubtada", "marfu", `Mubtada' yang diakhirkan; khabarnya jar-majrur ${surface(i - 1)} yang didahulukan`);
+      return;
+    }
+    // A noun with the article after a jar-majrur opens the next sentence.
+    const opensSentence =
+      (mubtada && followsJarMajrur(i) && !isAdjectival(facts) && facts.prefixes.has("article")) ||
+      (facts.prefixes.has("coordinating") && opensNominalSentence(i));
+    if (opensSentence) {
+      if (mubtada) mubtada.khabarDone = true;
+      startClause({ mubtada: { index: i, khabarDone: false, demonstrative: false }, command: clause.command });
+      setNoun(w, "mubtada", "marfu", "Mubtada' yang dirafa'kan oleh ibtida' (tanpa 'amil lafzhi)");
+      return;
+    }
+    if (mubtada && !mubtada.khabarDone) {
+      mubtada.khabarDone = true;
+      setNoun(w, "khabar", "marfu", `Khabar yang dirafa'kan oleh mubtada' ${surface(mubtada.index)}`, mubtada.index);
+      return;
+    }
+    if (mubtada && mubtada.khabarDone && isIndefinite(facts) && !verb) {
+      setNoun(w, "khabar", "marfu", `Khabar kedua bagi mubtada' ${surface(mubtada.index)}`, mubtada.index);
+      return;
+    }
+    if ((verb && !verb.subjectOpen && !verb.saying && !verb.silah) || (nasikh && !nasikh.khabarOpen)) {
+      setNoun(w, "isim_marfu", "marfu", "Isim marfu'; 'amil rafa'-nya dipahami dari susunan kalimat");
+      return;
+    }
+    startClause({ mubtada: { index: i, khabarDone: false, demonstrative: false }, command: clause.command });
+    setNoun(w, "mubtada", "marfu", "Mubtada' yang dirafa'kan oleh ibtida' (tanpa 'amil lafzhi)");
+  }
+
+  function analyseIndeclinableNoun(i: number, w: AnalysedWord, prev: AnalysedWord | undefined): void {
+    const facts = words[i];
+    const stem = facts.stem;
+    const lemma = plainLemma(stem.lemma);
+    const nasikh = clause.nasikh;
+    const verb = clause.verb;
+    const personal = stem.pos === "pronoun" && stem.posx === "personal";
+    const relative = w.morphology === "mabni_maushul";
+    const clauseStart =
+      i === 0 ||
+      facts.prefixes.has("resumption") ||
+      (prev !== undefined && prev.facts.wordClass === "harf" && !["jar", "athaf"].includes(particleFunction(prev.facts).work));
+
+    if (stem.pos === "particle" && (conditionalNounLemmas.has(lemma) || lemma === "kayof" || lemma === ">an~aY`" || lemma === "kam" || lemma === "maA*aA")) {
+      const conditional = stem.posx === "conditional";
+      if (conditional) startClause({ syarth: { index: i, verbs: 0 } });
+      // "مَنْ" opening its sentence, asking or setting a condition, is that sentence's mubtada'.
+      if (lemma === "man" && (clauseStart || conditional) && !verb?.subjectOpen) {
+        clause.mubtada = { index: i, khabarDone: true, demonstrative: false };
+        setNoun(
+          w,
+          "mubtada",
+          "marfu",
+          conditional
+            ? "Isim syarth yang mabni, menempati posisi rafa' sebagai mubtada'; ia menjazmkan fi'il syarth dan jawabnya"
+            : "Isim istifham yang mabni, menempati posisi rafa' sebagai mubtada'",
+        );
+        return;
+      }
+      setNoun(
+        w,
+        "isim_mabni",
+        undefined,
+        conditional
+          ? "Isim syarth yang mabni dan menjazmkan fi'il syarth serta jawabnya; posisinya mengikuti jumlah sesudahnya"
+          : "Isim istifham yang mabni; posisinya mengikuti jumlah sesudahnya",
+      );
+      return;
+    }
+    if (nasikh && nasikh.work !== "laysa" && nasikh.ismOpen && nasikh.index === i - 1) {
+      nasikh.ismOpen = false;
+      nasikh.ism = i;
+      setNoun(w, "ism_inna", "manshub", `Isim ${surface(nasikh.index)} yang mabni, menempati posisi nashab`, nasikh.index);
+      return;
+    }
+    if (clause.exception !== undefined && clause.exception === i - 1 && !personal) {
+      setNoun(w, "mustatsna", "manshub", `Isim mabni yang menempati posisi nashab sebagai mustatsna sesudah ${surface(clause.exception)}`, clause.exception);
+      return;
+    }
+    if (nasikh?.work === "laysa" && nasikh.ismOpen && nasikh.index === i - 1) {
+      nasikh.ismOpen = false;
+      setNoun(w, "ism_kana", "marfu", `Isim ${surface(nasikh.index)} yang mabni, menempati posisi rafa'`, nasikh.index);
+      return;
+    }
+    if (personal && prev && ["istitsna", "hashr"].includes(particleFunction(prev.facts).work)) {
+      w.follows = "badal";
+      setNoun(w, "naat", "marfu", `Badal dari kalimat negatif sebelum ${prev.facts.text}; dhamir mabni yang menempati posisi rafa'`, i - 1);
+      return;
+    }
+    if (verb?.kana && verb.subjectOpen && verb.index === i - 1) {
+      verb.subjectOpen = false;
+      setNoun(w, "ism_kana", "marfu", `Isim ${surface(verb.index)} yang mabni, menempati posisi rafa'`, verb.index);
+      return;
+    }
+    if (personal) {
+      if (nasikh && !nasikh.ismOpen && nasikh.khabarOpen && !verb) {
+        startClause({ nasikh, mubtada: { index: i, khabarDone: false, demonstrative: false } });
+      } else {
+        startClause({ mubtada: { index: i, khabarDone: false, demonstrative: false } });
+      }
+      setNoun(w, "mubtada", "marfu", "Dhamir rafa' munfashil yang mabni, menempati posisi rafa' sebagai mubtada'");
+      return;
+    }
+    const coordinating = facts.prefixes.get("coordinating")?.text;
+    const joined = coordinating !== undefined || (clause.coordinator !== undefined && clause.coordinator === i - 1);
+    if (joined && w.morphology !== "mabni_isyarah") {
+      follow(w, "athaf", undefined, coordinating ?? surface(i - 1));
+      return;
+    }
+    // "هُوَ ٱلَّذِى", "ذَٰلِكَ ٱلَّذِى": the relative is the khabar of the pronoun before it.
+    const mubtada = clause.mubtada;
+    if (relative && stem.pos === "pronoun" && mubtada && !mubtada.khabarDone && mubtada.index === i - 1 && prev?.facts.stem.pos === "pronoun") {
+      mubtada.khabarDone = true;
+      setNoun(w, "khabar", "marfu", `Isim maushul yang mabni, menempati posisi rafa' sebagai khabar bagi ${surface(i - 1)}`, i - 1);
+      return;
+    }
+    // "ٱلَّذِى" and its forms right after a definite noun describe it.
+    if (relative && lemma === "{l~a*iY" && prev && prev.facts.wordClass === "ism" && prev.facts.stem.pos !== "pronoun" && stem.pos === "pronoun") {
+      const position = positionState(prev);
+      if (position !== undefined && position !== "mabni" && (isDefinite(prev.facts) || definiteAt(i - 1))) {
+        follow(w, "naat", { word: prev, index: i - 1 });
+        return;
+      }
+    }
+    if (i === 0 && relative && carry.lastNoun && !carry.endedWithVerb) {
+      const last = carry.lastNoun.word;
+      if (carry.lastNoun.definite && positionState(last) !== undefined) {
+        follow(w, "naat", { word: last });
+        return;
+      }
+    }
+    if (verb && !verb.silah && i - verb.index <= 3) {
+      // After a verb whose subject is still missing, "ٱلَّذِى" names the doer; so does "مَن"/"مَا"
+      // when a pronoun object is already on the verb ("لَا يَضُرُّكُم مَّن ضَلَّ").
+      const doer = relative && (lemma === "{l~a*iY" || hasObjectSuffix(words[verb.index]));
+      if (verb.subjectOpen && doer) {
+        verb.subjectOpen = false;
+        setNoun(
+          w,
+          verb.passive ? "naib_fail" : "fail",
+          "marfu",
+          `Isim maushul yang mabni, menempati posisi rafa' sebagai ${verb.passive ? "na'ibul fa'il" : "fa'il"} fi'il ${surface(verb.index)}`,
+          verb.index,
+        );
+        return;
+      }
+      const objectHere = w.morphology !== "mabni_isyarah" || i - verb.index === 1;
+      if ((!verb.subjectOpen || relative) && objectHere && !verb.kana && !verb.saying) {
+        verb.objectOpen = false;
+        setNoun(w, "maful_bih", "manshub", `Isim mabni yang menempati posisi nashab sebagai maf'ul bih fi'il ${surface(verb.index)}`, verb.index);
+        return;
+      }
+    }
+    if (relative && stem.pos === "pronoun" && followsJarMajrur(i) && !nasikh?.ismOpen) {
+      startClause({ mubtada: { index: i, khabarDone: true, demonstrative: false }, command: clause.command });
+      setNoun(w, "mubtada", "marfu", `Isim maushul yang mabni, menempati posisi rafa' sebagai mubtada' yang diakhirkan; khabarnya jar-majrur ${surface(i - 1)}`);
+      return;
+    }
+    const demonstrativeOpens = w.morphology === "mabni_isyarah" && !(verb && !verb.silah && i - verb.index === 1);
+    if (clauseStart || demonstrativeOpens || (verb && verb.saying && !verb.subjectOpen)) {
+      startClause({ mubtada: { index: i, khabarDone: false, demonstrative: w.morphology === "mabni_isyarah" }, command: clause.command });
+      setNoun(w, "mubtada", "marfu", "Isim mabni yang menempati posisi rafa' sebagai mubtada'");
+      return;
+    }
+    setNoun(
+      w,
+      "isim_mabni",
+      undefined,
+      relative
+        ? "Isim maushul yang mabni; posisinya ditentukan oleh kedudukannya dalam kalimat"
+        : "Isim mabni; posisinya ditentukan oleh kedudukannya dalam kalimat",
+    );
+  }
+
+  let lastNoun: AyahCarry["lastNoun"];
+  for (let k = out.length - 1; k >= 0; k--) {
+    if (out[k].facts.wordClass === "ism") {
+      lastNoun = { word: out[k], definite: isDefinite(out[k].facts) };
+      break;
+    }
+    if (out[k].facts.wordClass === "fiil") break;
+  }
+  const last = out[out.length - 1];
+  return { words: out, carry: { lastNoun, endedWithVerb: last.facts.wordClass === "fiil" } };
+}

@@ -1,0 +1,86 @@
+import { stripHarakat } from "../../../frontend/grammar/stripHarakat";
+import type { AnalysedAyah, SurahFile, SurahIndexEntry, VerseSearchEntry } from "../../../frontend/quran/types";
+import { composeWordGloss } from "../glossary/composeGloss";
+import { loadGlossary } from "../glossary/glossary";
+import type { QuranWordAyah } from "../quranWords";
+import { describeAyah } from "./ayahSummary";
+import { analyseQuran } from "./quranAnalysis";
+import { toCorpusToken } from "./toCorpusToken";
+import { placeOfRevelation, withoutFootnoteMarkers, type QuranJsonSurah } from "./translations";
+
+/** The JSON documents of the index, the surah files and the verse search. */
+export interface QuranDocuments {
+  readonly index: SurahIndexEntry[];
+  readonly surahs: SurahFile[];
+  readonly search: VerseSearchEntry[];
+}
+
+/** The ayah id: "q", the surah, "-", the ayah, without leading zeros. */
+export function ayahId(surah: number, ayah: number): string {
+  return `q${surah}-${ayah}`;
+}
+
+/** Every translation belongs to the ayah of the same number: the two sources must agree on the ayahs. */
+function checkAlignment(ayahs: readonly QuranWordAyah[], surahs: readonly QuranJsonSurah[]): void {
+  const counts = new Map<number, number>();
+  for (const ayah of ayahs) counts.set(ayah.surah, (counts.get(ayah.surah) ?? 0) + 1);
+  for (const surah of surahs) {
+    const corpus = counts.get(surah.id);
+    if (corpus !== surah.verses.length) {
+      throw new Error(`surah ${surah.id}: the corpus has ${corpus ?? 0} ayahs, quran-json ${surah.verses.length}`);
+    }
+    surah.verses.forEach((verse, k) => {
+      if (verse.id !== k + 1) throw new Error(`quran-json surah ${surah.id}: ayah ${k + 1} is numbered ${verse.id}`);
+    });
+  }
+  if (counts.size !== surahs.length) throw new Error(`the corpus has ${counts.size} surahs, quran-json ${surahs.length}`);
+}
+
+export function buildQuranDocuments(ayahs: readonly QuranWordAyah[], quranJson: readonly QuranJsonSurah[]): QuranDocuments {
+  checkAlignment(ayahs, quranJson);
+  const glossary = loadGlossary();
+  const bySurah = new Map(quranJson.map((s) => [s.id, s]));
+  const analysed = analyseQuran(ayahs);
+  const surahAyahs = new Map<number, AnalysedAyah[]>();
+  const search: VerseSearchEntry[] = [];
+
+  analysed.forEach((ayah, k) => {
+    const surah = bySurah.get(ayah.surah)!;
+    const arabicText = ayahs[k].words.map((w) => w.text).join(" ");
+    const translation = withoutFootnoteMarkers(surah.verses[ayah.ayah - 1].translation);
+    const description = describeAyah(ayah.words, ayah.surah * 1000 + ayah.ayah);
+    const record: AnalysedAyah = {
+      id: ayahId(ayah.surah, ayah.ayah),
+      surahNumber: ayah.surah,
+      surahName: surah.transliteration,
+      surahArabic: surah.name,
+      ayahNumber: ayah.ayah,
+      arabicText,
+      translationDepag: translation,
+      tafsirVorelSummary: description.summary,
+      hukumTags: description.tags,
+      tokens: ayah.words.map((word, at) => toCorpusToken(word, at + 1, composeWordGloss(ayahs[k].words[at], glossary, ayahs[k].words[at - 1]))),
+    };
+    const list = surahAyahs.get(ayah.surah) ?? [];
+    list.push(record);
+    surahAyahs.set(ayah.surah, list);
+    search.push({ s: ayah.surah, a: ayah.ayah, sn: surah.transliteration, ar: stripHarakat(arabicText), tr: translation });
+  });
+
+  const surahs: SurahFile[] = [];
+  const index: SurahIndexEntry[] = [];
+  for (const surah of quranJson) {
+    const list = surahAyahs.get(surah.id)!;
+    surahs.push({ surahNumber: surah.id, ayahs: list });
+    index.push({
+      surahNumber: surah.id,
+      surahName: surah.transliteration,
+      surahArabic: surah.name,
+      arti: surah.translation,
+      tempatTurun: placeOfRevelation(surah.type),
+      jumlahAyat: list.length,
+      totalWords: list.reduce((n, a) => n + a.tokens.length, 0),
+    });
+  }
+  return { index, surahs, search };
+}

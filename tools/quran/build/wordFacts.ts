@@ -1,0 +1,127 @@
+import type { WordClass } from "../../../frontend/grammar/types";
+import type { QuranSegment, QuranWord } from "../quranWords";
+
+/** What a prefix does to its word, from the corpus's part of speech of the prefix segment. */
+export type PrefixKind =
+  | "article"
+  | "preposition"
+  | "coordinating"
+  | "resumption"
+  | "result"
+  | "circumstantial"
+  | "supplemental"
+  | "cause"
+  | "comitative"
+  | "vocative"
+  | "interrogative"
+  | "future"
+  | "emphatic"
+  | "purpose"
+  | "imperative";
+
+/** One written word seen through its segments: the stem that decides its class, and what is attached to it. */
+export interface WordFacts {
+  readonly text: string;
+  readonly segments: readonly QuranSegment[];
+  /** The first stem; a word written with two stems ("مِمَّا") is analysed by its first. */
+  readonly stem: QuranSegment;
+  readonly secondStem?: QuranSegment;
+  readonly wordClass: WordClass;
+  readonly prefixes: ReadonlyMap<PrefixKind, QuranSegment>;
+  readonly pronounSuffixes: readonly QuranSegment[];
+  /** The emphatic nun joined to a verb. */
+  readonly emphaticNun: boolean;
+}
+
+// Interrogative and conditional words the corpus files as particles though grammar counts them nouns.
+const nounLikeParticleLemmas: ReadonlySet<string> = new Set([
+  "man",
+  "maA",
+  "maA*aA",
+  "mahomaA",
+  "kayof",
+  ">an~aY`",
+  ">ayon",
+  "mataY`",
+  ">ay~aAn",
+  ">aY~",
+  "kam",
+  "Hayov2",
+  "{l~a*iY",
+  "<i*aA",
+]);
+
+const particlePrefixKinds: Readonly<Record<string, PrefixKind>> = {
+  resumption: "resumption",
+  result: "result",
+  circumstantial: "circumstantial",
+  supplemental: "supplemental",
+  cause: "cause",
+  comitative: "comitative",
+  vocative: "vocative",
+  interrogative: "interrogative",
+  equalization: "interrogative",
+  future: "future",
+};
+
+function prefixKind(segment: QuranSegment): PrefixKind | undefined {
+  switch (segment.pos) {
+    case "determiner":
+      return "article";
+    case "preposition":
+      return "preposition";
+    case "conjunction":
+      return "coordinating";
+    case "particle":
+      return particlePrefixKinds[segment.posx ?? ""];
+    case "prefix":
+      if (segment.posx === "emphatic") return "emphatic";
+      if (segment.posx === "purpose") return "purpose";
+      if (segment.posx === "imperative") return "imperative";
+      return undefined;
+    default:
+      return undefined;
+  }
+}
+
+function wordClassOf(stem: QuranSegment): WordClass {
+  switch (stem.pos) {
+    case "noun":
+    case "adjective":
+    case "pronoun":
+    case "adverb":
+      return "ism";
+    case "verb":
+      return "fiil";
+    case "particle":
+      if ((stem.posx === "interrogative" || stem.posx === "conditional") && nounLikeParticleLemmas.has(stem.lemma ?? "")) {
+        return "ism";
+      }
+      return "harf";
+    default:
+      return "harf";
+  }
+}
+
+export function wordFacts(word: QuranWord): WordFacts {
+  const stems = word.segments.filter((s) => s.component === "main");
+  const stem = stems[0];
+  if (stem === undefined) throw new Error(`the word "${word.text}" has no stem`);
+  const prefixes = new Map<PrefixKind, QuranSegment>();
+  for (const segment of word.segments) {
+    if (segment.component !== "prefix") continue;
+    const kind = prefixKind(segment);
+    if (kind !== undefined && !prefixes.has(kind)) prefixes.set(kind, segment);
+  }
+  const suffixes = word.segments.filter((s) => s.component === "suffix");
+  return {
+    text: word.text,
+    segments: word.segments,
+    stem,
+    secondStem: stems[1],
+    wordClass: wordClassOf(stem),
+    prefixes,
+    pronounSuffixes: suffixes.filter((s) => s.pos === "pronoun"),
+    emphaticNun: suffixes.some((s) => s.pos === "prefix" && s.posx === "emphatic"),
+  };
+}

@@ -1,0 +1,29 @@
+// Builds the Quran data files: npx tsx tools/quran/buildQuranData.ts --out <dir> --kzv <kzv tool>
+// The corpus folder is the build setting ORVANTA_QURAN_DATA; the key is ORVANTA_DATA_FILE_KEY.
+import { resolve } from "node:path";
+import { buildQuranDataFiles } from "./build/quranDataBuild";
+
+function option(args: readonly string[], name: string): string {
+  const at = args.indexOf(name);
+  const value = at >= 0 ? args[at + 1] : undefined;
+  if (value === undefined || value.startsWith("--")) {
+    throw new Error(`missing ${name} <path>\nusage: buildQuranData.ts --out <dir> --kzv <path of the kzv tool>`);
+  }
+  return value;
+}
+
+try {
+  const args = process.argv.slice(2);
+  const outDir = resolve(option(args, "--out"));
+  const kzvTool = resolve(option(args, "--kzv"));
+  const { timings, files } = buildQuranDataFiles(outDir, kzvTool);
+  const kzvBytes = files.reduce((sum, f) => sum + f.kzvBytes, 0);
+  console.log(
+    `Quran data: ${files.length} files, ${(kzvBytes / 1e6).toFixed(1)} MB packed, in ${(timings.total / 1000).toFixed(1)} s ` +
+      `(read ${(timings.read / 1000).toFixed(1)} s, analyse ${(timings.analyse / 1000).toFixed(1)} s, ` +
+      `relations ${(timings.relations / 1000).toFixed(1)} s, write ${(timings.write / 1000).toFixed(1)} s) → ${outDir}`,
+  );
+} catch (error) {
+  console.error(`buildQuranData: ${error instanceof Error ? error.message : String(error)}`);
+  process.exit(1);
+}
