@@ -1,0 +1,51 @@
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+/** One lemma's glosses; `passive` and `imperative` only for verbs that have those uses. */
+export interface LemmaGloss {
+  readonly gloss: string;
+  readonly passive: string | null;
+  readonly imperative: string | null;
+}
+
+export interface Glossary {
+  /** By the corpus's lemma, homograph digit included. */
+  readonly lemmas: ReadonlyMap<string, LemmaGloss>;
+  /** A function word's gloss for one of its uses, by "lemma|posx". */
+  readonly uses: ReadonlyMap<string, string>;
+  /** A lemma's gloss right after another lemma ("yawm ad-din": "pembalasan"), by "previous|lemma". */
+  readonly phrases: ReadonlyMap<string, string>;
+}
+
+export const glossaryDir = fileURLToPath(new URL(".", import.meta.url));
+
+function rowsOf(path: string, columns: number): string[][] {
+  const lines = readFileSync(path, "utf8").split("\n").filter((line) => line !== "");
+  return lines.slice(1).map((line, index) => {
+    const cells = line.split("\t");
+    if (cells.length !== columns || cells.some((cell) => cell === "")) {
+      throw new Error(`${path}:${index + 2}: expected ${columns} non-empty tab-separated columns`);
+    }
+    return cells;
+  });
+}
+
+const dashMeansNone = (cell: string) => (cell === "-" ? null : cell);
+
+/** Reads every lemmas-*.tsv and the function-word uses of the glossary folder. */
+export function loadGlossary(dir: string = glossaryDir): Glossary {
+  const lemmas = new Map<string, LemmaGloss>();
+  const files = readdirSync(dir).filter((name) => /^lemmas-.*\.tsv$/.test(name)).sort();
+  for (const file of files) {
+    for (const [lemma, gloss, passive, imperative] of rowsOf(join(dir, file), 4)) {
+      if (lemmas.has(lemma)) throw new Error(`${join(dir, file)}: lemma ${lemma} is glossed twice`);
+      lemmas.set(lemma, { gloss, passive: dashMeansNone(passive), imperative: dashMeansNone(imperative) });
+    }
+  }
+  const uses = new Map<string, string>();
+  for (const [lemma, posx, gloss] of rowsOf(join(dir, "function-word-uses.tsv"), 3)) uses.set(`${lemma}|${posx}`, gloss);
+  const phrases = new Map<string, string>();
+  for (const [previous, lemma, gloss] of rowsOf(join(dir, "phrase-glosses.tsv"), 3)) phrases.set(`${previous}|${lemma}`, gloss);
+  return { lemmas, uses, phrases };
+}
