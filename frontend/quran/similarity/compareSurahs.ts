@@ -1,4 +1,4 @@
-import type { AnalysedAyah } from "../types";
+import type { AnalysedAyah, BestVersePair } from "../types";
 import { buildSurahProfile, type SurahProfile, type VerseProfile } from "./surahProfile";
 import { denseCosine, sparseDot } from "./vectors";
 
@@ -10,13 +10,7 @@ export interface SharedRoot {
 }
 
 /** Two similar ayahs, one of each surah. */
-export interface VersePairMatch {
-  readonly ayahA: number;
-  readonly ayahB: number;
-  readonly textA: string;
-  readonly textB: string;
-  readonly trA: string;
-  readonly trB: string;
+export interface VersePairMatch extends BestVersePair {
   /** Similarity in percent, 2–99. */
   readonly score: number;
   readonly matchedRoots: readonly string[];
@@ -45,6 +39,14 @@ const sharedLimit = 8;
 const pairedAyahLimit = 120;
 const pairLimit = 5;
 const pairMatchLimit = 5;
+
+/** The three similarities of two profiles and their weighted sum, before rounding. */
+export function surahSimilarity(profileA: SurahProfile, profileB: SurahProfile) {
+  const rootSim = sparseDot(profileA.rootVec, profileB.rootVec);
+  const themeSim = sparseDot(profileA.themeVec, profileB.themeVec);
+  const vorelSim = denseCosine(profileA.vorelVec, profileB.vorelVec);
+  return { rootSim, themeSim, vorelSim, overall: rootShare * rootSim + themeShare * themeSim + vorelShare * vorelSim };
+}
 
 /** Percent rounded half up, capped at 99. */
 function cappedPercent(similarity: number): number {
@@ -157,10 +159,7 @@ function topVersePairs(versesA: readonly VerseProfile[], versesB: readonly Verse
 
 /** The comparison of two surahs already reduced to profiles, A's order leading. */
 export function compareSurahProfiles(profileA: SurahProfile, profileB: SurahProfile): SurahComparison {
-  const rootSim = sparseDot(profileA.rootVec, profileB.rootVec);
-  const themeSim = sparseDot(profileA.themeVec, profileB.themeVec);
-  const vorelSim = denseCosine(profileA.vorelVec, profileB.vorelVec);
-  const overall = rootShare * rootSim + themeShare * themeSim + vorelShare * vorelSim;
+  const { rootSim, themeSim, vorelSim, overall } = surahSimilarity(profileA, profileB);
 
   const sharedRoots = sharedKeys(profileA.rootVec, profileB.rootVec).map((root): SharedRoot => {
     const meta = profileA.rootMeta.get(root) ?? profileB.rootMeta.get(root);

@@ -3,6 +3,7 @@ export { denseCosine, logNormalizeCounts, sparseDot } from "./vectors";
 export { buildSurahProfile, type SurahProfile, type VerseProfile } from "./surahProfile";
 export {
   compareSurahProfiles,
+  surahSimilarity,
   compareSurahs,
   type SharedRoot,
   type SurahComparison,

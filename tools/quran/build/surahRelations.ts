@@ -1,9 +1,8 @@
 import {
   buildSurahProfile,
   compareSurahProfiles,
-  denseCosine,
   extractThemeWords,
-  sparseDot,
+  surahSimilarity,
   type SurahProfile,
 } from "../../../frontend/quran/similarity/index";
 import type {
@@ -15,10 +14,6 @@ import type {
   TopTheme,
 } from "../../../frontend/quran/types";
 
-// The same shares as the live comparison, so the ranking agrees with the percentages it shows.
-const rootShare = 0.52;
-const themeShare = 0.36;
-const vorelShare = 0.12;
 const relatedCount = 8;
 const topRootCount = 12;
 const topThemeCount = 15;
@@ -27,12 +22,9 @@ function isUsableRoot(root: string): boolean {
   return root !== "\u2014" && root.trim() !== "";
 }
 
+// The live comparison's own measure, so the ranking agrees with the percentages it shows.
 function overallSimilarity(a: SurahProfile, b: SurahProfile): number {
-  return (
-    rootShare * sparseDot(a.rootVec, b.rootVec) +
-    themeShare * sparseDot(a.themeVec, b.themeVec) +
-    vorelShare * denseCosine(a.vorelVec, b.vorelVec)
-  );
+  return surahSimilarity(a, b).overall;
 }
 
 /**
