@@ -76,7 +76,8 @@ GeneratedContext build_generated_context(EmbeddedAssetTable assets) {
     };
 
     return GeneratedContext{
-        std::move(settings), std::move(package), AssetProvider(assets), icon, build_command_permission_tables(),
+        std::move(settings), std::move(package), AssetProvider(assets), icon, std::nullopt,
+        build_command_permission_tables(), std::nullopt,
     };
 }
 

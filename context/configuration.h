@@ -94,7 +94,9 @@ struct GeneratedContext {
     PackageDetails package_details;
     AssetProvider asset_provider;
     std::optional<WindowIcon> default_window_icon;
+    std::optional<std::vector<uint8_t>> app_icon;  // none: the window icon serves
     CommandPermissionTables command_authority;
+    std::optional<std::vector<std::string>> plugin_scripts;  // none: the application has no plugins
 };
 
 SemanticVersion parse_semantic_version(const std::string& text);
