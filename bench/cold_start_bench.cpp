@@ -113,7 +113,8 @@ std::optional<Sample> measure(Display* display, const std::string& program, cons
             sample = Sample{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0};
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // Polling the X server harder would slow the very painting it waits for.
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
     }
     if (sample) {
         std::this_thread::sleep_for(std::chrono::seconds(2));  // let the page settle before reading the peak
