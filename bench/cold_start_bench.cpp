@@ -3,7 +3,7 @@
 //
 // usage: cold_start_bench <app> <minimal-window> [runs]
 
-#include <X11/Xlib.h>
+#include "tests/support/x11_find_window.h"
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -22,27 +22,12 @@
 
 namespace {
 
+using orvanta::testing::find_window;
+
 using Clock = std::chrono::steady_clock;
 
 // Windows come and go while the tree is walked; a vanished one is simply skipped.
 int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
-
-Window find_window(Display* display, Window parent, const std::string& title) {
-    Window root_return, parent_return, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, parent, &root_return, &parent_return, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name) {
-            if (title == name) found = children[i];
-            XFree(name);
-        }
-        if (!found) found = find_window(display, children[i], title);
-    }
-    if (children) XFree(children);
-    return found;
-}
 
 bool painted(Display* display, Window window) {
     XWindowAttributes attributes;

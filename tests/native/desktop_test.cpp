@@ -12,7 +12,7 @@
 #include "test_support.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the test framework's names.
-#include <X11/Xlib.h>
+#include "tests/support/x11_find_window.h"
 
 namespace orvanta {
 namespace {
@@ -48,29 +48,12 @@ void stop(const Launch& child) {
     waitpid(child.pid, &status, 0);
 }
 
-Window find_window(Display* display, Window parent, const char* title) {
-    Window root, up, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name != nullptr) {
-            if (std::string(name) == title) found = children[i];
-            XFree(name);
-        }
-        if (!found) found = find_window(display, children[i], title);
-    }
-    if (children != nullptr) XFree(children);
-    return found;
-}
-
 // Asks the window to close the way a window manager's close button does; the exit status of the host.
 int close_window_and_wait(const Launch& child) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return -1;
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    const Window window = find_window(display, DefaultRootWindow(display), "Orvanta");
+    const Window window = testing::find_window(display, DefaultRootWindow(display), "Orvanta");
     if (window == 0) {
         XCloseDisplay(display);
         return -2;
