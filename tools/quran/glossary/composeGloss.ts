@@ -102,6 +102,7 @@ export function composeWordGloss(word: QuranWord, glossary: Glossary, previousWo
   // Each stem owns the suffixes that follow it (two stems in a word such as مِمَّا).
   while (index < segments.length) {
     const stem = segments[index];
+    const beforeStem = segments[index - 1];
     index += 1;
     const suffixes: QuranSegment[] = [];
     while (index < segments.length && segments[index].component !== "main") {
@@ -123,8 +124,8 @@ export function composeWordGloss(word: QuranWord, glossary: Glossary, previousWo
       core = attach(core, suffix, host);
     }
     // A pronoun written as the stem after a prefixed preposition joins it: لَهُۥ "baginya".
-    const previous = segments[index - suffixes.length - 2];
-    if (stem.pos === "pronoun" && stem.lemma === undefined && previous?.component === "prefix" && previous.pos === "preposition" && parts.length > 0) {
+    const afterPreposition = beforeStem?.component === "prefix" && beforeStem.pos === "preposition";
+    if (stem.pos === "pronoun" && stem.lemma === undefined && afterPreposition && parts.length > 0) {
       parts.push(attach(parts.pop()!, stem, "preposition"));
       continue;
     }
