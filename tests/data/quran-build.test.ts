@@ -82,6 +82,9 @@ describe("roots and patterns", () => {
     ["form VIII with ت turned ط", { ascii: "{SoTafaY`", root: "Sfw", formation: "VIII", tense: "perfect" }, "اِفْتَعَلَ"],
     ["form X", { ascii: "{sotagofara", root: "gfr", formation: "X", tense: "perfect" }, "اِسْتَفْعَلَ"],
     ["a four-letter root", { ascii: "zalozala", root: "zlzl", tense: "perfect" }, "فَعْلَلَ"],
+    ["form VIII, doubled: the ت keeps its vowel", { ascii: "{rotad~a", root: "rdd", formation: "VIII", tense: "perfect" }, "اِفْتَعَلَ"],
+    ["form VIII, passive: alif wasla with dammah", { ascii: "{botuliYa", root: "blw", formation: "VIII", tense: "perfect", voice: "passive" }, "اُفْتُعِلَ"],
+    ["form I, jussive without its written sukun", { ascii: ">aqul", root: "qwl", tense: "imperfect", mood: "jussive" }, "أَفُلْ"],
   ])("gives a verb of %s its own pattern", (_, fields, expected) => {
     expect(wordWazan({ stem: stem({ pos: "verb", ...fields }) })).toBe(expected);
   });
@@ -90,6 +93,9 @@ describe("roots and patterns", () => {
     ["present with its plural subject", { ascii: "yu&ominu", root: "Amn", formation: "IV", tense: "imperfect" }, "wna", "يُفْعِلُونَ"],
     ["past with its subject ت", { ascii: ">anoEamo", root: "nEm", formation: "IV", tense: "perfect" }, "ta", "أَفْعَلْتَ"],
     ["past whose last radical merges into the suffix", { ascii: "'aAma", root: "Amn", formation: "IV", tense: "perfect" }, "n~aA", "أَفْعَلْنَا"],
+    ["past whose nun is written without sukun before ت", { ascii: "kun", root: "kwn", tense: "perfect" }, "tumo", "فُلْتُمْ"],
+    ["past whose د is assimilated into the ت of its subject", { ascii: "wajad", root: "wjd", tense: "perfect" }, "t~u", "فَعَلْتُ"],
+    ["present whose first radical is a ya turned waw", { ascii: "yuwqinu", root: "yqn", formation: "IV", tense: "imperfect" }, "wna", "يُفْعِلُونَ"],
   ])("writes a verb %s", (_, fields, suffix, expected) => {
     const subject = { text: "", ascii: suffix, component: "suffix", pos: "pronoun" } as QuranSegment;
     expect(wordWazan({ stem: stem({ pos: "verb", ...fields }), subjectSuffixes: [subject] })).toBe(expected);
@@ -109,6 +115,14 @@ describe("roots and patterns", () => {
     ["a weak last radical merged into a doubled ya", { ascii: "ganiY~u", root: "gny" }, "فَعِيل"],
     ["a broken plural ending in its own nun", { ascii: "$aya`Tiyni", root: "$Tn", nu: "p" }, "فَيَاعِيل"],
     ["a noun without a root", { ascii: "{ll~ahi", lemma: "{ll~ah" }, ""],
+    ["the feminine فُعْلَى written with alif", { ascii: "d~unoyaA", root: "dnw", lemma: "d~unoyaA" }, "فُعْلَى"],
+    ["a و written ت", { ascii: "taqiy~FA", root: "wqy", lemma: "taqiy~" }, "فَعِيل"],
+    ["two weak radicals merged into one doubled waw", { ascii: "quw~apF", root: "qwy", lemma: "quw~ap" }, "فُعْلَة"],
+    ["a broken plural in ـَان", { ascii: "<ixowa`ni", root: "Axw", nu: "p", lemma: ">ax" }, "فِعْلَان"],
+    ["the plural أَفْعُل of a root ending in ya", { ascii: ">ayodiy", root: "ydy", nu: "p", lemma: "yad" }, "أَفْعُل"],
+    ["the hamza of أَفْعِلَاء on its seat before a suffix", { ascii: ">adoEiyaA^}i", root: "dEw", nu: "p", lemma: "duEaA^'" }, "أَفْعِلَاء"],
+    ["a ta marbuta written open", { ascii: "raHomata", root: "rHm", lemma: "raHomap" }, "فَعْلَة"],
+    ["a first lam written in the article", { ascii: "yoli", root: "lyl", lemma: "layol" }, "فَعْل"],
   ])("gives a noun of %s its own pattern", (_, fields, expected) => {
     expect(wordWazan({ stem: stem({ pos: "noun", ...fields }) })).toBe(expected);
   });

@@ -222,19 +222,24 @@ function readWithRoot(pattern: string, root: string): string {
 
 /**
  * Does the pattern, read with the root, spell the stem? The ت of form VIII may take the shape of
- * the letter before it or turn into ط, د, ذ, ز or ص after it, as the word writes it.
+ * the letter before it or turn into ط, د, ذ, ز or ص after it, as the word writes it, and a ذ before
+ * it may turn into د with it (ٱدَّكَرَ). The ة of a pattern is written ت open or before a suffix; a
+ * first و may be written ت (تَقْوَى), and the س of some roots ص (يَبْصُۜطُ).
  */
 function spells(pattern: string, root: string, stems: readonly string[]): boolean {
-  const read = readWithRoot(pattern, root);
-  const variants = [read];
+  const read = readWithRoot(pattern, root).replace(/\u0629/g, "\u062A");
+  const variants = [read, read.replace(/\u0633/g, "\u0635")];
+  if (root.startsWith("\u0648")) variants.push(read.replace("\u0648", "\u062A"));
   const chars = [...read];
   chars.forEach((ch, k) => {
     if (ch !== "\u062A") return;
     for (const other of ["\u0637", "\u062F", "\u0630", "\u0632", "\u0635"]) variants.push([...chars.slice(0, k), other, ...chars.slice(k + 1)].join(""));
     const before = chars.slice(0, k).findLastIndex((c) => /\p{L}/u.test(c));
     if (before >= 0) variants.push([...chars.slice(0, before), "\u062A", ...chars.slice(before + 1)].join(""));
+    if (before >= 0) variants.push([...chars.slice(0, before), "\u062F", ...chars.slice(before + 1, k), "\u062F", ...chars.slice(k + 1)].join(""));
   });
-  return stems.some((stem) => variants.some((v) => [true, false].some((doubles) => letters(v, doubles) === letters(stem, doubles))));
+  const written = stems.map((stem) => stem.replace(/\u0629/g, "\u062A"));
+  return written.some((stem) => variants.some((v) => [true, false].some((doubles) => letters(v, doubles) === letters(stem, doubles))));
 }
 
 describe("the analysis in the data files", () => {
@@ -245,7 +250,9 @@ describe("the analysis in the data files", () => {
         if (token.wazan === "" || token.wazan === undefined) return;
         const segments = source.words[w].segments;
         const at = segments.findIndex((s) => s.component === "main");
-        const stem = segments[at].text;
+        // ٱلَّيْل: the first radical's lam is written in the article, with its shadda.
+        const article = segments[at - 1]?.pos === "determiner" && segments[at - 1].text.includes("\u0651") && token.root.startsWith("\u0644") && !segments[at].text.startsWith("\u0644");
+        const stem = (article ? "\u0644" : "") + segments[at].text;
         // A verb's pattern carries its subject ending; a noun's stands without its case ending or a pause's alif.
         const suffixes = segments.slice(at + 1).filter((s) => s.component === "suffix").map((s) => s.text);
         const stems = token.pos === "fiil" ? suffixes.map((_, n) => stem + suffixes.slice(0, n + 1).join("")).concat(stem) : [stem, stem.replace(/\u064E\u0627[\u06D6-\u06ED]*$/, "")];

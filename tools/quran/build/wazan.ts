@@ -34,6 +34,10 @@ function standardUnits(ascii: string, opensWord = true): Unit[] {
     .replace(/_#/g, "'")
     .replace(/_/g, "")
     .replace(/[#:@"\[;!\-+%\]]/g, "")
+    // ٱلرِّبَوٰا۟: the alif written after a final waw that carries the alif it is read as is not read.
+    .replace(/aw`\^?A@?$/, "aw`")
+    // شُرَكَٰٓؤُا۟: nor the alif after a final hamza on waw.
+    .replace(/&uA@?$/, "&u")
     // صَلَوٰة: the waw carries the alif it is read as.
     .replace(/aw`/g, "aA")
     .replace(/Y`/g, "Y")
@@ -76,10 +80,19 @@ function isLong(units: readonly Unit[], j: number): boolean {
 
 type Place = { kind: "at"; unit: number } | { kind: "missing" } | { kind: "doubled"; unit: number };
 
+/** Roots whose first radical و is written ت outside form VIII (تَقْوَى، تُرَاث، تَتْرَى). */
+const waowAsTaRoots: ReadonlySet<string> = new Set(["wqy", "wrv", "wtr"]);
+
 /** How well a radical fits a letter, or undefined when it cannot stand for it. */
-function fit(radical: string, units: readonly Unit[], j: number, k: number): number | undefined {
+function fit(radical: string, units: readonly Unit[], j: number, k: number, root: string, form: string): number | undefined {
   const letter = units[j].letter;
   if (units[j].wasla) return undefined;
+  // تَقِيّ، أَتْقَى: the و of و-ق-ي written ت, as in اتَّقَى.
+  if (k === 0 && radical === "w" && letter === "t" && form !== "VIII" && waowAsTaRoots.has(root) && !units[j].marks.includes("~")) return 3;
+  // The س of ب-س-ط and س-ط-ر written ص (يَبْصُۜطُ، مُصَيْطِر).
+  if (radical === "s" && letter === "S") return 2;
+  // ذ or ز merged with the ت of form VIII into دّ (ٱدَّكَرَ، تَدَّخِرُونَ).
+  if (k === 0 && form === "VIII" && (radical === "*" || radical === "z") && letter === "d" && units[j].marks.includes("~")) return 3;
   if (radical === "y" && letter === "Y") return 2;
   // A weak radical may stand as a hamza inside the word (قَائِم from ق-و-م), never as a first hamza (أَجِدُ).
   if ((radical === "w" || radical === "y") && hamzaLetters.has(letter)) return j > 0 ? 1.5 : undefined;
@@ -92,7 +105,8 @@ function fit(radical: string, units: readonly Unit[], j: number, k: number): num
   if (radical === letter) return radical === "w" || radical === "y" ? 3 : 4;
   // A waw turned ya (صِيَام from ص-و-م), or ya turned waw, keeping its vowel.
   if (k > 0 && ((radical === "w" && letter === "y") || (radical === "y" && letter === "w"))) {
-    if (/[aiuo]/.test(units[j].marks) && !units[j].marks.includes("~")) return 2;
+    // Tanwin is the vowel too (رَابِيًا، دَاعِيًا).
+    if (/[aiuoFNK]/.test(units[j].marks) && !units[j].marks.includes("~")) return 2;
   }
   if ((radical === "w" || radical === "y") && longLetters.has(letter)) {
     if (isLong(units, j) || letter === "Y" || letter === "A") return 1;
@@ -104,7 +118,7 @@ function fit(radical: string, units: readonly Unit[], j: number, k: number): num
 }
 
 /** The best placing of the root's letters on the word's letters, in order. */
-function alignRoot(root: string, units: readonly Unit[], firstFree: number, stemEnd: number): Place[] | undefined {
+function alignRoot(root: string, units: readonly Unit[], firstFree: number, stemEnd: number, form = "I"): Place[] | undefined {
   const radicals = [...root];
   let best: { places: Place[]; score: number } | undefined;
   const walk = (k: number, from: number, places: Place[], score: number): void => {
@@ -120,8 +134,19 @@ function alignRoot(root: string, units: readonly Unit[], firstFree: number, stem
       walk(k + 1, from, places, score + 3.5);
       places.pop();
     }
+    // Two weak radicals merged into one doubled waw or ya (قُوَّة from ق-و-ي).
+    const weak = (r: string) => r === "w" || r === "y";
+    if (k > 0 && k === radicals.length - 1 && weak(radical) && weak(radicals[k - 1]) && radical !== radicals[k - 1] && previous?.kind === "at") {
+      const unit = units[previous.unit];
+      const next = units[previous.unit + 1];
+      if (unit.marks.includes("~") && weak(unit.letter) && (next === undefined || !longLetters.has(next.letter))) {
+        places.push({ kind: "doubled", unit: previous.unit });
+        walk(k + 1, from, places, score + 3);
+        places.pop();
+      }
+    }
     for (let j = Math.max(from, k === 0 ? firstFree : from); j < stemEnd; j++) {
-      const f = fit(radical, units, j, k);
+      const f = fit(radical, units, j, k, root, form);
       if (f === undefined) continue;
       // Letters skipped between radicals cost a little: the augments of a pattern are few.
       places.push({ kind: "at", unit: j });
@@ -142,6 +167,8 @@ function alignRoot(root: string, units: readonly Unit[], firstFree: number, stem
 /** Where the first radical may stand at the earliest: form IV puts its hamza before it. */
 function firstRadicalFrom(stem: QuranSegment, units: readonly Unit[]): number {
   const form = stem.formation ?? "I";
+  // The present's letter of the person (أ ن ت ي) stands before the root (يُوقِنُونَ).
+  if (stem.pos === "verb" && stem.tense === "imperfect") return 1;
   if ((form === "IV" || form === "X") && units.length > 1 && hamzaLetters.has(units[0].letter)) return 1;
   // آثَار, آلِهَة: a hamza and the hamza radical read as alif, where the lemma has no such alif (أَثَر).
   const lemma = plainLemma(stem.lemma);
@@ -161,6 +188,8 @@ function pluralNun(stem: QuranSegment, units: readonly Unit[]): boolean {
   const last = units[units.length - 1];
   const before = units[units.length - 2];
   if (last?.letter !== "n" || before === undefined || !(isLong(units, units.length - 2) || (before.letter === "y" && before.marks === "o"))) return false;
+  // A plural's ending is ـُونَ or ـِينَ; ـَان is a broken plural's own (إِخْوَان، صِنْوَان).
+  if (stem.nu === "p" && before.letter === "A") return false;
   // A broken plural whose last radical is the nun (شَيَاطِين, سِمَان) has no ending of that kind.
   return !(stem.root ?? "").endsWith("n") || units[units.length - 3]?.letter === "n";
 }
@@ -188,16 +217,45 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
   const verb = stem.pos === "verb";
   if (plainLemma(stem.lemma).startsWith("{ll~ah")) return "";
   const stemUnits = standardUnits(stem.ascii);
-  const units = [...stemUnits, ...(verb ? subjectSuffixes.flatMap((s) => standardUnits(s.ascii, false)) : [])];
+  // ٱلَّيْل: the article's lam is written with the first radical's shadda, and the corpus keeps it in the article.
+  const lemmaText = plainLemma(stem.lemma);
+  if (!verb && root[0] === "l" && lemmaText.startsWith("la") && stemUnits[0] !== undefined && stemUnits[0].letter !== "l" && stemUnits[0].letter === root[1]) {
+    stemUnits.unshift({ letter: "l", marks: "a" });
+  }
+  const suffixUnits = verb ? subjectSuffixes.flatMap((s) => standardUnits(s.ascii, false)) : [];
+  // The Uthmani text leaves the sukun off the last letter before a suffix too (كُنتُمْ).
+  const lastOfStem = stemUnits[stemUnits.length - 1];
+  if (suffixUnits.length > 0 && lastOfStem?.marks === "" && !longLetters.has(lastOfStem.letter) && !hamzaLetters.has(lastOfStem.letter)) lastOfStem.marks = "o";
+  // A jussive or command written without its sukun before a merging letter (أَلَمْ أَقُل لَّكُمْ) has it in the pattern.
+  if (verb && suffixUnits.length === 0 && lastOfStem?.marks === "" && !longLetters.has(lastOfStem.letter) && (stem.mood === "jussive" || stem.tense === "imperative")) {
+    lastOfStem.marks = "o";
+  }
+  const units = [...stemUnits, ...suffixUnits];
   if (units.length === 0) return "";
   // The last radical may be merged into a suffix that begins with it (ءَامَنَّا, كُنَّ).
   const mergedIntoSuffix = units.length > stemUnits.length && units[stemUnits.length].marks.includes("~");
   // The long vowel and nun of a sound plural or dual ending are the ending's, not a radical's (مُتَّقِينَ).
   const fullEnd = stemUnits.length + (mergedIntoSuffix ? 1 : 0);
   const ending = !verb && pluralNun(stem, units);
+  const form = stem.formation ?? "I";
+  // The jussive of كَانَ drops its nun as well (يَكُ، تَكُ).
+  const alignRoot2 = (end: number) => {
+    const placed = alignRoot(root, units, firstRadicalFrom(stem, units), end, form);
+    if (placed !== undefined || lemmaText !== "kaAna" || stem.mood !== "jussive") return placed;
+    const shorter = alignRoot(root.slice(0, 2), units, firstRadicalFrom(stem, units), end, form);
+    return shorter && [...shorter, { kind: "missing" } as Place];
+  };
   // A broken plural whose nun is its own radical (ظُنُون) does not fit without its last letters.
-  const places = (ending ? alignRoot(root, units, firstRadicalFrom(stem, units), units.length - 2) : undefined) ?? alignRoot(root, units, firstRadicalFrom(stem, units), fullEnd);
+  const places = (ending ? alignRoot2(units.length - 2) : undefined) ?? alignRoot2(fullEnd);
   if (places === undefined) return "";
+  // وَجَدتُّ: the last radical, written in the stem, is assimilated into the ت of the suffix; the pattern writes both.
+  if (mergedIntoSuffix) {
+    const lastPlace = places[places.length - 1];
+    if (lastPlace.kind === "at" && lastPlace.unit < stemUnits.length && units[stemUnits.length].letter !== units[lastPlace.unit].letter) {
+      units[stemUnits.length].marks = units[stemUnits.length].marks.replace("~", "");
+      if (units[lastPlace.unit].marks === "") units[lastPlace.unit].marks = "o";
+    }
+  }
   const soundEnding = ending && places.every((p) => p.kind === "missing" || p.unit < units.length - 2);
 
   // Nouns lose their case ending: the last vowel, a tanwin and the alif that carries it, kept in a pause (عِوَجَا).
@@ -220,7 +278,6 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
   });
   const firstUnit = places.find((p) => p.kind === "at") as { unit: number } | undefined;
   const augmented = firstUnit !== undefined && firstUnit.unit > 0;
-  const form = stem.formation ?? "I";
   const perfectFormI = verb && stem.tense === "perfect" && form === "I";
 
   const out: Unit[] = [];
@@ -244,8 +301,20 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
       else if (stem.tense === "participle" && form === "I" && out.some((u) => u.letter === "A")) middle = "i";
       else if (augmented && k === 1 && out.length > 0) {
         const prev = out[out.length - 1];
-        middle = vowelOf(prev.marks) || "o";
-        prev.marks = prev.marks.replace(/[aiu]/, "o");
+        if (!patternLetters.includes(prev.letter) && prev.letter !== "A") {
+          // ٱرْتَدَّ، ٱضْطُرَّ: an augment before the merged radicals keeps its vowel; the first takes the pattern's own.
+          const perfect = stem.tense === "perfect";
+          middle = stem.voice === "passive" ? (perfect ? "i" : "a") : perfect ? "a" : "i";
+        } else if (prev.letter === "A" && prev.marks === "") {
+          // تَحَاضُّونَ، يُحَآجُّونَ: after the alif of فَاعَلَ the pattern's own vowel comes back.
+          // A verb with the alif of فَاعَلَ is of form III where the corpus names no form (يُحَآدُّونَ).
+          const formIII = form === "III" || (verb && form === "I");
+          const activeIII = formIII && stem.voice !== "passive" && (stem.tense === "imperfect" || stem.tense === "participle");
+          middle = activeIII || (form === "VI" && stem.tense === "participle" && stem.voice !== "passive") ? "i" : "a";
+        } else {
+          middle = vowelOf(prev.marks) || "o";
+          prev.marks = prev.marks.replace(/[aiu]/, "o");
+        }
       }
       if (form === "IX" && radicals[1] === root.length - 1) {
         out.push({ letter: pattern, marks: unit.marks });
@@ -291,7 +360,9 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
     } else if (k === root.length - 1) {
       // A verb's last radical read as a long vowel takes the vowel of its mood (يَرْمِي يَفْعِلُ, يَدْعُو يَفْعُلُ).
       const last = verb && stem.tense === "imperfect" && j === stemUnits.length - 1;
-      const vowel = last ? (stem.mood === "subjunctive" ? "a" : "u") : longVowel;
+      // Before the nun of women the weak radical is a consonant with sukun (ٱتَّقِينَ اِفْتَعِلْنَ).
+      const womenNun = verb && stem.gn === "f" && stem.nu === "p" && j === stemUnits.length - 1 && units[j + 1]?.letter === "n";
+      const vowel = womenNun ? "o" : last ? (stem.mood === "subjunctive" ? "a" : "u") : longVowel;
       if (last && out.length > 0) out[out.length - 1].marks = out[out.length - 1].marks.replace(/[aiu]/, longVowel);
       out.push({ letter: pattern, marks: vowel });
     } else {
@@ -321,6 +392,16 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
     const last = out[out.length - 1];
     if (!soundEnding) last.marks = last.marks.replace(/[aiuFNK]/g, "");
     else last.marks = last.marks.replace(/[FNK]/g, "");
+    const lastIsRadical = patternLetters.includes(last.letter);
+    // The alif of the feminine فُعْلَى is ى in the pattern, however the word writes it (ٱلدُّنْيَا، سِيمَاهُمْ).
+    if (!lastIsRadical && /(aA|Y`?|A)$/.test(lemmaText) && last.letter === "A" && last.marks === "" && !soundEnding && stem.nu !== "d" && vowelOf(out[out.length - 2]?.marks ?? "") === "a" && out[out.length - 2]?.letter !== "A") {
+      last.letter = "Y";
+    }
+    // The ta marbuta written open (ٱمْرَأَتَ، رَحْمَتَ) is ة in the pattern.
+    // The ta marbuta written open, or as ت before a suffix (ٱمْرَأَتَ، رَحْمَتُهُۥ), is ة in the pattern; a plural's ـَات is not.
+    if (last.letter === "t" && !lastIsRadical && (/ap$/.test(lemmaText) || (/at$/.test(lemmaText) && stem.gn === "f")) && stem.nu !== "p" && out[out.length - 2]?.letter !== "A") last.letter = "p";
+    // The hamza after the alif of فُعَلَاء and أَفْعِلَاء is written on the line, whatever seat the case gives it.
+    if (!lastIsRadical && (last.letter === "}" || last.letter === "&") && out[out.length - 2]?.letter === "A") last.letter = "'";
   }
   // Tanwin inside a word is its vowel (هُدًى → فُعَل).
   for (const unit of out) unit.marks = unit.marks.replace("F", "a").replace("N", "u").replace("K", "i");
@@ -328,6 +409,14 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
   const first = out[0];
   if (first.letter === "A" && first.marks === "") first.marks = opensWithDamma(stem, out) ? "u" : "i";
   if (first.letter === "'") first.letter = first.marks.startsWith("i") ? "<" : ">";
+
+  // أَيْدِي: the plural أَفْعُل of a root ending in ya takes kasrah before it; the pattern keeps its dammah.
+  if (!verb && stem.nu === "p" && root.endsWith("y")) {
+    const ain = out.findIndex((u) => u.letter === patternLetters[1]);
+    if (ain > 0 && out[0].letter === ">" && out[ain + 1]?.letter === patternLetters[2] && vowelOf(out[ain].marks) === "i" && out.length === ain + 2) {
+      out[ain].marks = out[ain].marks.replace("i", "u");
+    }
+  }
 
   let text = "";
   for (const unit of out) {
@@ -341,6 +430,8 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
 
 /** The imperative of form I whose middle vowel is dammah opens with "اُ" (اُدْعُ, اُنظُرْ). */
 function opensWithDamma(stem: QuranSegment, out: readonly Unit[]): boolean {
+  // The passive past of the forms with alif wasla opens with dammah (اُبْتُلِيَ، اُضْطُرَّ).
+  if (stem.pos === "verb" && stem.tense === "perfect" && stem.voice === "passive") return true;
   if (stem.pos !== "verb" || stem.tense !== "imperative" || (stem.formation ?? "I") !== "I") return false;
   const middle = out.find((u) => u.letter === patternLetters[1]);
   return middle !== undefined && vowelOf(middle.marks) === "u";
@@ -349,6 +440,10 @@ function opensWithDamma(stem: QuranSegment, out: readonly Unit[]): boolean {
 /** The lemma of the words whose pattern is their own fixed shape (mabni jamid): they carry none. */
 export const fixedShapeLemmas: ReadonlySet<string> = new Set([
   "Hayov", "<i*", "<i*aA", "l~adun", "laday", "kayof", ">an~aY`", "mataY`", ">ayon", ">ay~aAn", "kam",
+  // أُولُو، أُولِي، أُولَات: nouns of a plural sense with no pattern of their own.
+  ">uwliY",
+  // Nouns of a verb's sense and the frozen commands (هَيْتَ، هَاتُوا).
+  "hayota", "haAtu",
 ]);
 
 export function hasFixedShape(stem: QuranSegment): boolean {
