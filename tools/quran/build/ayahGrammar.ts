@@ -125,6 +125,69 @@ export function analyseAyahGrammar(
 
   const surface = (i: number) => words[i].text;
 
+  /** A word standing inside the complement of a construct: a mudhaf ilaih, or a follower of one. */
+  const insideComplement = (k: number): boolean => {
+    for (let at: number | undefined = k, depth = 0; at !== undefined && depth < 8; depth++) {
+      const word: AnalysedWord = out[at];
+      if (word.role === "mudhaf_ilaih") return true;
+      if (word.follows === undefined) return false;
+      at = word.link;
+    }
+    return false;
+  };
+
+  /**
+   * The noun a word joined by a conjunction follows: the nearest earlier noun, in `state` where
+   * given, that is not itself a na'at, badal or taukid or annexed to one (their head comes first).
+   * A conjunct that is itself the first of a construct is joined to a first of a construct, not to
+   * the complement before it (بُيُوتِ ءَابَآئِكُمْ أَوْ بُيُوتِ أُمَّهَٰتِكُمْ).
+   */
+  /** What an indeclinable word after a conjunction is joined to: the same relative before it ("بِمَآ أُنزِلَ إِلَيْكَ وَمَآ أُنزِلَ"), else the nearest noun. */
+  function indeclinableConjunctHead(i: number): { word: AnalysedWord; index?: number } | undefined {
+    const stem = words[i].stem;
+    if (stem.pos === "pronoun" && stem.posx !== "personal" && stem.posx !== "demonstrative") {
+      for (let k = i - 1; k >= 0; k--) {
+        const other = words[k];
+        if (other.stem.lemma === stem.lemma || other.secondStem?.lemma === stem.lemma) return { word: out[k], index: k };
+      }
+    }
+    return conjunctHead(i);
+  }
+
+  function conjunctHead(i: number, state?: IrabStateId): { word: AnalysedWord; index?: number } | undefined {
+    const facts = words[i];
+    const next = words[i + 1];
+    const ownConstruct =
+      !facts.prefixes.has("article") &&
+      facts.pronounSuffixes.length === 0 &&
+      !hasTanwin(facts) &&
+      next !== undefined &&
+      next.wordClass === "ism" &&
+      !next.prefixes.has("preposition") &&
+      next.stem.case === "genitive" &&
+      !isAdjectival(next);
+    // A pronoun in a clause between (وَصِيَّةٍ يُوصِى بِهَآ أَوْ دَيْنٍ) is passed over for a noun, where there is one.
+    for (const pronouns of [false, true]) {
+      for (let k = i - 1; k >= 0; k--) {
+        const w = out[k];
+        if (w.facts.wordClass === "fiil" && k < i - 6) break;
+        if (w.facts.wordClass !== "ism") continue;
+        if (!pronouns && w.facts.stem.pos === "pronoun" && w.facts.stem.posx === "personal") continue;
+        // An adverb is joined only to an adverb.
+        if (w.role === "zharaf" && facts.stem.pos !== "adverb") continue;
+        // A na'at or taukid is passed over for its noun; a badal stands for its matbu' and is joined to itself (هَٰرُوتَ وَمَٰرُوتَ).
+        if ((w.follows === "naat" || w.follows === "taukid") && w.link !== undefined) continue;
+        if (w.role === "mudhaf_ilaih" && w.link !== undefined && (out[w.link].follows === "naat" || out[w.link].follows === "taukid")) continue;
+        if (ownConstruct && insideComplement(k)) continue;
+        const position = positionState(w);
+        if (state === undefined ? position !== undefined && position !== "mabni" && position !== "majzum" : position === state) return { word: w, index: k };
+      }
+    }
+    const last = carry.lastNoun;
+    if (i <= 3 && last && (state === undefined || positionState(last.word) === state)) return { word: last.word };
+    return undefined;
+  }
+
   /** The nearest earlier noun standing in `state`, in this ayah or carried from the one before. */
   const nearestInState = (state: IrabStateId, before: number): { word: AnalysedWord; index?: number } | undefined => {
     for (let k = before - 1; k >= 0; k--) {
@@ -460,7 +523,11 @@ export function analyseAyahGrammar(
     const stem = facts.stem;
     const category = categories[i];
     const lemma = plainLemma(stem.lemma);
-    const nounCase = category.declinable ? (fiveNounCase(facts, category) ?? caseOf(facts) ?? dualCaseFromEnding(i)) : undefined;
+    const nounCase = category.declinable
+      ? facts.caseFromPlace
+        ? caseFromPlace(i, facts.caseFromPlace)
+        : (fiveNounCase(facts, category) ?? caseOf(facts) ?? dualCaseFromEnding(i))
+      : undefined;
     w.state = nounCase ?? "mabni";
 
     const preposition = facts.prefixes.get("preposition");
@@ -586,7 +653,7 @@ export function analyseAyahGrammar(
     }
     if (joinedBy !== undefined && !startsSentence) {
       // A word joined by a conjunction follows what it is joined to, even when that cannot be found.
-      const matbu = nounCase ? nearestInState(nounCase, i - (coordinating ? 0 : 1)) : undefined;
+      const matbu = nounCase ? conjunctHead(i, nounCase) : indeclinableConjunctHead(i);
       follow(w, "athaf", matbu, joinedBy);
       return;
     }
@@ -725,9 +792,31 @@ export function analyseAyahGrammar(
     const facts = words[i];
     if (facts.stem.nu !== "d" && !/aAn|tayon|a`n/.test(facts.stem.ascii)) return undefined;
     if (/(aA|a`)n/.test(facts.stem.ascii)) return "marfu";
+    return caseFromPlace(i, ["manshub", "majrur"]);
+  }
+
+  /**
+   * Manshub or majrur, where the ending allows both and the corpus's state is ruled out: majrur
+   * after a preposition or a noun it is annexed to; a follower's, after a conjunction or after a noun
+   * of its own number it describes; else manshub.
+   */
+  function caseFromPlace(i: number, allowed: readonly CaseState[]): CaseState {
+    const facts = words[i];
     const prev = out[i - 1];
-    if (facts.prefixes.has("preposition") || clause.jar === i - 1 || (prev && canBeMudhaf(prev))) return "majrur";
-    return prev && prev.facts.wordClass === "ism" ? positionState(prev) as CaseState | undefined : "manshub";
+    const fits = (state: IrabStateId | undefined): state is CaseState => state !== undefined && (allowed as readonly IrabStateId[]).includes(state);
+    if (allowed.includes("majrur") && (facts.prefixes.has("preposition") || clause.jar === i - 1 || (prev && canBeMudhaf(prev)))) return "majrur";
+    if (facts.prefixes.has("coordinating") || (clause.coordinator !== undefined && clause.coordinator === i - 1)) {
+      const matbu = conjunctHead(i);
+      const state = matbu === undefined ? undefined : positionState(matbu.word);
+      if (fits(state)) return state;
+    }
+    const number = (f: WordFacts) => f.stem.nu ?? "s";
+    // Only a noun it can describe: of its number and its definiteness (لِغُلَٰمَيْنِ يَتِيمَيْنِ, not بِجَنَّتَيْهِمْ جَنَّتَيْنِ).
+    if (prev && prev.facts.wordClass === "ism" && number(prev.facts) === number(facts) && definiteAt(i - 1) === definiteAt(i)) {
+      const state = positionState(prev);
+      if (fits(state)) return state;
+    }
+    return allowed.includes("manshub") ? "manshub" : allowed[0];
   }
 
   function demoteDiptote(w: AnalysedWord): void {
@@ -1136,7 +1225,7 @@ export function analyseAyahGrammar(
     const coordinating = facts.prefixes.get("coordinating")?.text;
     const joined = coordinating !== undefined || (clause.coordinator !== undefined && clause.coordinator === i - 1);
     if (joined && w.morphology !== "mabni_isyarah") {
-      follow(w, "athaf", undefined, coordinating ?? surface(i - 1));
+      follow(w, "athaf", indeclinableConjunctHead(i), coordinating ?? surface(i - 1));
       return;
     }
     // "هُوَ ٱلَّذِى", "ذَٰلِكَ ٱلَّذِى": the relative is the khabar of the pronoun before it.

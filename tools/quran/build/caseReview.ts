@@ -79,7 +79,26 @@ export function endingEvidence(facts: WordFacts, morphology: MorphologyTypeKey):
 /** Nouns that are always followed by the noun they are annexed to. */
 const alwaysAnnexedLemmas: ReadonlySet<string> = new Set([
   "bayon", "Eind", "maE", "fawoq", "taHot", "duwn", "Hawol", ">amaAm", "xalof", "waraA^'", "kul~", "baEoD", "gayor", "mivol", "siwaY`", "*uw", ">uwliY",
+  // ءَالُ فِرْعَوْنَ، ذَا قُرْبَىٰ: the family of, and ذُو in the accusative.
+  "'aAl", "*aA",
 ]);
+
+/** A noun written as the first of a construct: bare of article, suffix and tanwin, and not a name, a dual or a plural with its nun. */
+function constructForm(facts: WordFacts): boolean {
+  const stem = facts.stem;
+  if (facts.wordClass !== "ism" || !stem.case || stem.pos === "pronoun" || stem.posx === "proper" || plainLemma(stem.lemma) === "{ll~ah") return false;
+  if (facts.prefixes.has("article") || facts.pronounSuffixes.length > 0 || /[FNK]/.test(stem.ascii)) return false;
+  if (fixedEnding(facts) !== undefined || plainLemma(stem.lemma) === ">ay~uhaA") return false;
+  const ending = withoutTrailingMarks(stem.ascii);
+  return !((stem.nu === "d" || stem.nu === "p") && /n[aiu]?$/.test(ending));
+}
+
+/** The ending hides the case: a fixed alif, the speaker's ya, or the ya of a sound plural or dual before a suffix. */
+function endingHidden(facts: WordFacts, morphology: MorphologyTypeKey): boolean {
+  if (facts.pronounSuffixes.some((s) => s.ps === "1" && s.nu === "s")) return true;
+  if (morphology === "isim_maqshur" || morphology === "isim_manqush" || morphology === "mudhaf_ya_mutakallim") return true;
+  return /(Y|Y`|A)$/.test(withoutTrailingMarks(facts.stem.ascii));
+}
 
 /** Nouns the grammar counts indeclinable that the corpus gives a case. */
 function fixedEnding(facts: WordFacts): string | undefined {
@@ -108,12 +127,18 @@ export interface StateFinding {
   readonly changed: boolean;
 }
 
-/** The position a word's place makes certain: after a preposition, or annexed to a noun that is always annexed. */
-function certainPosition(words: readonly WordFacts[], i: number): { state: CaseState; reason: string } | undefined {
+/**
+ * The position a word's place makes certain: after a preposition, annexed to a noun that is always
+ * annexed, or, where its ending hides its case, right after a noun written as the first of a construct.
+ */
+function certainPosition(words: readonly WordFacts[], i: number, hidden: boolean): { state: CaseState; reason: string } | undefined {
   const facts = words[i];
   if (facts.prefixes.has("preposition")) return { state: "majrur", reason: `sesudah harf jar ${facts.prefixes.get("preposition")!.text}` };
   const prev = words[i - 1];
   if (prev === undefined) return undefined;
+  if (hidden && [...facts.prefixes.keys()].every((kind) => kind === "article") && constructForm(prev)) {
+    return { state: "majrur", reason: `mudhaf ilaih bagi ${prev.text}; akhir katanya tidak menampakkan harakat` };
+  }
   const prevStem = prev.stem;
   const prepositionWord =
     prevStem.pos === "preposition" && prev.pronounSuffixes.length === 0 && prev.secondStem === undefined && plainLemma(prevStem.lemma) !== "Hat~aY`";
@@ -144,19 +169,41 @@ function withCase(facts: WordFacts, state: CaseState): WordFacts {
   return { ...facts, stem };
 }
 
+/** A word whose corpus state its ending rules out, left for its place in the sentence to decide. */
+export interface PlacedCase {
+  readonly index: number;
+  readonly stored: CaseState;
+  readonly sign: string;
+}
+
+/** The words before `i` hold inna or a sister, then a preposition phrase: the isim is still to come (إِنَّ فِى ذَٰلِكَ لَءَايَةً). */
+function innaIsimAwaited(words: readonly WordFacts[], i: number): boolean {
+  const before = words[i - 1];
+  if (before === undefined || !(before.prefixes.has("preposition") || before.stem.pos === "preposition" || words[i - 2]?.stem.pos === "preposition")) return false;
+  for (let k = i - 1; k >= 0 && k >= i - 4; k--) {
+    const stem = words[k].stem;
+    if (stem.sp === "<in~" && words[k].pronounSuffixes.length === 0 && words[k].secondStem === undefined) return true;
+    if (words[k].wordClass === "fiil") return false;
+  }
+  return false;
+}
+
 /**
  * Checks each declinable noun's case against its written ending and its place before the rules
  * see it, and changes it where a rule is certain: after a preposition, or annexed to a noun that
  * always is, it is majrur; a visible case sign decides the rest; a noun whose ending does not show
  * after a verb whose subject can only be a pronoun is its object. What no rule settles is listed.
+ * A state the ending rules out where the ending leaves two open (a dual's ya stored nominative)
+ * is left to the word's place, in `placed`.
  */
 export function correctCases(
   words: readonly WordFacts[],
   categories: readonly WordCategory[],
   surah: number,
   ayah: number,
-): { words: WordFacts[]; findings: StateFinding[] } {
+): { words: WordFacts[]; findings: StateFinding[]; placed: PlacedCase[] } {
   const findings: StateFinding[] = [];
+  const placed: PlacedCase[] = [];
   const corrected = [...words];
   words.forEach((facts, i) => {
     const category = categories[i];
@@ -173,29 +220,54 @@ export function correctCases(
       finding(state, reason, true);
     };
 
-    const position = certainPosition(words, i);
     const evidence = endingEvidence(facts, category.morphology);
+    const hidden = evidence === undefined && endingHidden(facts, category.morphology);
+    const position = certainPosition(words, i, hidden);
     if (position !== undefined) {
       if (stored !== position.state) {
         change(position.state, `${position.reason}${evidence && !evidence.states.includes(position.state) ? `; tulisan akhirnya (${evidence.sign}) perlu diperiksa` : ""}`);
       }
       return;
     }
+    // The lam of emphasis never stands before a majrur noun; after inna and a preposition phrase it marks the isim.
+    const emphatic = facts.prefixes.has("emphatic");
+    if (emphatic && (evidence?.states.includes("manshub") || hidden) && stored !== "manshub" && innaIsimAwaited(words, i)) {
+      change("manshub", `isim إِنَّ sesudah jar-majrur yang didahulukan, ditandai lam taukid`);
+      return;
+    }
     if (evidence !== undefined && !evidence.states.includes(stored)) {
       if (evidence.states.length === 1) change(evidence.states[0], `akhir katanya ${evidence.sign}`);
-      else finding(stored, `akhir katanya ${evidence.sign}, tidak sesuai dengan keadaan ${stored}`, false);
+      else {
+        // Two states left open (manshub or majrur): the analysis places the word and the finding follows it.
+        corrected[i] = { ...withCase(facts, "manshub"), caseFromPlace: evidence.states as ("manshub" | "majrur")[] };
+        placed.push({ index: i, stored, sign: evidence.sign });
+      }
       return;
     }
     // An ending that does not show, after a verb whose subject is a pronoun: the noun is its object.
     const prev = words[i - 1];
     if (evidence === undefined && stored === "marfu" && prev !== undefined && subjectIsPronounOnly(prev) && !facts.prefixes.has("coordinating")) {
       const suffixIsObject = prev.pronounSuffixes.length > 1 || (prev.pronounSuffixes.length === 1 && prev.pronounSuffixes[0].ps !== prev.stem.ps);
-      const hidden = /(Y|Y`|A)$/.test(withoutTrailingMarks(facts.stem.ascii));
       if (!suffixIsObject && hidden) change("manshub", `sesudah fi'il ${prev.text} yang fa'ilnya dhamir; harakat akhirnya tidak tampak`);
       else if (!suffixIsObject) finding(stored, `marfu' sesudah fi'il ${prev.text} yang fa'ilnya dhamir`, false);
     }
   });
-  return { words: corrected, findings };
+  return { words: corrected, findings, placed };
+}
+
+/** The findings for the words whose state their place decided, once the analysis has placed them. */
+export function placedFindings(placed: readonly PlacedCase[], words: readonly AnalysedWord[], surah: number, ayah: number): StateFinding[] {
+  return placed.map(({ index, stored, sign }) => {
+    const word = words[index];
+    return {
+      location: `${surah}:${ayah}:${index + 1}`,
+      text: word.facts.text,
+      stored,
+      state: word.state,
+      reason: `akhir katanya ${sign}, tidak mungkin ${stored}; ${word.state} menurut kedudukannya (${word.relation.split(";")[0]})`,
+      changed: true,
+    };
+  });
 }
 
 /**

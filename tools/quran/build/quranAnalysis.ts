@@ -1,7 +1,7 @@
 import type { QuranWordAyah } from "../quranWords";
 import { applyTreebank } from "./applyTreebank";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
-import { correctCases, reviewStates, type StateFinding } from "./caseReview";
+import { correctCases, placedFindings, reviewStates, type StateFinding } from "./caseReview";
 import { undeterminedRoles } from "./positionRoles";
 import type { TreebankAyah } from "./treebankReading";
 import { treebankRole } from "./treebankRoles";
@@ -58,6 +58,7 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
       countAgreement(analysed.words, reading, agreement);
       applyTreebank(analysed.words, reading);
     }
+    stateFindings.push(...placedFindings(corrected.placed, analysed.words, ayah.surah, ayah.ayah));
     stateFindings.push(...reviewStates(analysed.words, ayah.surah, ayah.ayah));
     for (const finding of corrected.findings) if (!finding.changed) analysed.words[Number(finding.location.split(":")[2]) - 1].doubtful = true;
     for (const word of analysed.words) if (undeterminedRoles.has(word.role)) undetermined += 1;

@@ -31,6 +31,11 @@ export interface WordFacts {
   readonly pronounSuffixes: readonly QuranSegment[];
   /** The emphatic nun joined to a verb. */
   readonly emphaticNun: boolean;
+  /**
+   * The states the written ending leaves open where the corpus's own cannot be right (a dual's ya
+   * stored as nominative): the word's place in the sentence chooses between them.
+   */
+  readonly caseFromPlace?: readonly ("manshub" | "majrur")[];
 }
 
 // Interrogative and conditional words the corpus files as particles though grammar counts them nouns.
@@ -85,6 +90,8 @@ function prefixKind(segment: QuranSegment): PrefixKind | undefined {
 }
 
 function wordClassOf(stem: QuranSegment): WordClass {
+  // رُبَّ is a particle of jar, here kept from its work by ما (رُّبَمَا); the corpus files it as a noun.
+  if (stem.lemma === "r~ub") return "harf";
   switch (stem.pos) {
     case "noun":
     case "adjective":

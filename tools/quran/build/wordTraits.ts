@@ -55,6 +55,8 @@ export function canBeMudhaf(word: AnalysedWord): boolean {
   const facts = word.facts;
   if (facts.wordClass !== "ism") return false;
   const stem = facts.stem;
+  // أَيّ and أَيَّمَا are always annexed, save where tanwin stands for the word (أَيًّا مَّا).
+  if (plainLemma(stem.lemma) === ">aY~") return !hasTanwin(facts) && facts.pronounSuffixes.length === 0;
   if (stem.pos === "pronoun" || stem.pos === "particle") return false;
   if (stem.pos === "adverb") return !!stem.case || plainLemma(stem.lemma) === "ladun" || plainLemma(stem.lemma) === "laday";
   if (!stem.case || stem.posx === "proper" || plainLemma(stem.lemma) === "{ll~ah") return false;
