@@ -7,14 +7,19 @@ import {
   compoundTenLemmas,
   conditionalNounLemmas,
   halLemmas,
+  intransitiveLemmas,
+  masdarPatterns,
   kanaLikeLemmas,
   numberRoots,
+  praiseBlameLemmas,
   reasonLemmas,
   tamyizVerbRoots,
+  timeAdverbLemmas,
   twoObjectVerbs,
   zharafLemmas,
 } from "./lexicalSets";
 import { plainLemma } from "./transliteration";
+import { wordWazan } from "./wazan";
 import type { WordCategory } from "./wordCategory";
 import type { WordFacts } from "./wordFacts";
 import {
@@ -27,6 +32,7 @@ import {
   hasTanwin,
   isAdjectival,
   isDefinite,
+  isDescribing,
   isElative,
   isIndefinite,
   isVerbOfSaying,
@@ -54,6 +60,8 @@ export interface AnalysedWord {
   source?: "treebank";
   /** The written ending and the corpus's case disagree and no rule settles which is right. */
   doubtful?: boolean;
+  /** The corpus's state, where the word's place changed it (an ending that hides its case follows its matbu'). */
+  restated?: { readonly stored: IrabStateId; readonly reason: string };
 }
 
 /** What an ayah hands to the next one of its surah: sentences run on across ayah ends. */
@@ -78,8 +86,13 @@ interface VerbSlot {
   readonly root?: string;
   /** Root and verb form, "jEl|I": what the lexical sets look verbs up by. */
   readonly kind: string;
+  /** The verb takes no object (ضَلَّ، ذَهَبَ), or is one of praise and blame whose مَا is its subject. */
+  readonly intransitive: boolean;
+  readonly praiseBlame: boolean;
   /** Objects the verb has taken so far, the attached pronoun included. */
   objects: number;
+  /** The verb's hidden subject was taken to be the mubtada' before it: a nominative right after it is still its fa'il. */
+  readonly subjectGuessed: boolean;
 }
 
 interface NasikhSlot {
@@ -95,7 +108,10 @@ interface ClauseState {
   jar?: number;
   verb?: VerbSlot;
   nasikh?: NasikhSlot;
-  mubtada?: { index: number; khabarDone: boolean; demonstrative: boolean };
+  /** The sentence's mubtada'; `masdar`: it is أَنْ with its verb (وَأَن تَصُومُوا۟ خَيْرٌ لَّكُمْ). */
+  mubtada?: { index: number; khabarDone: boolean; demonstrative: boolean; masdar?: boolean };
+  /** Words before their verb that are its object (أَفَغَيْرَ ٱللَّهِ تَتَّقُونَ): the verb's index. */
+  frontedObjectOf?: number;
   mood?: { index: number; work: "nashb" | "jazm" };
   syarth?: { index: number; verbs: number };
   exception?: number;
@@ -279,6 +295,10 @@ export function analyseAyahGrammar(
       case "nashb":
         clause.mood = { index: i, work: work === "jazm" ? "jazm" : "nashb" };
         w.relation = fn.description;
+        // "وَأَن تَصُومُوا۟ خَيْرٌ لَّكُمْ": أَنْ with its verb opening a sentence stands as its mubtada'.
+        if (plainLemma(facts.stem.lemma) === ">an" && facts.prefixes.has("coordinating") && !clause.verb && !clause.nasikh && words[i + 1]?.wordClass === "fiil") {
+          clause.mubtada = { index: i, khabarDone: false, demonstrative: false, masdar: true };
+        }
         return;
       case "syarth_jazim":
         startClause({ syarth: { index: i, verbs: 0 } });
@@ -306,6 +326,13 @@ export function analyseAyahGrammar(
         if (clause.nasikh?.work === "la_jinsi") clause.nasikh.khabarOpen = false;
         return;
       case "hashr":
+        w.relation = fn.description;
+        // إِلَّا after a sentence that neither denies nor asks excepts from it (فَٱتَّبَعُوهُ إِلَّا فَرِيقًا).
+        if (plainLemma(facts.stem.lemma) === "<il~aA" && !deniedOrAsked(i)) {
+          clause.exception = i;
+          w.relation = particleFunction({ ...facts, stem: { ...facts.stem, posx: "exceptive" } }).description;
+        }
+        return;
       case "nida":
         w.relation = fn.description;
         return;
@@ -313,6 +340,60 @@ export function analyseAyahGrammar(
         startClause({ syarth: clause.syarth });
         w.relation = fn.description;
     }
+  }
+
+  /**
+   * The verb that word `i`, standing before it, is the object of: a verb within the next words
+   * (past the word's own complement) that has no object of its own and can take one, in a sentence
+   * with no verb before the word.
+   */
+  function objectVerbAfter(i: number): number | undefined {
+    const facts = words[i];
+    const opens = i === 0 || facts.prefixes.has("interrogative") || facts.prefixes.has("resumption") || facts.prefixes.has("coordinating") || words[i - 1]?.wordClass === "harf";
+    if (!opens || (clause.verb !== undefined && !clause.verb.silah && clause.verb.index > (clause.mubtada?.index ?? -1) && !facts.prefixes.has("interrogative"))) return undefined;
+    for (let k = i + 1; k <= i + 4 && k < words.length; k++) {
+      const next = words[k];
+      if (next.wordClass === "fiil") {
+        const stem = next.stem;
+        const usable = stem.voice !== "passive" && stem.sp !== "kaAn" && !kanaLikeLemmas.has(plainLemma(stem.lemma)) && !hasObjectSuffix(next) && !intransitiveLemmas.has(plainLemma(stem.lemma)) && !isVerbOfSaying(next);
+        // The verb must be the word's sentence's own: the words between are its complement, not a new subject.
+        return usable && (subjectIsAttached(next) || stem.ps !== "3") ? k : undefined;
+      }
+      if (next.wordClass === "ism" && (next.stem.case === "genitive" || next.prefixes.has("preposition"))) continue;
+      if (next.stem.pos === "preposition") continue;
+      return undefined;
+    }
+    return undefined;
+  }
+
+  /**
+   * Can the relative describe the noun: ٱلَّذِينَ only a plural (or a collective), ٱلَّذِى only a masculine
+   * singular, ٱلَّتِى a feminine, a collective or a plural of things?
+   */
+  function relativeAgrees(relative: WordFacts, noun: WordFacts): boolean {
+    const rnu = relative.stem.nu ?? "s";
+    const nnu = noun.stem.nu ?? "s";
+    // The name of God, a name, or one person: never described by a plural.
+    const one = noun.stem.posx === "proper" || plainLemma(noun.stem.lemma) === "{ll~ah";
+    if (rnu === "p") return !one && nnu !== "d";
+    if (rnu === "d") return nnu === "d";
+    if (relative.stem.gn === "f") return !(one && noun.stem.gn === "m");
+    return !(noun.stem.gn === "f" && nnu === "s");
+  }
+
+  /** Is the sentence before word `i` a denial or a question (what makes إِلَّا restrict rather than except)? */
+  function deniedOrAsked(i: number): boolean {
+    for (let k = i - 1; k >= 0; k--) {
+      const f = words[k];
+      if (f.prefixes.has("interrogative")) return true;
+      const stem = f.stem;
+      const lemma = plainLemma(stem.lemma);
+      if (f.wordClass === "harf" && (stem.posx === "negative" || stem.posx === "prohibition" || stem.posx === "interrogative" || lemma === "hal")) return true;
+      if (lemma === "l~ayosa" || lemma === "kayof" || lemma === "man" || lemma === "maA*aA" || lemma === ">an~aY`") return true;
+      // Only the sentence the particle stands in: stop at a sentence opening with "فَ" or "وَ" of resumption.
+      if (f.prefixes.has("resumption") || f.prefixes.has("result")) return false;
+    }
+    return false;
   }
 
   /** The earlier verb of the ayah in `mood` that a verb with "وَ" or "فَ" is joined to. */
@@ -385,11 +466,12 @@ export function analyseAyahGrammar(
     const subjectNamedBefore =
       !silah && !coordinated && khabarWaiting && !hasObjectSuffix(facts) && agreesInGender(words[subjectAt!], facts);
     // A verb closes the khabar its subject was waiting for, unless it only opens a relative clause.
-    if (!silah) {
+    const masdarVerb = clause.mubtada?.masdar === true && clause.mubtada.index === i - 1;
+    if (!silah && !masdarVerb) {
       if (clause.nasikh && !clause.nasikh.ismOpen) clause.nasikh.khabarOpen = false;
       if (clause.mubtada) clause.mubtada.khabarDone = true;
     }
-    if (coordinated && !silah) {
+    if (coordinated && !silah && !masdarVerb) {
       clause.nasikh = undefined;
       clause.mubtada = undefined;
     }
@@ -398,11 +480,12 @@ export function analyseAyahGrammar(
     const sheNotYou =
       stem.tense === "imperfect" && stem.ps === "2" && stem.nu === "s" && next?.stem.case === "nominative" && next.stem.gn === "f";
     const subjectOpen = (sheNotYou || !subjectIsAttached(facts)) && !subjectNamedBefore && !sharesHiddenSubject(i);
+    const frontedObject = clause.frontedObjectOf === i;
     clause.verb = {
       index: i,
       subjectOpen,
       // A passive verb has no object of its own left; what follows is a second object or a hal.
-      objectOpen: stem.voice !== "passive" && !hasObjectSuffix(facts),
+      objectOpen: stem.voice !== "passive" && !hasObjectSuffix(facts) && !frontedObject,
       passive: stem.voice === "passive",
       kana,
       kanaKhabarOpen: kana,
@@ -410,7 +493,10 @@ export function analyseAyahGrammar(
       saying: isVerbOfSaying(facts),
       root: stem.root,
       kind: `${stem.root ?? ""}|${stem.formation ?? "I"}`,
-      objects: hasObjectSuffix(facts) ? 1 : 0,
+      intransitive: intransitiveLemmas.has(lemma) && !hasObjectSuffix(facts),
+      praiseBlame: praiseBlameLemmas.has(lemma),
+      objects: (hasObjectSuffix(facts) ? 1 : 0) + (frontedObject ? 1 : 0),
+      subjectGuessed: subjectNamedBefore && (!subjectIsAttached(facts) || sheNotYou),
     };
     clause.mood = undefined;
     clause.jar = undefined;
@@ -625,8 +711,44 @@ export function analyseAyahGrammar(
       return;
     }
 
+    // "بَعْدَ أَمْوَالِ..." aside, after أَمَّا a noun opens the sentence whose mubtada' it is (وَأَمَّا مَا يَنفَعُ ٱلنَّاسَ).
+    if (prev !== undefined && plainLemma(prev.facts.stem.lemma) === ">am~aA" && (nounCase === "marfu" || !nounCase) && stem.pos !== "adverb") {
+      startClause({ mubtada: { index: i, khabarDone: false, demonstrative: false }, command: clause.command });
+      setNoun(w, "mubtada", "marfu", nounCase ? "Mubtada' sesudah أَمَّا" : "Isim mabni yang menempati posisi rafa' sebagai mubtada' sesudah أَمَّا");
+      return;
+    }
+    // An accusative or كَمْ before a verb that has no object yet is that verb's object, put first (أَفَغَيْرَ ٱللَّهِ تَتَّقُونَ، وَكَمْ أَهْلَكْنَا).
+    const frontedVerb = clause.nasikh?.ismOpen ? undefined : objectVerbAfter(i);
+    const joinable = coordinating !== undefined && nounCase !== undefined && conjunctHead(i, nounCase) !== undefined;
+    if (frontedVerb !== undefined && !joinable && (nounCase === "manshub" || lemma === "kam" || (lemma === ">aY~" && nounCase !== "majrur"))) {
+      clause.frontedObjectOf = frontedVerb;
+      setNoun(
+        w,
+        "maful_bih",
+        "manshub",
+        w.state === "mabni" ? `Isim mabni yang menempati posisi nashab sebagai maf'ul bih ${surface(frontedVerb)} yang didahulukan` : `Maf'ul bih ${surface(frontedVerb)} yang didahulukan`,
+        frontedVerb,
+      );
+      return;
+    }
+    // وَلُوطًا ءَاتَيْنَٰهُ، وَأَيُّوبَ إِذْ نَادَىٰ: a name opening an ayah with وَ in the accusative is the object of a verb left unsaid.
+    if (i === 0 && coordinating && nounCase === "manshub" && (words[i + 1]?.stem.lemma === "<i*" || (words[i + 1]?.wordClass === "fiil" && hasObjectSuffix(words[i + 1])))) {
+      w.hidden = true;
+      w.badges.push("taqdir_hadzf");
+      setNoun(
+        w,
+        "maful_bih",
+        "manshub",
+        words[i + 1].stem.lemma === "<i*"
+          ? "Maf'ul bih bagi fi'il yang dibuang (diperkirakan اُذْكُرْ)"
+          : `Maf'ul bih bagi fi'il yang dibuang, yang ditafsirkan oleh ${surface(i + 1)}`,
+      );
+      return;
+    }
+
     // Adverbs of time and place; one joined by "وَ" to an adverb before it follows that adverb.
-    if (stem.pos === "adverb" || zharafLemmas.has(lemma)) {
+    // A noun of time in the accusative (غُدُوًّا، أَبَدًا) stands as one.
+    if (stem.pos === "adverb" || zharafLemmas.has(lemma) || (timeAdverbLemmas.has(lemma) && nounCase === "manshub" && hasTanwin(facts))) {
       if (nounCase === "manshub" || !nounCase) {
         const earlier = coordinating ? out.slice(0, i).map((o, k) => ({ o, k })).reverse().find(({ o }) => o.role === "zharaf") : undefined;
         if (earlier) {
@@ -643,7 +765,7 @@ export function analyseAyahGrammar(
     // Followers joined by a conjunction.
     const joinedBy = coordinating?.text ?? (coordinator !== undefined && coordinator === i - 1 ? surface(coordinator) : undefined);
     // "وَ" before a demonstrative or a personal pronoun joins a new sentence, not a word.
-    const startsSentence = stem.pos === "pronoun" && stem.posx !== "relative";
+    const startsSentence = (stem.pos === "pronoun" && stem.posx !== "relative") || (stem.pos === "particle" && (stem.posx === "interrogative" || stem.posx === "conditional"));
     const newSentence = nounCase === "marfu" && coordinating !== undefined && opensNominalSentence(i);
     if (newSentence) {
       if (clause.mubtada) clause.mubtada.khabarDone = true;
@@ -671,6 +793,29 @@ export function analyseAyahGrammar(
     // A word that opens a sentence of its own with "وَ" or "فَ" of resumption follows nothing before it.
     const opensClause = facts.prefixes.has("resumption") || facts.prefixes.has("result") || facts.prefixes.has("circumstantial");
     const matbuAdjacent = opensClause ? undefined : prevIsNoun ? prev : carriedMatbu;
+    // A word with a possessive pronoun is no describing word (مُنتَهَىٰهَآ، مُبْتَلِيكُم).
+    const describing = isAdjectival(facts) || (facts.pronounSuffixes.length === 0 && isDescribing(facts, wordWazan({ stem })));
+    // مِثْل and غَيْر stay indefinite though annexed: after an indefinite noun of their case they describe it (زَبَدٌ مِّثْلُهُۥ).
+    if (matbuAdjacent && prevIsNoun && nounCase && ["mivol", "gayor"].includes(lemma) && !coordinating && positionState(matbuAdjacent) === nounCase && indefiniteAt(i - 1) && matbuAdjacent.facts.stem.pos !== "pronoun") {
+      follow(w, "naat", { word: matbuAdjacent, index: i - 1 });
+      return;
+    }
+    // A describing word whose ending hides its case takes its noun's (عَادًا ٱلْأُولَىٰ).
+    const hiddenEnding = w.morphology === "isim_maqshur" || w.morphology === "isim_manqush";
+    if (matbuAdjacent && prevIsNoun && nounCase && hiddenEnding && describing && !coordinating && facts.prefixes.has("article") && isDefinite(matbuAdjacent.facts) && matbuAdjacent.role !== "mudhaf_ilaih") {
+      const position = positionState(matbuAdjacent);
+      if (position !== nounCase && (position === "marfu" || position === "manshub" || position === "majrur") && matbuAdjacent.facts.stem.pos !== "pronoun") {
+        w.restated = { stored: nounCase, reason: `na'at bagi ${matbuAdjacent.facts.text}; akhir katanya tidak menampakkan harakat` };
+        w.state = position;
+        follow(w, "naat", { word: matbuAdjacent, index: i - 1 });
+        return;
+      }
+    }
+    // A second describing word after a hal is a second hal (رُكَّعًا سُجَّدًا).
+    if (matbuAdjacent && prevIsNoun && nounCase === "manshub" && matbuAdjacent.role === "hal" && isAdjectival(matbuAdjacent.facts) && describing && indefiniteAt(i) && !coordinating) {
+      setNoun(w, "hal", "manshub", `Hal kedua yang manshub${matbuAdjacent.link !== undefined ? `, dalam kalimat ${surface(matbuAdjacent.link)}` : ""}`, matbuAdjacent.link);
+      return;
+    }
     if (matbuAdjacent && nounCase && positionState(matbuAdjacent) === nounCase && (matbuAdjacent.role !== "munada" || nounCase === "manshub")) {
       const prevFacts = matbuAdjacent.facts;
       const prevDefinite = i === 0 ? carry.lastNoun!.definite : isDefinite(prevFacts);
@@ -699,14 +844,14 @@ export function analyseAyahGrammar(
             follow(w, "badal", matbu);
             return;
           }
-          if (isAdjectival(facts) && !prevDefinite && numberAgrees) {
+          if (describing && !prevDefinite && numberAgrees) {
             follow(w, "naat", matbu);
             return;
           }
-        } else if (isAdjectival(facts) && numberAgrees) {
+        } else if (describing && numberAgrees) {
           follow(w, "naat", matbu);
           return;
-        } else if (!isAdjectival(facts) && prevDefinite && !(nounCase === "manshub" && matbuAdjacent.role === "maful_bih" && clause.verb && twoObjectVerbs.has(clause.verb.kind) && clause.verb.objects === 1)) {
+        } else if (!describing && prevDefinite && !(nounCase === "manshub" && matbuAdjacent.role === "maful_bih" && clause.verb && twoObjectVerbs.has(clause.verb.kind) && clause.verb.objects === 1)) {
           // A second definite noun after an object is the verb's second object, not a substitute.
           follow(w, "badal", matbu);
           return;
@@ -716,16 +861,30 @@ export function analyseAyahGrammar(
 
     // An indefinite describing word after a jar-majrur may still describe the noun before it
     // ("بَلَآءٌ مِّن رَّبِّكُمْ عَظِيمٌ").
-    if (nounCase && isAdjectival(facts) && indefiniteAt(i) && !opensClause && !coordinating) {
+    if (nounCase && describing && indefiniteAt(i) && !opensClause && !coordinating) {
       const before = describedAcrossJar(i);
       if (before !== undefined && positionState(out[before]) === nounCase && (words[before].stem.nu ?? "s") === (facts.stem.nu ?? "s")) {
         follow(w, "naat", { word: out[before], index: before });
         return;
       }
+      // Across an indefinite complement: the construct is indefinite and the word describes its first (قَوْمَ سَوْءٍ فَٰسِقِينَ).
+      const first = out[i - 2];
+      if (prev?.role === "mudhaf_ilaih" && prev.link === i - 2 && first !== undefined && indefiniteAt(i - 1) && positionState(first) === nounCase) {
+        const nu = (f: WordFacts) => f.stem.nu ?? "s";
+        if (nu(words[i - 2]) === nu(facts) || collectiveLemmas.has(plainLemma(words[i - 2].stem.lemma))) {
+          follow(w, "naat", { word: first, index: i - 2 });
+          return;
+        }
+      }
     }
 
     if (nounCase === "majrur") {
-      const matbu = nearestInState("majrur", i);
+      // A badal stands in its matbu's own sentence, and a pronoun joined to a preposition takes none.
+      let matbu = nearestInState("majrur", i);
+      // A verb in a relative clause between (صِرَٰطَ ٱلَّذِينَ أَنْعَمْتَ عَلَيْهِمْ غَيْرِ) does not part them.
+      const between = matbu?.index === undefined ? [] : out.slice(matbu.index + 1, i);
+      const sentenceBetween = between.some((o, k) => o.facts.wordClass === "fiil" && !(between[k - 1] ?? out[matbu!.index!]).morphology.startsWith("mabni_maushul"));
+      if (matbu?.index !== undefined && (sentenceBetween || matbu.word.facts.stem.pos === "pronoun")) matbu = undefined;
       if (matbu) follow(w, "badal", matbu);
       else setNoun(w, "ism_majrur", "majrur", "Isim majrur; 'amil jar-nya terletak sebelum ayat ini");
       return;
@@ -876,8 +1035,23 @@ export function analyseAyahGrammar(
       setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan ${before.text}`, i - 1);
       return;
     }
+    // "أَشَدُّ مِنَّا قُوَّةً", "أَشَدُّ مِنْهُمْ قُوَّةً": the comparison with مِنْ comes between.
+    const elativeAt = before?.stem.pos === "preposition" && before.pronounSuffixes.length > 0 ? i - 2 : out[i - 1]?.role === "ism_majrur" && words[i - 2]?.stem.pos === "preposition" ? i - 3 : out[i - 1]?.role === "ism_majrur" && words[i - 1].prefixes.has("preposition") ? i - 2 : undefined;
+    if (elativeAt !== undefined && elativeAt >= 0 && isIndefinite(facts) && !isAdjectival(facts) && isElative(words[elativeAt])) {
+      setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan ${surface(elativeAt)}`, elativeAt);
+      return;
+    }
     if (verb && !verb.kana) {
-      if (stem.tense === "verbalNoun" && stem.root !== undefined && stem.root === verb.root) {
+      // The verb's own mashdar, or a noun of its root in a mashdar's pattern described by the word after it
+      // (زُلْزِلُوا۟ زِلْزَالًا شَدِيدًا، ضَلَّ ضَلَٰلًۢا بَعِيدًا), says how it was done.
+      const next = words[i + 1];
+      const described = next !== undefined && isAdjectival(next) && next.stem.case === "accusative" && !next.prefixes.has("coordinating");
+      const cognate =
+        stem.root !== undefined &&
+        stem.root === verb.root &&
+        (stem.tense === "verbalNoun" ||
+          (described && indefiniteAt(i) && !isAdjectival(facts) && stem.nu !== "p" && masdarPatterns.has(wordWazan({ stem })) && !(twoObjectVerbs.has(verb.kind) && verb.objects < 2)));
+      if (cognate) {
         setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq: mashdar dari fi'il ${surface(verb.index)} yang dinashabkan olehnya`, verb.index);
         return;
       }
@@ -890,12 +1064,13 @@ export function analyseAyahGrammar(
         return;
       }
       // A passive verb of two objects keeps its second; the passive of a verb of one object keeps none.
-      const objectPlaces = (twoObjectVerbs.has(verb.kind) ? 2 : 1) - (verb.passive ? 1 : 0);
+      const objectPlaces = verb.intransitive ? 0 : (twoObjectVerbs.has(verb.kind) ? 2 : 1) - (verb.passive ? 1 : 0);
       const twoObjects = twoObjectVerbs.has(verb.kind) && verb.objects === objectPlaces - 1;
       const indefinite = indefiniteAt(i);
       const objectsFull = verb.objects >= objectPlaces;
       // A describing word in the plural or dual agrees with the verb's subject: it tells the doers' state.
-      const describesSubject = isAdjectival(facts) && facts.stem.nu !== undefined && facts.stem.nu === words[verb.index].stem.nu && facts.stem.nu !== "s";
+      // Not "we": God speaking of His acts in the plural (أَرْسَلْنَا فِيهِم مُّنذِرِينَ).
+      const describesSubject = isAdjectival(facts) && facts.stem.nu !== undefined && facts.stem.nu === words[verb.index].stem.nu && facts.stem.nu !== "s" && words[verb.index].stem.ps !== "1";
       if (indefinite && objectsFull && stem.tense === "verbalNoun" && !isAdjectival(facts)) {
         setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq yang menerangkan fi'il ${surface(verb.index)}`, verb.index);
         return;
@@ -990,9 +1165,40 @@ export function analyseAyahGrammar(
     const mubtada = clause.mubtada;
     const prevWord = words[i - 1];
 
+    // A nominative right after a verb is its subject, even where the verb was first read as the khabar of a mubtada'
+    // before it (نُّورٌ عَلَىٰ نُورٍ يَهْدِى ٱللَّهُ), and right after a relative's verb it is that verb's (مَن كَانَ لَهُۥ قَلْبٌ).
+    const verbJustBefore = verb !== undefined && (verb.index === i - 1 || (verb.index === i - 2 && followsJarMajrur(i)));
+    if (verb && verbJustBefore && (verb.subjectGuessed || (verb.silah && verb.subjectOpen)) && !verb.saying) {
+      verb.subjectOpen = false;
+      if (mubtada && verb.subjectGuessed) mubtada.khabarDone = true;
+      const role: PositionRoleId = verb.kana ? "ism_kana" : verb.passive ? "naib_fail" : "fail";
+      setNoun(
+        w,
+        role,
+        "marfu",
+        verb.kana ? `Isim yang dirafa'kan oleh ${surface(verb.index)}` : verb.passive ? `Na'ibul fa'il yang dirafa'kan oleh fi'il majhul ${surface(verb.index)}` : `Fa'il yang dirafa'kan oleh fi'il ${surface(verb.index)}`,
+        verb.index,
+      );
+      return;
+    }
     // A subject named inside the clause of inna waits for its own khabar first ("إِنَّهُمْ هُمُ ٱلْمُفْسِدُونَ");
     // a noun after a jar-majrur may open a sentence of its own inside the khabar ("أُو۟لَٰٓئِكَ لَهُمْ عَذَابٌ").
     const innerSentence = followsJarMajrur(i) && !isAdjectival(facts) && prevWord?.stem.pos === "preposition" && prevWord.pronounSuffixes.length > 0;
+    // A mubtada' whose khabar, a preposition phrase, came right after it: a noun with the article after that opens
+    // the next sentence (ٱلْمِصْبَاحُ فِى زُجَاجَةٍ ٱلزُّجَاجَةُ).
+    const afterJarKhabar =
+      mubtada !== undefined && !mubtada.masdar && followsJarMajrur(i) && facts.prefixes.has("article") && !isAdjectival(facts) && (words[mubtada.index + 1]?.stem.pos === "preposition" || words[mubtada.index + 1]?.prefixes.has("preposition")) && mubtada.index === i - 3;
+    if (afterJarKhabar) {
+      mubtada!.khabarDone = true;
+      startClause({ mubtada: { index: i, khabarDone: false, demonstrative: false }, command: clause.command });
+      setNoun(w, "mubtada", "marfu", "Mubtada' yang dirafa'kan oleh ibtida' (tanpa 'amil lafzhi)");
+      return;
+    }
+    if (mubtada?.masdar && !mubtada.khabarDone) {
+      mubtada.khabarDone = true;
+      setNoun(w, "khabar", "marfu", `Khabar bagi mubtada' berupa mashdar muawwal (${surface(mubtada.index)} dengan fi'ilnya)`, mubtada.index);
+      return;
+    }
     if (mubtada && !mubtada.khabarDone && !innerSentence && mubtada.index > (nasikh?.index ?? -1) && (!verb || verb.index < mubtada.index || verb.silah)) {
       mubtada.khabarDone = true;
       setNoun(w, "khabar", "marfu", `Khabar yang dirafa'kan oleh mubtada' ${surface(mubtada.index)}`, mubtada.index);
@@ -1203,6 +1409,30 @@ export function analyseAyahGrammar(
       setNoun(w, "ism_kana", "marfu", `Isim ${surface(nasikh.index)} yang mabni, menempati posisi rafa'`, nasikh.index);
       return;
     }
+    // "وُعِدْنَا نَحْنُ", "ٱسْكُنْ أَنتَ": a pronoun right after a verb whose subject is that person repeats it.
+    const nextWord = words[i + 1];
+    const predicateNext = nextWord?.wordClass === "ism" && nextWord.stem.case === "nominative" && !nextWord.prefixes.has("coordinating") && !nextWord.prefixes.has("preposition");
+    if (
+      personal &&
+      prev &&
+      facts.prefixes.size === 0 &&
+      !predicateNext &&
+      prev.facts.wordClass === "fiil" &&
+      stem.ps === (prev.facts.stem.ps ?? "3") &&
+      (stem.nu ?? "s") === (prev.facts.stem.nu ?? "s") &&
+      (stem.ps !== "3" || subjectIsAttached(prev.facts))
+    ) {
+      w.follows = "taukid";
+      setNoun(w, "taukid", "marfu", `Taukid lafzhi bagi dhamir fa'il pada ${prev.facts.text}; dhamir mabni yang menempati posisi rafa'`, i - 1);
+      return;
+    }
+    // "إِلَّا هُوَ رَابِعُهُمْ": a pronoun with its own khabar after إِلَّا opens a sentence; after لَآ إِلَٰهَ it is the badal.
+    const laIlaha = words.slice(0, i).some((f) => particleFunction(f).work === "la_jinsi");
+    if (personal && prev && !laIlaha && ["istitsna", "hashr"].includes(particleFunction(prev.facts).work) && predicateNext && !nextWord!.prefixes.has("article")) {
+      startClause({ mubtada: { index: i, khabarDone: false, demonstrative: false }, command: clause.command });
+      setNoun(w, "mubtada", "marfu", "Dhamir rafa' munfashil yang mabni, menempati posisi rafa' sebagai mubtada'");
+      return;
+    }
     if (personal && prev && ["istitsna", "hashr"].includes(particleFunction(prev.facts).work)) {
       w.follows = "badal";
       setNoun(w, "badal", "marfu", `Badal dari kalimat negatif sebelum ${prev.facts.text}; dhamir mabni yang menempati posisi rafa'`, i - 1);
@@ -1235,11 +1465,13 @@ export function analyseAyahGrammar(
       setNoun(w, "khabar", "marfu", `Isim maushul yang mabni, menempati posisi rafa' sebagai khabar bagi ${surface(i - 1)}`, i - 1);
       return;
     }
-    // "ٱلَّذِى" and its forms right after a definite noun describe it.
+    // "ٱلَّذِى" and its forms right after a definite noun describe it, where they agree with it; past a complement
+    // that does not agree they describe the first of the construct (عَذَابَ ٱلنَّارِ ٱلَّذِى).
     if (relative && lemma === "{l~a*iY" && prev && prev.facts.wordClass === "ism" && prev.facts.stem.pos !== "pronoun" && stem.pos === "pronoun") {
-      const position = positionState(prev);
-      if (position !== undefined && position !== "mabni" && (isDefinite(prev.facts) || definiteAt(i - 1))) {
-        follow(w, "naat", { word: prev, index: i - 1 });
+      const head = relativeAgrees(facts, prev.facts) ? i - 1 : prev.role === "mudhaf_ilaih" && prev.link === i - 2 && relativeAgrees(facts, words[i - 2]) ? i - 2 : undefined;
+      const position = head === undefined ? undefined : positionState(out[head]);
+      if (head !== undefined && position !== undefined && position !== "mabni" && (isDefinite(words[head]) || definiteAt(head))) {
+        follow(w, "naat", { word: out[head], index: head });
         return;
       }
     }
@@ -1253,7 +1485,7 @@ export function analyseAyahGrammar(
     if (verb && !verb.silah && i - verb.index <= 3) {
       // After a verb whose subject is still missing, "ٱلَّذِى" names the doer; so does "مَن"/"مَا"
       // when a pronoun object is already on the verb ("لَا يَضُرُّكُم مَّن ضَلَّ").
-      const doer = relative && (lemma === "{l~a*iY" || hasObjectSuffix(words[verb.index]) || verb.objects > 0);
+      const doer = relative && (lemma === "{l~a*iY" || hasObjectSuffix(words[verb.index]) || verb.objects > 0 || verb.intransitive || verb.praiseBlame);
       if (verb.subjectOpen && doer) {
         verb.subjectOpen = false;
         setNoun(

@@ -32,7 +32,7 @@ export const twoObjectVerbs: ReadonlySet<string> = new Set([
   "jEl|I", "Ax*|VIII", "zyd|I", "Aty|IV", "ETw|IV", "ksw|I", "Znn|I", "Hsb|I", "zEm|I", "Elm|II",
   "rAy|IV", "wjd|I", "trk|I", "smw|II", "rzq|I", "nbA|II", "nbA|IV", "sAl|I", "wEd|I", "whb|I",
   "bdl|II", "TEm|IV", "sqy|I", "sqy|IV", "wly|II", "zwj|II", "Syr|II", "xlq|I", "wEd|III", "dxl|IV", "Sly|IV",
-  "bwA|II", "rdd|I",
+  "bwA|II", "rdd|I", "bdl|IV",
 ]);
 // Verbs of praise and blame, and كَفَى: the indefinite accusative after them is a tamyiz.
 export const tamyizVerbRoots: ReadonlySet<string> = new Set(["swA", "nEm", "bAs", "kbr", "Hsn", "kfy"]);
@@ -46,3 +46,28 @@ export const reasonLemmas: ReadonlySet<string> = new Set([
 export const absoluteObjectLemmas: ReadonlySet<string> = new Set(["suboHa`n", "maEaA*"]);
 // Singular nouns that name a group, so a plural describes them ("ٱلْقَوْمِ ٱلْكَٰفِرِينَ").
 export const collectiveLemmas: ReadonlySet<string> = new Set(["qawom", "n~aAs", "{ln~aAs", "rak~ob", "Tafol"]);
+// Verbs that take no object in any of their uses in the Quran, by lemma: a relative after one whose
+// subject is still open is that subject (ضَلَّ عَنْهُم مَّا كَانُوا۟ يَفْتَرُونَ), an indefinite accusative
+// after one tells a state (فَيَذْهَبُ جُفَآءً).
+export const intransitiveLemmas: ReadonlySet<string> = new Set([
+  "xaraja", "Dal~a", "*ahaba", "jarayo", "sajada", "qaAma", "m~aAta", "taAba", "xalaA", "sakana", "yahobiTu", "yarokaEu",
+  "fasaqa", "Sabara", "Eu*o", "tabay~ana", "{xotalafa", "saEaY`", "yarogabu", "{nqalaba", "{sotajaAba", ">afolaHa",
+  "{ntahaY`", ">afaADa", "saxira", "{rotad~a", "HabiTa", "haAjara", "yatafak~aru", "ta*ak~ara", "Halalo", "{fotadaY`",
+  "labiva", "EaAda", "{rotaAba", "{xotaSamu", "nafaxa", "tafar~aqa", "yusa`riEu", "badaA", "fariHa", "tawak~alo",
+  "saAra", "tana`zaEu", "yatasaA^'alu", "nafara", "wahana", "gaDiba", "ham~a", "Eajibu", "TaAfa", "qaEada", "waqaEa",
+  "xar~a", "xaADu", "halaka", "ya}isa", ">aqosamu", "yaloEabo", "HaY~a", "Haq~a", "baTala", "bakato", "{sotaqa`mu",
+  ">anaAba", "TagaY`", "makava", "xaAba", "nazala", "{nTalaqa", "tazak~aY`", "{sotawaY`^", "{sotakobara", "{hotadaY`",
+  ">a*ina", "Hasuna",
+]);
+// The verbs of praise and blame: مَا after them is their subject (بِئْسَمَا، سَآءَ مَا).
+export const praiseBlameLemmas: ReadonlySet<string> = new Set(["bi}osa", "niEoma", "saA^'a", "Hasuna", "kabura"]);
+// The patterns of the mashdar of the verb forms; a noun of the verb's root in one of them can be its maf'ul muthlaq.
+export const masdarPatterns: ReadonlySet<string> = new Set([
+  "فَعْل", "فِعْل", "فُعْل", "فَعَل", "فَعَال", "فِعَال", "فُعُول", "فَعْلَة", "فِعْلَة", "فُعْلَة", "فِعْلَان", "فُعْلَان", "فَعَلَان",
+  "فَعَالَة", "فِعَالَة", "فُعُولَة", "فِعْلَى", "فُعْلَى", "تَفْعِيل", "تَفْعِلَة", "تِفْعَال", "إِفْعَال", "اِفْعَال", "مُفَاعَلَة", "فِعَال",
+  "تَفَعُّل", "تَفَاعُل", "اِنْفِعَال", "اِفْتِعَال", "اِسْتِفْعَال", "فَعْلَلَة", "فِعْلَال",
+]);
+// Nouns of time that stand as an adverb in the accusative (غُدُوًّا وَعَشِيًّا، أَبَدًا).
+export const timeAdverbLemmas: ReadonlySet<string> = new Set([
+  "guduw~", "Ea$iY~", "Ea$iy~ap", "bukorap", ">aSiyl", "layol", "layolap", "nahaAr", ">abadFA", "DuHFY", "saromad", "gad", "Ei$aA^'",
+]);

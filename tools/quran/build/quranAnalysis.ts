@@ -2,7 +2,7 @@ import type { QuranWordAyah } from "../quranWords";
 import { applyTreebank } from "./applyTreebank";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
 import { correctCases, placedFindings, reviewStates, type StateFinding } from "./caseReview";
-import { undeterminedRoles } from "./positionRoles";
+import { followerRoles, undeterminedRoles } from "./positionRoles";
 import type { TreebankAyah } from "./treebankReading";
 import { treebankRole } from "./treebankRoles";
 import { buildDiptoteLexicon, wordCategory } from "./wordCategory";
@@ -57,8 +57,21 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
     if (reading !== undefined) {
       countAgreement(analysed.words, reading, agreement);
       applyTreebank(analysed.words, reading);
+      // A state the rules took from a matbu' holds only where the treebank reads the word as a follower too.
+      for (const word of analysed.words) {
+        if (word.restated && !followerRoles.has(word.role)) {
+          word.state = word.restated.stored;
+          word.restated = undefined;
+        }
+      }
     }
     stateFindings.push(...placedFindings(corrected.placed, analysed.words, ayah.surah, ayah.ayah));
+    analysed.words.forEach((word, i) => {
+      if (word.restated) {
+        const { stored, reason } = word.restated;
+        stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${i + 1}`, text: word.facts.text, stored, state: word.state, reason, changed: true });
+      }
+    });
     stateFindings.push(...reviewStates(analysed.words, ayah.surah, ayah.ayah));
     for (const finding of corrected.findings) if (!finding.changed) analysed.words[Number(finding.location.split(":")[2]) - 1].doubtful = true;
     for (const word of analysed.words) if (undeterminedRoles.has(word.role)) undetermined += 1;

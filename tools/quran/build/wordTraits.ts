@@ -50,6 +50,24 @@ export function isAdjectival(facts: WordFacts): boolean {
   return facts.stem.pos === "adjective" || facts.stem.tense === "participle";
 }
 
+// The participles of the derived verb forms, with and without the ta marbuta.
+const derivedParticiplePatterns: ReadonlySet<string> = new Set(
+  ["مُفْعِل", "مُفْعَل", "مُفَعِّل", "مُفَعَّل", "مُفَاعِل", "مُفَاعَل", "مُتَفَعِّل", "مُتَفَعَّل", "مُتَفَاعِل", "مُنْفَعِل", "مُفْتَعِل", "مُفْتَعَل", "مُسْتَفْعِل", "مُسْتَفْعَل"].flatMap(
+    (p) => [p, `${p}َة`],
+  ),
+);
+
+/**
+ * A word that can describe the noun before it: an adjective or participle as the corpus tags it, a
+ * participle of a derived form the corpus files as a plain noun (مُبَٰرَكَة), or the feminine فُعْلَى
+ * of a comparative with the article (ٱلْأُولَىٰ، ٱلْحُسْنَىٰ).
+ */
+export function isDescribing(facts: WordFacts, pattern: string): boolean {
+  if (isAdjectival(facts)) return true;
+  if (facts.stem.pos !== "noun" || facts.stem.posx === "proper") return false;
+  return derivedParticiplePatterns.has(pattern) || (pattern === "فُعْلَى" && facts.prefixes.has("article") && facts.stem.gn === "f");
+}
+
 /** A noun that can stand first in a construct: bare of article, suffix and tanwin, and not a name. */
 export function canBeMudhaf(word: AnalysedWord): boolean {
   const facts = word.facts;
@@ -58,7 +76,8 @@ export function canBeMudhaf(word: AnalysedWord): boolean {
   // أَيّ and أَيَّمَا are always annexed, save where tanwin stands for the word (أَيًّا مَّا).
   if (plainLemma(stem.lemma) === ">aY~") return !hasTanwin(facts) && facts.pronounSuffixes.length === 0;
   if (stem.pos === "pronoun" || stem.pos === "particle") return false;
-  if (stem.pos === "adverb") return !!stem.case || plainLemma(stem.lemma) === "ladun" || plainLemma(stem.lemma) === "laday";
+  // An adverb with its own pronoun (مَعَهُمْ، عِندَهُۥ) has its complement already.
+  if (stem.pos === "adverb") return facts.pronounSuffixes.length === 0 && (!!stem.case || plainLemma(stem.lemma) === "ladun" || plainLemma(stem.lemma) === "laday");
   if (!stem.case || stem.posx === "proper" || plainLemma(stem.lemma) === "{ll~ah") return false;
   if (plainLemma(stem.lemma) === ">ay~uhaA") return false;
   if (facts.prefixes.has("article") || facts.pronounSuffixes.length > 0 || hasTanwin(facts)) return false;
