@@ -18,7 +18,7 @@ import {
   twoObjectVerbs,
   zharafLemmas,
 } from "./lexicalSets";
-import { plainLemma } from "./transliteration";
+import { plainLemma, withoutTrailingMarks } from "./transliteration";
 import { wordWazan } from "./wazan";
 import type { WordCategory } from "./wordCategory";
 import type { WordFacts } from "./wordFacts";
@@ -170,7 +170,7 @@ export function analyseAyahGrammar(
     return conjunctHead(i);
   }
 
-  function conjunctHead(i: number, state?: IrabStateId): { word: AnalysedWord; index?: number } | undefined {
+  function conjunctHead(i: number, state?: IrabStateId, strict = false): { word: AnalysedWord; index?: number } | undefined {
     const facts = words[i];
     const next = words[i + 1];
     const ownConstruct =
@@ -183,14 +183,16 @@ export function analyseAyahGrammar(
       next.stem.case === "genitive" &&
       !isAdjectival(next);
     // A pronoun in a clause between (وَصِيَّةٍ يُوصِى بِهَآ أَوْ دَيْنٍ) is passed over for a noun, where there is one.
-    for (const pronouns of [false, true]) {
+    for (const pronouns of strict ? [false] : [false, true]) {
       for (let k = i - 1; k >= 0; k--) {
         const w = out[k];
         if (w.facts.wordClass === "fiil" && k < i - 6) break;
         if (w.facts.wordClass !== "ism") continue;
         if (!pronouns && w.facts.stem.pos === "pronoun" && w.facts.stem.posx === "personal") continue;
-        // An adverb is joined only to an adverb.
-        if (w.role === "zharaf" && facts.stem.pos !== "adverb") continue;
+        // The one called and the noun that names it are not joined to (يَٰٓأَيُّهَا ٱلنَّاسُ ... وَأُنثَىٰ).
+        if (strict && (w.role === "munada" || out[w.link ?? -1]?.role === "munada")) continue;
+        // An adverb is joined only to an adverb, even after a preposition (رَحْمَةً مِّنْ عِندِنَا وَذِكْرَىٰ).
+        if ((w.role === "zharaf" || w.facts.stem.pos === "adverb" || zharafLemmas.has(plainLemma(w.facts.stem.lemma)) || plainLemma(w.facts.stem.lemma) === "Eind") && facts.stem.pos !== "adverb") continue;
         // A na'at or taukid is passed over for its noun; a badal stands for its matbu' and is joined to itself (هَٰرُوتَ وَمَٰرُوتَ).
         if ((w.follows === "naat" || w.follows === "taukid") && w.link !== undefined) continue;
         if (w.role === "mudhaf_ilaih" && w.link !== undefined && (out[w.link].follows === "naat" || out[w.link].follows === "taukid")) continue;
@@ -505,7 +507,10 @@ export function analyseAyahGrammar(
   function analyseImperfect(i: number, w: AnalysedWord, category: WordCategory): void {
     const facts = words[i];
     const stem = facts.stem;
-    const mood: IrabStateId = stem.mood === "jussive" ? "majzum" : stem.mood === "subjunctive" ? "manshub" : "marfu";
+    // A verb ending in a fixed alif hides its mood: right after أَنْ, لَنْ or كَيْ it is manshub (أَن تَخْشَىٰهُ).
+    const before = words[i - 1]?.stem;
+    const hiddenMood = /(Y|Y`|A)$/.test(withoutTrailingMarks(stem.ascii)) && before !== undefined && ((before.lemma === ">an" && before.posx === "subordinating") || before.lemma === "lan" || before.lemma === "kaY");
+    const mood: IrabStateId = stem.mood === "jussive" ? "majzum" : stem.mood === "subjunctive" || (stem.mood === undefined && hiddenMood) ? "manshub" : "marfu";
     const role = mood === "majzum" ? "mudhari_majzum" : mood === "manshub" ? "mudhari_manshub" : "mudhari_marfu";
     w.role = role;
     if (!category.declinable) {
@@ -773,9 +778,35 @@ export function analyseAyahGrammar(
       setNoun(w, "mubtada", "marfu", "Mubtada' yang dirafa'kan oleh ibtida' (tanpa 'amil lafzhi)");
       return;
     }
+    // "وَمَن تَزَكَّىٰ فَإِنَّمَا يَتَزَكَّىٰ": مَنْ or مَا after وَ, with its verb and an answer with فَ, sets a condition.
+    const conditionalAfterWa =
+      coordinating !== undefined &&
+      lemma === "man" &&
+      words[i + 1]?.wordClass === "fiil" &&
+      words[i + 1].stem.voice !== "passive" &&
+      (words[i + 1].stem.tense === "perfect" || words[i + 1].stem.mood === "jussive") &&
+      words.slice(i + 2, i + 10).some((f) => f.prefixes.has("result") || f.prefixes.has("resumption"));
+    if (conditionalAfterWa) {
+      if (clause.mubtada) clause.mubtada.khabarDone = true;
+      startClause({ mubtada: { index: i, khabarDone: true, demonstrative: false }, syarth: { index: i, verbs: 0 }, command: clause.command });
+      setNoun(w, "mubtada", "marfu", "Isim syarth yang mabni, menempati posisi rafa' sebagai mubtada'; jawabnya diawali فَ");
+      return;
+    }
     if (joinedBy !== undefined && !startsSentence) {
       // A word joined by a conjunction follows what it is joined to, even when that cannot be found.
-      const matbu = nounCase ? conjunctHead(i, nounCase) : indeclinableConjunctHead(i);
+      let matbu = nounCase ? conjunctHead(i, nounCase) : indeclinableConjunctHead(i);
+      // An ending that hides the case, where nothing before stands in the corpus's state, follows the nearest
+      // conjunct (يَٰٓأَيُّهَا ٱلنَّاسُ إِنَّا خَلَقْنَٰكُم مِّن ذَكَرٍ وَأُنثَىٰ).
+      const strict = nounCase ? conjunctHead(i, nounCase, true) : undefined;
+      if (nounCase && strict === undefined && /([aF]Y|Y`)$/.test(withoutTrailingMarks(stem.ascii))) {
+        const nearest = conjunctHead(i, undefined, true);
+        const position = nearest ? positionState(nearest.word) : undefined;
+        if (nearest?.index !== undefined && (position === "marfu" || position === "manshub" || position === "majrur") && position !== nounCase) {
+          w.restated = { stored: nounCase, reason: `ma'thuf pada ${nearest.word.facts.text}; akhir katanya tidak menampakkan harakat` };
+          w.state = position;
+          matbu = nearest;
+        }
+      }
       follow(w, "athaf", matbu, joinedBy);
       return;
     }
@@ -801,8 +832,18 @@ export function analyseAyahGrammar(
       return;
     }
     // A describing word whose ending hides its case takes its noun's (عَادًا ٱلْأُولَىٰ).
-    const hiddenEnding = w.morphology === "isim_maqshur" || w.morphology === "isim_manqush";
-    if (matbuAdjacent && prevIsNoun && nounCase && hiddenEnding && describing && !coordinating && facts.prefixes.has("article") && isDefinite(matbuAdjacent.facts) && matbuAdjacent.role !== "mudhaf_ilaih") {
+    const hiddenEnding = w.morphology === "isim_maqshur" || w.morphology === "isim_manqush" || /(Y|Y`)$/.test(withoutTrailingMarks(stem.ascii));
+    // A khabar whose ending hides its case, right after its mubtada' (وَٱللَّهُ مُبْدِيهِ), is marfu'.
+    const waiting = clause.mubtada;
+    if (hiddenEnding && nounCase && nounCase !== "marfu" && waiting && !waiting.khabarDone && waiting.index === i - 1 && !coordinating && !preposition) {
+      w.restated = { stored: nounCase, reason: `khabar bagi ${surface(i - 1)}; akhir katanya tidak menampakkan harakat` };
+      w.state = "marfu";
+      waiting.khabarDone = true;
+      setNoun(w, "khabar", "marfu", `Khabar yang dirafa'kan oleh mubtada' ${surface(i - 1)}`, i - 1);
+      return;
+    }
+    const argumentBefore = ["fail", "naib_fail"].includes(matbuAdjacent?.role ?? "") && clause.verb?.objectOpen === true;
+    if (matbuAdjacent && prevIsNoun && nounCase && hiddenEnding && describing && !coordinating && !argumentBefore && !clause.nasikh?.ismOpen && facts.prefixes.has("article") && isDefinite(matbuAdjacent.facts) && matbuAdjacent.role !== "mudhaf_ilaih") {
       const position = positionState(matbuAdjacent);
       if (position !== nounCase && (position === "marfu" || position === "manshub" || position === "majrur") && matbuAdjacent.facts.stem.pos !== "pronoun") {
         w.restated = { stored: nounCase, reason: `na'at bagi ${matbuAdjacent.facts.text}; akhir katanya tidak menampakkan harakat` };
@@ -878,6 +919,14 @@ export function analyseAyahGrammar(
       }
     }
 
+    // A sound feminine plural in ـَاتِ with nothing to make it majrur is the object its verb still lacks (يُبَيِّنُ ٱللَّهُ لَكُمُ ٱلْءَايَٰتِ).
+    const afterMajrurNoun = prev !== undefined && prev.facts.wordClass === "ism" && positionState(prev) === "majrur";
+    if (nounCase === "majrur" && w.morphology === "jamak_muannats_salim" && !afterMajrurNoun && clause.verb?.objectOpen && !clause.verb.kana && !clause.verb.intransitive && !clause.verb.passive && i - clause.verb.index <= 4) {
+      w.restated = { stored: "majrur", reason: `maf'ul bih ${surface(clause.verb.index)}; kasrah jamak mu'annats salim juga tanda nashab` };
+      w.state = "manshub";
+      analyseAccusative(i, w);
+      return;
+    }
     if (nounCase === "majrur") {
       // A badal stands in its matbu's own sentence, and a pronoun joined to a preposition takes none.
       let matbu = nearestInState("majrur", i);
@@ -959,11 +1008,42 @@ export function analyseAyahGrammar(
    * after a preposition or a noun it is annexed to; a follower's, after a conjunction or after a noun
    * of its own number it describes; else manshub.
    */
+  /**
+   * Marfu' or manshub for a hidden ending the corpus calls majrur with nothing to make it so, where the
+   * place is telling: a verb's subject, a khabar, a nominal sentence's first word; an object, a hal, an
+   * isim of inna. Else the corpus's state is kept and listed.
+   */
+  function nominativeOrAccusative(i: number): CaseState {
+    const facts = words[i];
+    const verb = clause.verb;
+    const nasikh = clause.nasikh;
+    const near = verb !== undefined && !verb.silah && i - verb.index <= 2;
+    const prev = out[i - 1];
+    const next = words[i + 1];
+    // A verb whose object place is taken or absent: the noun after it is its subject; one still wanting both is not told.
+    const subjectOnly = verb !== undefined && (verb.praiseBlame || verb.kana || verb.passive || verb.intransitive || !verb.objectOpen);
+    if (near && (verb.praiseBlame || (verb.subjectOpen && !verb.subjectGuessed && subjectOnly))) return "marfu";
+    if (clause.mubtada && !clause.mubtada.khabarDone && (!verb || verb.index < clause.mubtada.index || verb.silah)) return "marfu";
+    if (nasikh && nasikh.work !== "laysa" && !nasikh.ismOpen && nasikh.khabarOpen && (!verb || verb.index < nasikh.index)) return "marfu";
+    // "مُّفْتَرًى" after "سِحْرٌ": an indefinite describing word takes its indefinite noun's state.
+    if (prev && prev.facts.wordClass === "ism" && hasTanwin(prev.facts) && hasTanwin(facts) && isAdjectival(facts)) {
+      const state = positionState(prev);
+      if (state === "marfu" || state === "manshub") return state;
+    }
+    // "مَأْوَىٰكُمُ ٱلنَّارُ": a definite nominative after it is its khabar.
+    if (next?.wordClass === "ism" && next.stem.case === "nominative" && next.prefixes.has("article") && !isAdjectival(next) && !(verb && verb.subjectOpen)) return "marfu";
+    if (nasikh?.ismOpen) return "manshub";
+    if (near && !verb.subjectOpen) return "manshub";
+    if (i === 0 && hasTanwin(facts)) return "manshub";
+    return "majrur";
+  }
+
   function caseFromPlace(i: number, allowed: readonly CaseState[]): CaseState {
     const facts = words[i];
     const prev = out[i - 1];
     const fits = (state: IrabStateId | undefined): state is CaseState => state !== undefined && (allowed as readonly IrabStateId[]).includes(state);
     if (allowed.includes("majrur") && (facts.prefixes.has("preposition") || clause.jar === i - 1 || (prev && canBeMudhaf(prev)))) return "majrur";
+    if (allowed.includes("marfu")) return nominativeOrAccusative(i);
     if (facts.prefixes.has("coordinating") || (clause.coordinator !== undefined && clause.coordinator === i - 1)) {
       const matbu = conjunctHead(i);
       const state = matbu === undefined ? undefined : positionState(matbu.word);
@@ -1055,7 +1135,8 @@ export function analyseAyahGrammar(
         setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq: mashdar dari fi'il ${surface(verb.index)} yang dinashabkan olehnya`, verb.index);
         return;
       }
-      if (reasonLemmas.has(lemma) && (isIndefinite(facts) || mudhafFollows(i)) && verb.objects > 0) {
+      // ٱبْتِغَآءَ names the aim whatever the verb has taken (يُوقِدُونَ عَلَيْهِ فِى ٱلنَّارِ ٱبْتِغَآءَ حِلْيَةٍ).
+      if (reasonLemmas.has(lemma) && (isIndefinite(facts) || mudhafFollows(i)) && (verb.objects > 0 || verb.intransitive || lemma === "{botigaA^'")) {
         setNoun(w, "maful_li_ajlih", "manshub", `Maf'ul li-ajlih: menerangkan alasan perbuatan ${surface(verb.index)}`, verb.index);
         return;
       }
@@ -1113,6 +1194,8 @@ export function analyseAyahGrammar(
     const prev = out[i - 1];
     if (prev === undefined) return false;
     if (prev.role === "ism_majrur" || (prev.role === "mudhaf_ilaih" && out[i - 2]?.role === "ism_majrur")) return true;
+    // An adverb of place with its complement stands as a fronted khabar too (وَلَدَيْنَا مَزِيدٌ، وَعِندَهُۥ مَفَاتِحُ).
+    if (prev.role === "zharaf" && prev.facts.pronounSuffixes.length > 0 && ["laday", "Eind", "ladun"].includes(plainLemma(prev.facts.stem.lemma))) return true;
     return prev.facts.stem.pos === "preposition" && prev.facts.pronounSuffixes.length > 0;
   }
 

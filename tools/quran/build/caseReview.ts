@@ -1,3 +1,5 @@
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
 import type { IrabStateId, MorphologyTypeKey } from "../../../frontend/grammar/types";
 import type { AnalysedWord } from "./ayahGrammar";
 import { letterSkeleton, withoutTrailingMarks, plainLemma } from "./transliteration";
@@ -115,6 +117,34 @@ function fixedEnding(facts: WordFacts): string | undefined {
   return undefined;
 }
 
+/**
+ * Words whose corpus state a person checked and corrected where no rule can tell (a hidden ending
+ * the corpus reads in the wrong case, its place open to more than one reading), by location.
+ */
+export interface StateCorrection {
+  readonly word: string;
+  readonly state: CaseState;
+  readonly reason: string;
+}
+
+const stateCorrectionsFile = fileURLToPath(new URL("./state-corrections.tsv", import.meta.url));
+
+export function loadStateCorrections(path: string = stateCorrectionsFile): ReadonlyMap<string, StateCorrection> {
+  const corrections = new Map<string, StateCorrection>();
+  readFileSync(path, "utf8")
+    .split("\n")
+    .slice(1)
+    .filter((line) => line.trim() !== "")
+    .forEach((line, k) => {
+      const [location, word, state, reason] = line.split("\t");
+      if (!/^\d+:\d+:\d+$/.test(location ?? "") || !["marfu", "manshub", "majrur"].includes(state ?? "") || !word || !reason) {
+        throw new Error(`${path}:${k + 2}: expected a location, the word, marfu/manshub/majrur and a reason`);
+      }
+      corrections.set(location, { word, state: state as CaseState, reason });
+    });
+  return corrections;
+}
+
 /** One word whose stored state the build changed, or that a person should check. */
 export interface StateFinding {
   /** Surah, ayah and word number: "36:9:6". */
@@ -173,6 +203,7 @@ function withCase(facts: WordFacts, state: CaseState): WordFacts {
 export interface PlacedCase {
   readonly index: number;
   readonly stored: CaseState;
+  /** What the ending shows and why the stored state cannot stand, for the review file. */
   readonly sign: string;
 }
 
@@ -201,6 +232,7 @@ export function correctCases(
   categories: readonly WordCategory[],
   surah: number,
   ayah: number,
+  corrections: ReadonlyMap<string, StateCorrection> = new Map(),
 ): { words: WordFacts[]; findings: StateFinding[]; placed: PlacedCase[] } {
   const findings: StateFinding[] = [];
   const placed: PlacedCase[] = [];
@@ -220,6 +252,12 @@ export function correctCases(
       finding(state, reason, true);
     };
 
+    const correction = corrections.get(location);
+    if (correction !== undefined) {
+      if (correction.word !== facts.text) throw new Error(`state correction ${location}: the word there is ${facts.text}, not ${correction.word}`);
+      if (correction.state !== stored) change(correction.state, `dikoreksi (daftar koreksi): ${correction.reason}`);
+      return;
+    }
     const evidence = endingEvidence(facts, category.morphology);
     const hidden = evidence === undefined && endingHidden(facts, category.morphology);
     const position = certainPosition(words, i, hidden);
@@ -235,12 +273,24 @@ export function correctCases(
       change("manshub", `isim إِنَّ sesudah jar-majrur yang didahulukan, ditandai lam taukid`);
       return;
     }
+    // A hidden ending the corpus calls majrur with nothing before to make it so (لَبِئْسَ ٱلْمَوْلَىٰ، جَآءَهُمُ ٱلْهُدَىٰٓ,
+    // هُدًى وَبُشْرَىٰ opening an ayah): the word's place decides between the other two.
+    // Not after a conjunction (the matbu' may stand far back), a noun in the genitive or without a case (it may follow it).
+    const prevFacts = words[i - 1];
+    const placeable = prevFacts === undefined || prevFacts.wordClass === "fiil" || (prevFacts.wordClass === "ism" && (prevFacts.stem.case === "nominative" || prevFacts.stem.case === "accusative") && prevFacts.caseFromPlace === undefined);
+    const alifEnding = /([aF]Y|Y`|aA)$/.test(withoutTrailingMarks(facts.stem.ascii));
+    if (hidden && alifEnding && stored === "majrur" && placeable && !facts.prefixes.has("coordinating") && category.morphology !== "mudhaf_ya_mutakallim") {
+      // Read ahead as a nominative: a mubtada' before it sees its khabar (وَٱلنَّارُ مَثْوًى لَّهُمْ).
+      corrected[i] = { ...withCase(facts, "marfu"), caseFromPlace: ["marfu", "manshub"] };
+      placed.push({ index: i, stored, sign: "yang tidak menampakkan harakat, dan tidak ada yang menjarkannya" });
+      return;
+    }
     if (evidence !== undefined && !evidence.states.includes(stored)) {
       if (evidence.states.length === 1) change(evidence.states[0], `akhir katanya ${evidence.sign}`);
       else {
         // Two states left open (manshub or majrur): the analysis places the word and the finding follows it.
-        corrected[i] = { ...withCase(facts, "manshub"), caseFromPlace: evidence.states as ("manshub" | "majrur")[] };
-        placed.push({ index: i, stored, sign: evidence.sign });
+        corrected[i] = { ...withCase(facts, "manshub"), caseFromPlace: evidence.states };
+        placed.push({ index: i, stored, sign: `${evidence.sign}, tidak mungkin ${stored}` });
       }
       return;
     }
@@ -259,13 +309,16 @@ export function correctCases(
 export function placedFindings(placed: readonly PlacedCase[], words: readonly AnalysedWord[], surah: number, ayah: number): StateFinding[] {
   return placed.map(({ index, stored, sign }) => {
     const word = words[index];
+    const changed = word.state !== stored;
     return {
       location: `${surah}:${ayah}:${index + 1}`,
       text: word.facts.text,
       stored,
       state: word.state,
-      reason: `akhir katanya ${sign}, tidak mungkin ${stored}; ${word.state} menurut kedudukannya (${word.relation.split(";")[0]})`,
-      changed: true,
+      reason: changed
+        ? `akhir katanya ${sign}; ${word.state} menurut kedudukannya (${word.relation.split(";")[0]})`
+        : `akhir katanya ${sign}; kedudukannya tidak dapat dipastikan dengan kaidah`,
+      changed,
     };
   });
 }

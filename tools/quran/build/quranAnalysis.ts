@@ -1,7 +1,7 @@
 import type { QuranWordAyah } from "../quranWords";
 import { applyTreebank } from "./applyTreebank";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
-import { correctCases, placedFindings, reviewStates, type StateFinding } from "./caseReview";
+import { correctCases, loadStateCorrections, placedFindings, reviewStates, type StateFinding } from "./caseReview";
 import { followerRoles, undeterminedRoles } from "./positionRoles";
 import type { TreebankAyah } from "./treebankReading";
 import { treebankRole } from "./treebankRoles";
@@ -46,9 +46,10 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
   const stateFindings: StateFinding[] = [];
   let undetermined = 0;
   let carry: AyahCarry = emptyCarry;
+  const corrections = loadStateCorrections();
   ayahs.forEach((ayah, k) => {
     if (ayah.ayah === 1) carry = emptyCarry;
-    const corrected = correctCases(facts[k], facts[k].map((f) => wordCategory(f, diptotes)), ayah.surah, ayah.ayah);
+    const corrected = correctCases(facts[k], facts[k].map((f) => wordCategory(f, diptotes)), ayah.surah, ayah.ayah, corrections);
     stateFindings.push(...corrected.findings);
     const categories = corrected.words.map((f) => wordCategory(f, diptotes));
     const analysed = analyseAyahGrammar(corrected.words, categories, carry);

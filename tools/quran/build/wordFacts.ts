@@ -35,7 +35,7 @@ export interface WordFacts {
    * The states the written ending leaves open where the corpus's own cannot be right (a dual's ya
    * stored as nominative): the word's place in the sentence chooses between them.
    */
-  readonly caseFromPlace?: readonly ("manshub" | "majrur")[];
+  readonly caseFromPlace?: readonly ("marfu" | "manshub" | "majrur")[];
 }
 
 // Interrogative and conditional words the corpus files as particles though grammar counts them nouns.
