@@ -8,7 +8,9 @@ import { readTreebank } from "../treebank";
 import { describeAyah } from "./ayahSummary";
 import { analyseQuran, type QuranAnalysis } from "./quranAnalysis";
 import { readTreebankAyahs, type TreebankAyah } from "./treebankReading";
+import type { AnalysedWord } from "./ayahGrammar";
 import { ayahGovernors, toCorpusToken } from "./toCorpusToken";
+import { plainLemma } from "./transliteration";
 import { placeOfRevelation, withoutFootnoteMarkers, type QuranJsonSurah } from "./translations";
 
 /** The JSON documents of the index, the surah files and the verse search. */
@@ -21,6 +23,27 @@ export interface QuranDocuments {
     /** Words whose gloss the verb-and-preposition sense table changed. */
     readonly glossesBySense: number;
   };
+}
+
+/**
+ * The verbs of the third person whose hidden subject is the name of God standing before them as a
+ * mubtada' or the isim of inna (وَٱللَّهُ يَرْزُقُ، إِنَّ ٱللَّهَ يُحِبُّ), with no other subject between.
+ */
+function godsSubjects(words: readonly AnalysedWord[], named: ReadonlySet<number>): Set<number> {
+  const verbs = new Set<number>();
+  words.forEach((word, i) => {
+    const stem = word.facts.stem;
+    if (word.facts.wordClass !== "fiil" || named.has(i) || stem.ps !== "3" || (stem.nu !== undefined && stem.nu !== "s") || stem.gn === "f") return;
+    for (let k = i - 1; k >= 0; k--) {
+      const before = words[k];
+      if (before.role === "mubtada" || before.role === "ism_inna") {
+        if (["{ll~ah", "rab~"].includes(plainLemma(before.facts.stem.lemma))) verbs.add(i);
+        return;
+      }
+      if (before.role === "fail" || before.role === "naib_fail" || before.facts.wordClass === "fiil" && named.has(k)) return;
+    }
+  });
+  return verbs;
 }
 
 /** The ayah id: "q", the surah, "-", the ayah, without leading zeros. */
@@ -69,7 +92,11 @@ export function buildQuranDocuments(
     const translation = withoutFootnoteMarkers(surah.verses[ayah.ayah - 1].translation);
     const description = describeAyah(ayah.words, ayah.surah * 1000 + ayah.ayah, ayah.reading, wordText);
     const governors = ayahGovernors(ayah.words);
-    const glossed = ayahGlosses(ayahs[k].words, translation, glossary);
+    // Verbs whose subject the sentence names: their gloss carries no "dia".
+    const namedSubjects = new Set(
+      ayah.words.flatMap((w) => (["fail", "naib_fail", "ism_kana"].includes(w.role) && w.link !== undefined && ayah.words[w.link].facts.wordClass === "fiil" ? [w.link] : [])),
+    );
+    const glossed = ayahGlosses(ayahs[k].words, translation, glossary, { namedSubjects, godsSubjects: godsSubjects(ayah.words, namedSubjects) });
     glossesBySense += glossed.bySense;
     const record: AnalysedAyah = {
       id: ayahId(ayah.surah, ayah.ayah),

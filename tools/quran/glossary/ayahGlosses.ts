@@ -16,15 +16,16 @@ const nyaWords: ReadonlySet<string> = new Set(["sesungguhnya", "sebenarnya", "se
 export function divinePersons(translation: string): Set<string> {
   const persons = new Set<string>();
   const words = translation.split(/[^A-Za-z-]+/).filter(Boolean);
-  const midSentence = (form: string) => new RegExp(`[^.!?"“(\\s]\\s+${form}\\b`).test(translation);
+  // "Dialah", "kepada-Nyalah": the particle -lah does not hide the pronoun.
+  const midSentence = (form: string) => new RegExp(`[^.!?"“(\\s]\\s+${form}(lah)?\\b`).test(translation);
   const humanNya = words.some((w) => /[a-z]nya$/.test(w) && !w.includes("-") && !nyaWords.has(w.toLowerCase()));
   // "Dia (Musa) menjawab": a capital "Dia" naming someone else.
   const namedHuman = /\b[Dd]ia \((?!Allah)/.test(translation);
-  if ((/-Nya\b/.test(translation) || midSentence("Dia")) && !/\bdia\b/.test(translation) && !humanNya && !namedHuman) persons.add("3|m|s");
+  if ((/-Nya(lah)?\b/.test(translation) || midSentence("Dia")) && !/\bdia\b/.test(translation) && !humanNya && !namedHuman) persons.add("3|m|s");
   const humanMu = words.some((w) => /[a-z]mu$/.test(w) && !w.includes("-") && !["ilmu", "jamu", "tamu", "temu", "bertemu", "menemu", "ramu"].includes(w.toLowerCase()));
-  if ((/-Mu\b/.test(translation) || midSentence("Engkau")) && !/\b(engkau|kamu)\b/.test(translation) && !humanMu) persons.add("2|m|s");
+  if ((/-Mu(lah)?\b/.test(translation) || midSentence("Engkau")) && !/\b(engkau|kamu)\b/.test(translation) && !humanMu) persons.add("2|m|s");
   const humanKu = words.some((w) => /[a-z]ku$/.test(w) && !w.includes("-") && !["buku", "laku", "berlaku", "kuku", "suku", "saku", "paku", "kaku", "beku", "aku"].includes(w.toLowerCase()));
-  if ((/-Ku\b/.test(translation) || midSentence("Aku")) && !/\baku\b/.test(translation) && !humanKu) persons.add("1||s");
+  if ((/-Ku(lah)?\b/.test(translation) || midSentence("Aku")) && !/\baku\b/.test(translation) && !humanKu) persons.add("1||s");
   if (midSentence("Kami") && !/\bkami\b/.test(translation)) persons.add("1||p");
   return persons;
 }
@@ -52,8 +53,12 @@ function governedPreposition(words: readonly QuranWord[], i: number, lemma: stri
     if (found === null) break;
     if (found) return found;
   }
+  // Before the verb only a preposition standing as its own word (كَانُوا۟ بِهِۦ يَسْتَهْزِءُونَ), never one joined to a
+  // noun that belongs to what went before (بِغَيْرِ سُلْطَٰنٍ أَتَىٰهُمْ، لِّقَوْمٍ يُؤْمِنُونَ).
   for (let k = i - 1; k >= i - 2 && k >= 0; k--) {
     if (stemOf(words[k])?.pos === "verb") break;
+    const before = stemOf(words[k]);
+    if (before?.pos !== "preposition" && !(before?.pos === "pronoun" && before.posx === "personal")) continue;
     const found = look(k);
     if (found === null) break;
     if (found) return found;
@@ -140,21 +145,72 @@ export interface AyahGlosses {
   readonly bySense: number;
 }
 
+/** What the analysis tells the glosses: the verbs whose subject the sentence names, by word index. */
+export interface GlossAnalysis {
+  readonly namedSubjects: ReadonlySet<number>;
+  /** Verbs whose hidden subject stands for a mubtada' or isim of inna that names God (وَٱللَّهُ لَا يُحِبُّ). */
+  readonly godsSubjects?: ReadonlySet<number>;
+}
+
+/** The stem of an Indonesian verb gloss, its prefix off, to find it in the translation however it is inflected. */
+function glossRoot(word: string): string {
+  const bare = word.toLowerCase().replace(/-?nya$|-?mu$|-?ku$|lah$/, "");
+  const root = bare.replace(/^(meng|meny|mem|men|me|ber|di|ter)/, "");
+  return root.length >= 4 ? root : bare;
+}
+
+/**
+ * Whose is a pronoun of the third person, or a verb's hidden subject, where the ayah's translation
+ * shows it by the words it sits with: "rasul-Nya" (God's), "rumahnya" (someone else's), "Dia
+ * menciptakan" or "Allah menciptakan" (God doing it). Undefined where the translation does not tell.
+ */
+function pronounOwner(gloss: string, translation: string, verb: boolean): "divine" | "human" | undefined {
+  const words = gloss.split(" ");
+  const word = verb ? words.find((w) => w !== "dia" && w !== "Dia" && w !== "benar-benar") : words[words.length - 1];
+  if (word === undefined) return undefined;
+  const root = glossRoot(verb ? word : word.replace(/nya$/, ""));
+  if (root.length < 3) return undefined;
+  const escaped = root.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+  if (!verb) {
+    if (new RegExp(`${escaped}\\S*-Nya`, "i").test(translation)) return "divine";
+    if (new RegExp(`${escaped}\\S*nya\\b`, "i").test(translation)) return "human";
+    return undefined;
+  }
+  // Any of the three words after the name or the capital pronoun.
+  const before = /\b(Allah|Dia|Dialah|Tuhan)[\s()"“”,]+([\w-]+)(?:[\s()"“”,]+([\w-]+))?(?:[\s()"“”,]+([\w-]+))?/g;
+  for (const match of translation.matchAll(before)) {
+    for (const next of match.slice(2)) if (next !== undefined && (glossRoot(next).includes(root) || root.includes(glossRoot(next)))) return "divine";
+  }
+  if (new RegExp(`\\bdia\\s+(?:\\S+\\s+){0,2}\\S*${escaped}`, "i").test(translation) && !/\bDia\b/.test(translation)) return "human";
+  return undefined;
+}
+
 /** The gloss of every word of an ayah, each read with the words around it and the ayah's translation. */
-export function ayahGlosses(words: readonly QuranWord[], translation: string, glossary: Glossary): AyahGlosses {
+export function ayahGlosses(words: readonly QuranWord[], translation: string, glossary: Glossary, analysis?: GlossAnalysis): AyahGlosses {
   const divine = divinePersons(translation);
   const contexts: WordGlossContext[] = words.map(() => ({ divine }));
   const set = (k: number, extra: WordGlossContext) => (contexts[k] = { ...contexts[k], ...extra });
   const sensed = new Set<number>();
+  // The ministry translation shows whether a describing word is God's ("Maha Melihat") and whether the Fire is meant.
+  const saysMaha = /maha/i.test(translation);
+  const plainFire = /\bapi\b/i.test(translation) && !/neraka/i.test(translation);
   words.forEach((word, i) => {
     const stem = stemOf(word);
     if (stem === undefined) return;
     if (extraPreposition(words, i)) set(i, { extraPreposition: true });
     if (extraParticle(words, i)) set(i, { extraParticle: true });
-    if (stem.pos !== "verb" || stem.lemma === undefined) return;
-    if (!namedSubjectFollows(words, i)) set(i, { divineSubject: true });
-    const person = verbPerson(words, i);
-    if (person !== undefined) set(i, { verbPerson: person });
+    if (stem.lemma !== undefined && glossary.human.has(stem.lemma) && !saysMaha) set(i, { notGods: true });
+    if (stem.lemma !== undefined && glossary.definite.has(stem.lemma) && plainFire) set(i, { plainSense: true });
+    if (analysis?.namedSubjects.has(i)) set(i, { namedSubject: true });
+    if (stem.lemma === undefined) return;
+    // A comparative that governs a preposition (أَعْلَمُ بِـ) takes its sense as a verb does.
+    if (stem.pos !== "verb" && ![...glossary.verbSenses.keys()].some((key) => key.startsWith(`${stem.lemma}|`))) return;
+    if (stem.pos === "verb") {
+      // The analysis knows which verbs name their subject; without it, a nominative after the verb tells.
+      if (analysis ? !analysis.namedSubjects.has(i) : !namedSubjectFollows(words, i)) set(i, { divineSubject: true });
+      const person = verbPerson(words, i);
+      if (person !== undefined) set(i, { verbPerson: person });
+    }
     const governed = governedPreposition(words, i, stem.lemma, glossary.verbSenses);
     if (governed === undefined) return;
     const base: LemmaGloss | undefined = glossary.lemmas.get(stem.lemma);
@@ -174,12 +230,83 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
       sensed.add(k);
     }
   });
-  // "إِنَّ ٱللَّهَ هُوَ": the pronoun right after the name of God is His.
+  // "إِنَّ ٱللَّهَ هُوَ", "إِنَّ رَبَّكَ هُوَ": the pronoun right after the name of God, or of the Lord where the translation
+  // says "Tuhan", is His.
+  const lord = /\bTuhan/.test(translation);
   words.forEach((word, i) => {
     const stem = stemOf(word);
-    if (stem?.pos === "pronoun" && stem.lemma === undefined && personKey(stem) === "3|m|s" && stemOf(words[i - 1] ?? { text: "", segments: [] })?.lemma === "{ll~ah") {
+    const before = stemOf(words[i - 1] ?? { text: "", segments: [] })?.lemma;
+    if (stem?.pos === "pronoun" && stem.lemma === undefined && personKey(stem) === "3|m|s" && (before === "{ll~ah" || (before === "rab~" && lord))) {
       set(i, { divine: new Set([...divine, "3|m|s"]) });
     }
+  });
+  // The ayah as a whole tells only where the translation writes God's pronoun as often as the Arabic has one of the
+  // third person; else a pronoun is God's only where the translation shows it by its word.
+  const references = words.reduce((n, word, i) => {
+    const stem = stemOf(word);
+    const suffixes = word.segments.filter((seg) => seg.pos === "pronoun" && seg.component === "suffix" && personKey(seg) === "3|m|s").length;
+    const free = stem?.pos === "pronoun" && stem.lemma === undefined && personKey(stem) === "3|m|s" ? 1 : 0;
+    const hidden = stem?.pos === "verb" && stem.ps === "3" && (stem.nu === "s" || stem.nu === undefined) && stem.gn !== "f" && stem.voice !== "passive" && contexts[i].divineSubject ? 1 : 0;
+    return n + suffixes + free + hidden;
+  }, 0);
+  const capitals = (translation.match(/\bDia(lah)?\b|-Nya(lah)?\b/g) ?? []).length;
+  const wholeAyah = capitals >= references;
+  // Word by word, the translation may show a pronoun to be God's, or not, where the ayah as a whole leaves it open.
+  words.forEach((word, i) => {
+    const stem = stemOf(word);
+    if (stem === undefined) return;
+    const verb = stem.pos === "verb" && stem.ps === "3" && (stem.nu === "s" || stem.nu === undefined) && stem.gn !== "f" && !contexts[i].namedSubject && contexts[i].divineSubject === true;
+    // A pronoun written on the word: a suffix, or the stem after a preposition joined to it (بِهِۦ، لَهُۥ).
+    const suffix = word.segments.some(
+      (seg) => seg.pos === "pronoun" && personKey(seg) === "3|m|s" && (seg.component === "suffix" || (seg.component === "main" && seg.lemma === undefined && word.segments[0].component === "prefix")),
+    );
+    if (!verb && !suffix) return;
+    const plain = composeWordGloss(word, glossary, words[i - 1], { ...contexts[i], divine: new Set() });
+    const owner = pronounOwner(plain, translation, verb && !suffix);
+    const persons = new Set(contexts[i].divine ?? []);
+    // A verb's hidden subject is God's only where the translation says so by it ("Allah menurunkan", "Dia mengetahui").
+    // "سُلْطَٰنٍ أَتَىٰهُمْ": a verb right after an indefinite noun describes it, and that noun is its subject.
+    const previous = i > 0 ? stemOf(words[i - 1]) : undefined;
+    const describesNoun = verb && previous !== undefined && previous.pos !== "verb" && /[FNK]/.test(previous.ascii) && !words[i - 1].segments.some((seg) => seg.component === "prefix" && seg.pos === "preposition");
+    // كُلُّهُۥ repeats the noun before it; it is never God's.
+    const all = stem.lemma === "kul~";
+    if (!all && (owner === "divine" || (verb && !suffix && owner === undefined && analysis?.godsSubjects?.has(i)))) persons.add("3|m|s");
+    // A verb's hidden subject keeps the ayah's reading; a pronoun written on a word needs the ayah to be clear or its own sign.
+    else if (owner === "human" || describesNoun || all || (!wholeAyah && !(verb && !suffix))) persons.delete("3|m|s");
+    else return;
+    set(i, { divine: persons });
+  });
+  words.forEach((word, i) => {
+    const stem = stemOf(word);
+    const next = words[i + 1];
+    const nextStem = next === undefined ? undefined : stemOf(next);
+    // "إِن كَادَتْ لَتُبْدِى": إِنْ lightened from إِنَّ, known by the lam after it, affirms.
+    const lamAfter = words.slice(i + 1, i + 4).some((w) => w.segments.some((seg) => seg.component === "prefix" && seg.pos === "prefix" && seg.posx === "emphatic"));
+    const ownLam = word.segments.some((seg) => seg.component === "prefix" && seg.posx === "emphatic");
+    if (stem?.lemma === "<in" && stem.posx === "conditional" && !ownLam && lamAfter && ["kaAna", "kaAda", "wajada", "Zan~a"].includes(nextStem?.lemma ?? "")) {
+      set(i, { gloss: glossary.uses.get("<in|certainty") });
+    }
+    // "أَهْلِ ٱلْقُرَىٰ": the people of a town are its inhabitants.
+    const townGloss = stem?.lemma !== undefined && nextStem?.lemma !== undefined ? glossary.before.get(`${stem.lemma}|${nextStem.lemma}`) : undefined;
+    if (townGloss !== undefined) set(i, { gloss: townGloss });
+    // "خَيْرٌ لَّكُمْ", "خَيْرٌ مِّنْهُ": better; "خَيْرُ ٱلْحَٰكِمِينَ": the best of.
+    if (stem?.lemma === "xayor" && next !== undefined && stem.case !== "genitive") {
+      const preposition = prepositionOf(next);
+      const construct = !/[FNK]/.test(stem.ascii) && !word.segments.some((seg) => seg.pos === "determiner") && nextStem?.case === "genitive" && prepositionOf(next) === undefined;
+      if (preposition === "li" || preposition === "min") set(i, { gloss: "lebih baik" });
+      else if (construct && word.segments.every((seg) => seg.component !== "suffix")) set(i, { gloss: "sebaik-baik" });
+    }
+  });
+  // "وَأَنَّهُۥٓ أَهْلَكَ": the pronoun on inna or anna is the subject its khabar verb speaks of.
+  words.forEach((word, i) => {
+    const stem = stemOf(word);
+    const next = words[i + 1];
+    if (stem?.sp !== "<in~" || next === undefined || stemOf(next)?.pos !== "verb") return;
+    if (!word.segments.some((seg) => seg.component === "suffix" && seg.pos === "pronoun" && personKey(seg) === "3|m|s")) return;
+    const persons = new Set(contexts[i].divine ?? []);
+    if (contexts[i + 1].divine?.has("3|m|s") && contexts[i + 1].divineSubject) persons.add("3|m|s");
+    else persons.delete("3|m|s");
+    set(i, { divine: persons });
   });
   const glosses = words.map((word, i) => composeWordGloss(word, glossary, words[i - 1], contexts[i]));
   let bySense = 0;

@@ -31,6 +31,14 @@ export interface WordGlossContext {
   readonly divine?: ReadonlySet<string>;
   /** A verb's subject is one of those pronouns (no subject is named after the verb). */
   readonly divineSubject?: boolean;
+  /** A verb of the third person whose subject the sentence names (قَالَ مُوسَىٰ): no "dia" before it. */
+  readonly namedSubject?: boolean;
+  /** A word glossed with the article's own sense (ٱلنَّار "neraka") that the translation reads in its plain one ("api"). */
+  readonly plainSense?: boolean;
+  /** A describing word of God's ("Maha Melihat") said of someone else here (بَصِيرًا of Ya'qub): its plain gloss. */
+  readonly notGods?: boolean;
+  /** The word's gloss as the words around it decide it (إِنْ with the lam after it "sungguh", خَيْرٌ لَّكُمْ "lebih baik"). */
+  readonly gloss?: string;
 }
 
 /** The gloss of a word that only strengthens what it stands by. */
@@ -59,14 +67,22 @@ function prefixGloss(segment: QuranSegment): string | undefined {
   return prefixGlosses[`${segment.pos}|${segment.posx ?? ""}`];
 }
 
-function lemmaGloss(stem: QuranSegment, glossary: Glossary, previousLemma?: string, definite = false): string {
+function lemmaGloss(stem: QuranSegment, glossary: Glossary, previousLemma?: string, definite = false, context: WordGlossContext = {}): string {
   if (stem.pos === "initials") {
     return [...stripHarakat(stem.text)].map((letter) => initialLetterNames[letter]).filter(Boolean).join(" ");
   }
   if (stem.lemma === undefined) return stem.pos === "pronoun" ? (personalPronouns[personKey(stem)] ?? "") : "";
+  if (context.gloss !== undefined) return context.gloss;
+  // ذَا in the accusative is ذُو "the one who has", not the demonstrative.
+  if (stem.lemma === "*aA" && stem.pos === "noun") return glossary.lemmas.get("*uw")?.gloss ?? "";
+  // قَبْلُ and بَعْدُ cut from what they are annexed to: "before it", "after it".
+  if ((stem.lemma === "qabol" || stem.lemma === "baEod") && /u$/.test(stem.ascii)) return stem.lemma === "qabol" ? "sebelumnya" : "sesudahnya";
+  // A describing word of God's said of another, or in the plural, takes its plain gloss (رُحَمَآءُ "penyayang").
+  const human = glossary.human.get(stem.lemma);
+  if (human !== undefined && (context.notGods || stem.nu === "p" || stem.nu === "d")) return human;
   const gloss =
     glossary.phrases.get(`${previousLemma}|${stem.lemma}`) ??
-    (definite ? glossary.definite.get(stem.lemma) : undefined) ??
+    (definite && !context.plainSense ? glossary.definite.get(stem.lemma) : undefined) ??
     glossary.uses.get(`${stem.lemma}|${stem.posx ?? ""}`) ??
     glossary.lemmas.get(stem.lemma)?.gloss ??
     "";
@@ -77,7 +93,7 @@ function lemmaGloss(stem: QuranSegment, glossary: Glossary, previousLemma?: stri
 
 /** A noun's gloss for its number: "orang yang beriman" becomes "orang-orang yang beriman" in the plural. */
 function numbered(stem: QuranSegment, gloss: string): string {
-  if (stem.pos !== "noun") return gloss;
+  if (stem.pos !== "noun" && stem.pos !== "adjective") return gloss;
   if (stem.nu === "p" && gloss.startsWith("orang ")) return `orang-orang ${gloss.slice("orang ".length)}`;
   if (stem.nu === "d" && !gloss.startsWith("dua ") && !gloss.includes(" berdua")) return `dua ${gloss}`;
   return gloss;
@@ -88,7 +104,7 @@ function verbGloss(
   suffixes: QuranSegment[],
   glossary: Glossary,
   context: WordGlossContext,
-): { text: string; subjectSuffix?: QuranSegment } {
+): { subject: string; form: string; subjectSuffix?: QuranSegment } {
   const entry = context.verbSense ?? (stem.lemma === undefined ? undefined : glossary.lemmas.get(stem.lemma));
   const base = context.verbSense?.gloss ?? lemmaGloss(stem, glossary);
   const imperative = stem.tense === "imperative";
@@ -99,7 +115,8 @@ function verbGloss(
     stem.ps === "3" && stem.nu === "s" ? undefined : suffixes.find((s) => isPronounSuffix(s) && samePerson(stem, s));
   const person = context.verbPerson ?? personKey(stem);
   let subject = "";
-  if (!imperative && !(passive && person === "3|f|s") && !(passive && person === "3|m|s")) {
+  const named = context.namedSubject && stem.ps === "3" && (stem.nu === "s" || stem.nu === undefined);
+  if (!imperative && !named && !(passive && person === "3|f|s") && !(passive && person === "3|m|s")) {
     const divineAct = stem.ps === "1" && stem.nu === "p" && stem.lemma !== undefined && divineActLemmas.has(stem.lemma);
     subject =
       divineAct || (person === "1||p" && context.divine?.has(person))
@@ -109,7 +126,47 @@ function verbGloss(
           : (personalPronouns[person] ?? "");
   }
   const emphasis = suffixes.some(isEmphaticNun) ? "benar-benar" : "";
-  return { text: [subject, emphasis, form].filter(Boolean).join(" "), subjectSuffix };
+  return { subject: [subject, emphasis].filter(Boolean).join(" "), form, subjectSuffix };
+}
+
+/** A pronoun put after a word: joined to it ("menciptakanmu", "kepada-Nya") or standing apart ("mereka"). */
+function pronounAfter(word: string, pronoun: QuranSegment, divine?: ReadonlySet<string>): string {
+  return attach(word, pronoun, prepositionsBeforePronoun[word] !== undefined || word === "kepada" || word === "dari" || word === "dengan" || word === "terhadap" ? "preposition" : "other", divine);
+}
+
+/** A free pronoun, God's with a capital: an imperative's object stands apart ("bunuhlah dia"). */
+function freePronoun(pronoun: QuranSegment, divine?: ReadonlySet<string>): string {
+  const key = personKey(pronoun);
+  return divine?.has(key) ? divinePronouns[key].free : (personalPronouns[key] ?? "");
+}
+
+/**
+ * A verb's gloss with its object pronouns: by the verb's own template where Indonesian needs one
+ * ("datang kepada mereka", "memasukinya"), else after the verb's first word: joined ("menjadikanmu
+ * hakim"), or apart after a command in -lah ("selamatkanlah aku").
+ */
+function withObjects(form: string, objects: readonly QuranSegment[], lemma: string | undefined, glossary: Glossary, divine?: ReadonlySet<string>): string {
+  if (objects.length === 0 || form === "") return form;
+  const fill = (template: string, pronouns: readonly QuranSegment[]) =>
+    template.replace(/(\S+) ~(\d?)/g, (_, word: string, n: string) => {
+      const pronoun = pronouns[n === "" ? 0 : Number(n) - 1];
+      return pronoun === undefined ? word : pronounAfter(word, pronoun, divine);
+    });
+  const both = lemma === undefined ? undefined : glossary.twoObjects.get(lemma);
+  if (objects.length >= 2 && both !== undefined) return fill(both, objects);
+  const [object, ...others] = objects;
+  const words = form.split(" ");
+  let phrase: string;
+  const template = [...glossary.objectForms.keys()].filter((key) => form === key || form.startsWith(`${key} `)).sort((a, b) => b.length - a.length)[0];
+  if (template !== undefined) {
+    phrase = `${fill(glossary.objectForms.get(template)!, [object])}${form.slice(template.length)}`;
+  } else if (/lah$/.test(words[0])) {
+    phrase = [words[0], freePronoun(object, divine), ...words.slice(1)].join(" ");
+  } else {
+    phrase = [pronounAfter(words[0], object, divine), ...words.slice(1)].join(" ");
+  }
+  for (const other of others) phrase = pronounAfter(phrase, other, divine);
+  return phrase;
 }
 
 /** How a pronoun joins the word it is attached to. */
@@ -123,7 +180,9 @@ function attach(core: string, pronoun: QuranSegment, host: Host, divine?: Readon
   const free = god?.free ?? personalPronouns[key];
   // After إِنَّ and its sisters the pronoun is the subject: "sesungguhnya aku", not "sesungguhnyaku".
   if (host === "particle") return `${core} ${free ?? attached.text}`.trim();
-  const base = host === "preposition" ? (prepositionsBeforePronoun[core] ?? core) : core;
+  // "فِيهِم": among people, not inside them.
+  const among = core === "di" && ["3|m|p", "2|m|p", "1||p"].includes(key);
+  const base = host === "preposition" ? (among ? "di antara" : (prepositionsBeforePronoun[core] ?? core)) : core;
   if (base === "") return attached.clitic ? (free ?? "") : attached.text;
   return attached.clitic ? `${base}${attached.text}` : `${base} ${attached.text}`;
 }
@@ -154,7 +213,9 @@ export function composeWordGloss(word: QuranWord, glossary: Glossary, previousWo
     // "يَٰٓأَيُّهَا": the particle and أَيُّهَا call once, not twice; "لِكَيْ" says "supaya" once.
     const vocativeTwice = segment.posx === "vocative" && segments.some((s) => s.component === "main" && s.lemma === ">ay~uhaA");
     const purposeTwice = segment.pos === "preposition" && segments.some((s) => s.component === "main" && s.lemma === "kaY");
-    if (gloss !== undefined && !vocativeTwice && !purposeTwice) parts.push(gloss);
+    // "أَفَلَا", "أَوَلَمْ": after the question the conjunction is not said again ("apakah tidak").
+    const afterQuestion = parts[parts.length - 1] === prefixGlosses["particle|interrogative"] && (gloss === faPrefixGloss || gloss === "dan");
+    if (gloss !== undefined && !vocativeTwice && !purposeTwice && !afterQuestion) parts.push(gloss);
     index += 1;
   }
   // Each stem owns the suffixes that follow it (two stems in a word such as مِمَّا).
@@ -171,17 +232,31 @@ export function composeWordGloss(word: QuranWord, glossary: Glossary, previousWo
     let core: string;
     let subjectSuffix: QuranSegment | undefined;
     if (stem.pos === "verb") {
-      ({ text: core, subjectSuffix } = verbGloss(stem, suffixes, glossary, context));
+      const verb = verbGloss(stem, suffixes, glossary, context);
+      subjectSuffix = verb.subjectSuffix;
+      const objects = suffixes.filter((s) => isPronounSuffix(s) && s !== subjectSuffix);
+      // God doing it to Himself is said with نَفْسَهُۥ: where He is the subject, a pronoun object of the third person is another's.
+      const godIsSubject = verb.subject.split(" ").includes(divinePronouns["3|m|s"].free);
+      const objectDivine = godIsSubject && context.divine ? new Set([...context.divine].filter((p) => p !== "3|m|s")) : context.divine;
+      parts.push([verb.subject, withObjects(verb.form, objects, stem.lemma, glossary, objectDivine)].filter(Boolean).join(" "));
+      continue;
     } else if (stem.pos === "preposition" && stem === segments.find((s) => s.component === "main")) {
       core = prepositionOverride(lemmaGloss(stem, glossary, previousLemma)) ?? "";
       if (core === "" && stem.lemma !== undefined && suffixes.every((s) => !isPronounSuffix(s))) core = lemmaGloss(stem, glossary, previousLemma);
+      // The verb's sense has taken the preposition; its pronoun is still what the verb bears on ("terhadapnya").
+      if (core === "" && suffixes.some(isPronounSuffix)) core = "terhadap";
+    } else if (stem.lemma === "gayor" && prepositionPart !== undefined && parts[prepositionPart] === prefixPrepositionGlosses["ب"]) {
+      // بِغَيْرِ: "tanpa", not "dengan selain".
+      parts.splice(prepositionPart, 1);
+      prepositionPart = undefined;
+      core = "tanpa";
     } else if (stem.nu === "p" && stem.lemma !== undefined && glossary.plurals.has(stem.lemma)) {
       core = glossary.plurals.get(stem.lemma)!;
     } else if (stem.lemma === "kul~" && suffixes.some(isPronounSuffix)) {
       // كُلُّهُ, كُلَّهَا: "all of it", not "each".
       core = "semua";
     } else {
-      core = numbered(stem, lemmaGloss(stem, glossary, previousLemma, definite));
+      core = numbered(stem, lemmaGloss(stem, glossary, previousLemma, definite, context));
       if (core === "" && stem.lemma !== undefined) return "";
     }
     if (core === "" && stem.lemma !== undefined && stem.pos !== "preposition") return "";

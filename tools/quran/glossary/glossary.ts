@@ -22,6 +22,17 @@ export interface Glossary {
   readonly verbSenses: ReadonlyMap<string, VerbSense>;
   /** A lemma's gloss in the plural where the corpus files another noun's plural under it, by lemma. */
   readonly plurals: ReadonlyMap<string, string>;
+  /** The plain gloss of a describing word glossed as God's ("Maha Melihat" → "melihat"), by lemma. */
+  readonly human: ReadonlyMap<string, string>;
+  /**
+   * How an Indonesian verb takes an object pronoun, by the verb's gloss: a template with "~" where the
+   * pronoun goes ("datang" → "datang kepada ~").
+   */
+  readonly objectForms: ReadonlyMap<string, string>;
+  /** A verb's gloss with two object pronouns, "~1" and "~2", by lemma ("menikahkan ~1 dengan ~2"). */
+  readonly twoObjects: ReadonlyMap<string, string>;
+  /** A lemma's gloss right before another lemma ("أَهْلِ ٱلْقُرَىٰ": "penduduk"), by "lemma|next". */
+  readonly before: ReadonlyMap<string, string>;
 }
 
 /**
@@ -80,5 +91,16 @@ export function loadGlossary(dir: string = glossaryDir): Glossary {
   }
   const plurals = new Map<string, string>();
   for (const [lemma, gloss] of rowsOf(join(dir, "plural-glosses.tsv"), 2)) plurals.set(lemma, gloss);
-  return { lemmas, uses, phrases, definite, verbSenses, plurals };
+  const human = new Map<string, string>();
+  for (const [lemma, gloss] of rowsOf(join(dir, "human-glosses.tsv"), 2)) human.set(lemma, gloss);
+  const objectForms = new Map<string, string>();
+  for (const [form, template] of rowsOf(join(dir, "object-forms.tsv"), 2)) {
+    if (!template.includes("~")) throw new Error(`${join(dir, "object-forms.tsv")}: the template of "${form}" has no ~`);
+    objectForms.set(form, template);
+  }
+  const twoObjects = new Map<string, string>();
+  for (const [lemma, template] of rowsOf(join(dir, "two-objects.tsv"), 2)) twoObjects.set(lemma, template);
+  const before = new Map<string, string>();
+  for (const [lemma, next, gloss] of rowsOf(join(dir, "phrase-glosses-before.tsv"), 3)) before.set(`${lemma}|${next}`, gloss);
+  return { lemmas, uses, phrases, definite, verbSenses, plurals, human, objectForms, twoObjects, before };
 }
