@@ -112,6 +112,8 @@ function treebankFindings(
     const facts = words[i].facts;
     const subjects = facts.wordClass === "fiil" ? subjectSuffixes(facts) : [];
     const suffix = which === "subject" ? subjects[0] : facts.pronounSuffixes.find((p) => which === "any" || !subjects.includes(p));
+    // إِنَّمَا of "إِنَّمَا تُوعَدُونَ لَوَٰقِعٌ": the ma joined to inna is a relative noun, its isim.
+    if (!suffix && facts.secondStem?.pos === "pronoun" && facts.secondStem.posx === "relative") return `isim maushul ${facts.secondStem.text} yang menyatu dengannya`;
     return suffix ? `dhamir ${suffix.text} yang melekat padanya` : "dhamir yang melekat padanya";
   };
   /** What hangs from word `i` by `relation`: a word, the word's own pronoun, or a word left out. */
@@ -322,9 +324,12 @@ function certainFindings(words: readonly AnalysedWord[], seed: number, findings:
     }
     // The mood a particle gives a verb.
     if (w.facts.wordClass === "fiil" && (w.state === "majzum" || w.state === "manshub") && w.link !== undefined && words[w.link].facts.wordClass === "harf") {
+      // The particle by its own letters (لَمْ of أَلَمْ, إِنْ of وَإِن); after حَتَّىٰ the work is an أَنْ left unsaid.
+      const particle = words[w.link].facts.stem.text;
+      const by = plainLemma(words[w.link].facts.stem.lemma) === "Hat~aY`" ? `أَنْ yang tersembunyi sesudah ${particle}` : particle;
       findings.push({
         rank: 3,
-        sentence: `${text(w)} ${w.state === "majzum" ? "dijazmkan" : "dinashabkan"} oleh ${text(words[w.link])}, dan ${signPhrase(w)}.`,
+        sentence: `${text(w)} ${w.state === "majzum" ? "dijazmkan" : "dinashabkan"} oleh ${by}, dan ${signPhrase(w)}.`,
         tags: [w.state === "majzum" ? "Jazm Mudhari" : "Nashab Mudhari"],
       });
     }
@@ -344,7 +349,9 @@ function certainFindings(words: readonly AnalysedWord[], seed: number, findings:
     }
     if (w.role === "ism_majrur" && !w.hidden && (preposition || prev?.facts.stem.pos === "preposition")) {
       const particle = preposition?.text ?? prev?.facts.stem.text ?? "";
-      findings.push({ rank: 5, sentence: `${text(w)} majrur oleh harf jar ${particle}.`, tags: ["Jar-Majrur"] });
+      // A word that does not change its ending stands in the place of jar; it is not itself majrur.
+      const sentence = w.state === "mabni" ? `${text(w)} mabni dan menempati posisi jar sesudah harf jar ${particle}.` : `${text(w)} majrur oleh harf jar ${particle}.`;
+      findings.push({ rank: 5, sentence, tags: ["Jar-Majrur"] });
     }
     // Words whose sign is not the plain vowel; not where the ending and the state are in doubt.
     if (w.state !== "mabni" && w.facts.wordClass === "ism" && !w.doubtful) {
