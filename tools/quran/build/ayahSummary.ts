@@ -4,7 +4,7 @@ import type { AnalysedWord } from "./ayahGrammar";
 import { particleFunction } from "./particleFunctions";
 import type { TreebankAyah, TreebankHead } from "./treebankReading";
 import { subjectSuffixes } from "./toCorpusToken";
-import { plainLemma } from "./transliteration";
+import { plainLemma, withoutTrailingMarks } from "./transliteration";
 
 /** The summary paragraph and the rule tags of one ayah. */
 export interface AyahDescription {
@@ -43,6 +43,9 @@ function pick<T>(options: readonly T[], seed: number): T {
 const text = (word: AnalysedWord) => word.facts.text;
 
 function signPhrase(word: AnalysedWord): string {
+  // A present verb ending in alif (تَرْضَىٰ، تَخْشَىٰهُ) shows no fathah: it is understood on the alif.
+  const alif = word.facts.wordClass === "fiil" && /(Y|Y`|A)$/.test(withoutTrailingMarks(word.facts.stem.ascii));
+  if (alif && word.state === "manshub") return "tanda nashab-nya fathah muqaddarah pada alif";
   const sign = resolveIrabSign(word.morphology, word.state).sign;
   return `tanda ${stateNouns[word.state]}-nya ${sign.toLowerCase()}`;
 }

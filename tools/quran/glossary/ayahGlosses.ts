@@ -179,6 +179,8 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
   // Any of the three words after the name or the capital pronoun.
   const before = /\b(Allah|Dia|Dialah|Tuhan)[\s()"“”,]+([\w-]+)(?:[\s()"“”,]+([\w-]+))?(?:[\s()"“”,]+([\w-]+))?/g;
   for (const match of translation.matchAll(before)) {
+    // "Dia (Yakub) berkata": a capital at a sentence's start naming someone else.
+    if (/^Dia(lah)?\s*\((?!Allah)/.test(match[0])) continue;
     for (const next of match.slice(2)) if (next !== undefined && (glossRoot(next).includes(root) || root.includes(glossRoot(next)))) return "divine";
   }
   if (new RegExp(`\\bdia\\s+(?:\\S+\\s+){0,2}\\S*${escaped}`, "i").test(translation) && !/\bDia\b/.test(translation)) return "human";
@@ -251,6 +253,19 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
   }, 0);
   const capitals = (translation.match(/\bDia(lah)?\b|-Nya(lah)?\b/g) ?? []).length;
   const wholeAyah = capitals >= references;
+  // The ministry translation says "berfirman" of God's speech only: its verbs of saying, in order, tell whose each قَالَ is.
+  // A verb of saying is God's where it is "berfirman" or follows "Dia" or "Allah" (not "Dia (Musa)").
+  const sayings = [...translation.matchAll(/\b(berfirman|berkata|menjawab|bertanya|berseru|mengatakan)\b/g)].map(
+    (m) => {
+      const before = translation.slice(Math.max(0, m.index! - 30), m.index);
+      return m[1] === "berfirman" || (/(\bAllah|\bTuhan\S*|\bDia(lah)?)\s+(\S+\s+)?$/.test(before) && !/\bDia\s*\((?!Allah)[^)]*\)\s*$/.test(before));
+    },
+  );
+  const said = words.flatMap((word, i) => {
+    const stem = stemOf(word);
+    return stem?.pos === "verb" && stem.lemma === "qaAla" && stem.ps === "3" && stem.nu === "s" && stem.gn !== "f" && !contexts[i].namedSubject ? [i] : [];
+  });
+  const saidByGod = new Map<number, boolean>(sayings.length === said.length ? said.map((i, k) => [i, sayings[k]]) : []);
   // Word by word, the translation may show a pronoun to be God's, or not, where the ayah as a whole leaves it open.
   words.forEach((word, i) => {
     const stem = stemOf(word);
@@ -262,7 +277,7 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     );
     if (!verb && !suffix) return;
     const plain = composeWordGloss(word, glossary, words[i - 1], { ...contexts[i], divine: new Set() });
-    const owner = pronounOwner(plain, translation, verb && !suffix);
+    const owner = saidByGod.has(i) ? (saidByGod.get(i) ? "divine" : "human") : pronounOwner(plain, translation, verb && !suffix);
     const persons = new Set(contexts[i].divine ?? []);
     // A verb's hidden subject is God's only where the translation says so by it ("Allah menurunkan", "Dia mengetahui").
     // "سُلْطَٰنٍ أَتَىٰهُمْ": a verb right after an indefinite noun describes it, and that noun is its subject.
