@@ -258,7 +258,7 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
   const sayings = [...translation.matchAll(/\b(berfirman|berkata|menjawab|bertanya|berseru|mengatakan)\b/g)].map(
     (m) => {
       const before = translation.slice(Math.max(0, m.index! - 30), m.index);
-      return m[1] === "berfirman" || (/(\bAllah|\bTuhan\S*|\bDia(lah)?)\s+(\S+\s+)?$/.test(before) && !/\bDia\s*\((?!Allah)[^)]*\)\s*$/.test(before));
+      return m[1] === "berfirman" || (/(\bAllah|\bDia(lah)?)\s+(\S+\s+)?$/.test(before) && !/\bDia\s*\((?!Allah)[^)]*\)\s*$/.test(before));
     },
   );
   const said = words.flatMap((word, i) => {
