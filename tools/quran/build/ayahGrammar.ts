@@ -194,7 +194,8 @@ export function analyseAyahGrammar(
         // An adverb is joined only to an adverb, even after a preposition (رَحْمَةً مِّنْ عِندِنَا وَذِكْرَىٰ).
         if ((w.role === "zharaf" || w.facts.stem.pos === "adverb" || zharafLemmas.has(plainLemma(w.facts.stem.lemma)) || plainLemma(w.facts.stem.lemma) === "Eind") && facts.stem.pos !== "adverb") continue;
         // A na'at or taukid is passed over for its noun; a badal stands for its matbu' and is joined to itself (هَٰرُوتَ وَمَٰرُوتَ).
-        if ((w.follows === "naat" || w.follows === "taukid") && w.link !== undefined) continue;
+        // A taukid of a verb's own pronoun (وُعِدْنَا نَحْنُ وَءَابَآؤُنَا) stands for that pronoun and is joined to.
+        if ((w.follows === "naat" || (w.follows === "taukid" && out[w.link ?? -1]?.facts.wordClass !== "fiil")) && w.link !== undefined) continue;
         if (w.role === "mudhaf_ilaih" && w.link !== undefined && (out[w.link].follows === "naat" || out[w.link].follows === "taukid")) continue;
         if (ownConstruct && insideComplement(k)) continue;
         const position = positionState(w);
@@ -920,7 +921,7 @@ export function analyseAyahGrammar(
     }
 
     // A sound feminine plural in ـَاتِ with nothing to make it majrur is the object its verb still lacks (يُبَيِّنُ ٱللَّهُ لَكُمُ ٱلْءَايَٰتِ).
-    const afterMajrurNoun = prev !== undefined && prev.facts.wordClass === "ism" && positionState(prev) === "majrur";
+    const afterMajrurNoun = prev !== undefined && prev.facts.wordClass === "ism" && prev.facts.stem.pos !== "pronoun" && positionState(prev) === "majrur";
     if (nounCase === "majrur" && w.morphology === "jamak_muannats_salim" && !afterMajrurNoun && clause.verb?.objectOpen && !clause.verb.kana && !clause.verb.intransitive && !clause.verb.passive && i - clause.verb.index <= 4) {
       w.restated = { stored: "majrur", reason: `maf'ul bih ${surface(clause.verb.index)}; kasrah jamak mu'annats salim juga tanda nashab` };
       w.state = "manshub";
@@ -1569,7 +1570,8 @@ export function analyseAyahGrammar(
       // After a verb whose subject is still missing, "ٱلَّذِى" names the doer; so does "مَن"/"مَا"
       // when a pronoun object is already on the verb ("لَا يَضُرُّكُم مَّن ضَلَّ").
       const doer = relative && (lemma === "{l~a*iY" || hasObjectSuffix(words[verb.index]) || verb.objects > 0 || verb.intransitive || verb.praiseBlame);
-      if (verb.subjectOpen && doer) {
+      // After a verb that takes no object, a relative close by is its subject even where the subject seemed shared.
+      if ((verb.subjectOpen || (verb.intransitive && relative && i - verb.index <= 3 && !out.some((o) => o.link === verb.index && o.role === "fail"))) && doer) {
         verb.subjectOpen = false;
         setNoun(
           w,

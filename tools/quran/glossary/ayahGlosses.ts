@@ -166,7 +166,9 @@ function glossRoot(word: string): string {
  */
 function pronounOwner(gloss: string, translation: string, verb: boolean): "divine" | "human" | undefined {
   const words = gloss.split(" ");
-  const word = verb ? words.find((w) => w !== "dia" && w !== "Dia" && w !== "benar-benar") : words[words.length - 1];
+  // The verb's own word: past the particles glossed before it and its subject pronoun.
+  const particles = new Set(["dia", "Dia", "benar-benar", "maka", "dan", "sedang", "agar", "sungguh", "apakah", "akan", "hendaklah", "tidak", "bersama"]);
+  const word = verb ? words.find((w) => !particles.has(w)) : words[words.length - 1];
   if (word === undefined) return undefined;
   const root = glossRoot(verb ? word : word.replace(/nya$/, ""));
   if (root.length < 3) return undefined;

@@ -243,8 +243,8 @@ export function composeWordGloss(word: QuranWord, glossary: Glossary, previousWo
     } else if (stem.pos === "preposition" && stem === segments.find((s) => s.component === "main")) {
       core = prepositionOverride(lemmaGloss(stem, glossary, previousLemma)) ?? "";
       if (core === "" && stem.lemma !== undefined && suffixes.every((s) => !isPronounSuffix(s))) core = lemmaGloss(stem, glossary, previousLemma);
-      // The verb's sense has taken the preposition; its pronoun is still what the verb bears on ("terhadapnya").
-      if (core === "" && suffixes.some(isPronounSuffix)) core = "terhadap";
+      // The verb's sense has taken the preposition; a pronoun that cannot stand alone keeps "terhadap" ("terhadapnya").
+      if (core === "" && suffixes.some((s) => isPronounSuffix(s) && attachedPronouns[personKey(s)]?.clitic)) core = "terhadap";
     } else if (stem.lemma === "gayor" && prepositionPart !== undefined && parts[prepositionPart] === prefixPrepositionGlosses["ب"]) {
       // بِغَيْرِ: "tanpa", not "dengan selain".
       parts.splice(prepositionPart, 1);
@@ -269,6 +269,11 @@ export function composeWordGloss(word: QuranWord, glossary: Glossary, previousWo
     const afterPreposition = beforeStem?.component === "prefix" && beforeStem.pos === "preposition";
     if (stem.pos === "pronoun" && stem.lemma === undefined && afterPreposition && prepositionPart === parts.length - 1) {
       parts.push(attach(parts.pop()!, stem, "preposition", context.divine));
+      continue;
+    }
+    // The preposition left to the verb's sense: a pronoun that cannot stand alone keeps "terhadap" (كَانُوا۟ بِهِۦ يَسْتَهْزِءُونَ).
+    if (stem.pos === "pronoun" && stem.lemma === undefined && afterPreposition && context.prepositionGloss === null && attachedPronouns[personKey(stem)]?.clitic) {
+      parts.push(attach("terhadap", stem, "preposition", context.divine));
       continue;
     }
     if (stem.pos === "pronoun" && stem.lemma === undefined && context.divine?.has(personKey(stem))) core = divinePronouns[personKey(stem)].free;
