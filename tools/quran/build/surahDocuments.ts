@@ -34,8 +34,10 @@ function godsSubjects(words: readonly AnalysedWord[], named: ReadonlySet<number>
   words.forEach((word, i) => {
     const stem = word.facts.stem;
     if (word.facts.wordClass !== "fiil" || named.has(i) || stem.ps !== "3" || (stem.nu !== undefined && stem.nu !== "s") || stem.gn === "f") return;
-    for (let k = i - 1; k >= 0; k--) {
+    // Within the verb's own sentence: a few words back, and not past a particle that opens another.
+    for (let k = i - 1; k >= 0 && k >= i - 6; k--) {
       const before = words[k];
+      if (before.facts.wordClass === "harf" && ["negative", "conditional", "interrogative"].includes(before.facts.stem.posx ?? "")) return;
       if (before.role === "mubtada" || before.role === "ism_inna") {
         if (["{ll~ah", "rab~"].includes(plainLemma(before.facts.stem.lemma))) verbs.add(i);
         return;

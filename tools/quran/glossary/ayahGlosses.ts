@@ -171,7 +171,7 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
   const word = verb ? words.find((w) => !particles.has(w)) : words[words.length - 1];
   if (word === undefined) return undefined;
   const root = glossRoot(verb ? word : word.replace(/nya$/, ""));
-  if (root.length < 3) return undefined;
+  if (root.length < 4) return undefined;
   const escaped = root.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
   if (!verb) {
     if (new RegExp(`${escaped}\\S*-Nya`, "i").test(translation)) return "divine";
@@ -183,7 +183,10 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
   for (const match of translation.matchAll(before)) {
     // "Dia (Yakub) berkata": a capital at a sentence's start naming someone else.
     if (/^Dia(lah)?\s*\((?!Allah)/.test(match[0])) continue;
-    for (const next of match.slice(2)) if (next !== undefined && (glossRoot(next).includes(root) || root.includes(glossRoot(next)))) return "divine";
+    for (const next of match.slice(2)) {
+      const other = next === undefined ? "" : glossRoot(next);
+      if (other.length >= 4 && (other.includes(root) || root.includes(other))) return "divine";
+    }
   }
   if (new RegExp(`\\bdia\\s+(?:\\S+\\s+){0,2}\\S*${escaped}`, "i").test(translation) && !/\bDia\b/.test(translation)) return "human";
   return undefined;
