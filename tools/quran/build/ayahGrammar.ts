@@ -195,7 +195,8 @@ export function analyseAyahGrammar(
         if ((w.role === "zharaf" || w.facts.stem.pos === "adverb" || zharafLemmas.has(plainLemma(w.facts.stem.lemma)) || plainLemma(w.facts.stem.lemma) === "Eind") && facts.stem.pos !== "adverb") continue;
         // A na'at or taukid is passed over for its noun; a badal stands for its matbu' and is joined to itself (هَٰرُوتَ وَمَٰرُوتَ).
         // A taukid of a verb's own pronoun (وُعِدْنَا نَحْنُ وَءَابَآؤُنَا) stands for that pronoun and is joined to.
-        if ((w.follows === "naat" || (w.follows === "taukid" && out[w.link ?? -1]?.facts.wordClass !== "fiil")) && w.link !== undefined) continue;
+        // A describing word joined to another (صَغِيرَةً وَلَا كَبِيرَةً) is joined to that one.
+        if (((w.follows === "naat" && !isAdjectival(facts)) || (w.follows === "taukid" && out[w.link ?? -1]?.facts.wordClass !== "fiil")) && w.link !== undefined) continue;
         if (w.role === "mudhaf_ilaih" && w.link !== undefined && (out[w.link].follows === "naat" || out[w.link].follows === "taukid")) continue;
         if (ownConstruct && insideComplement(k)) continue;
         const position = positionState(w);

@@ -276,13 +276,14 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     const stem = stemOf(word);
     if (stem === undefined) return;
     const verb = stem.pos === "verb" && stem.ps === "3" && (stem.nu === "s" || stem.nu === undefined) && stem.gn !== "f" && !contexts[i].namedSubject && contexts[i].divineSubject === true;
+    // A verb's object pronoun follows its subject (God doing it to another), so the verb is read by its subject.
     // A pronoun written on the word: a suffix, or the stem after a preposition joined to it (بِهِۦ، لَهُۥ).
     const suffix = word.segments.some(
       (seg) => seg.pos === "pronoun" && personKey(seg) === "3|m|s" && (seg.component === "suffix" || (seg.component === "main" && seg.lemma === undefined && word.segments[0].component === "prefix")),
     );
     if (!verb && !suffix) return;
     const plain = composeWordGloss(word, glossary, words[i - 1], { ...contexts[i], divine: new Set() });
-    const owner = saidByGod.has(i) ? (saidByGod.get(i) ? "divine" : "human") : pronounOwner(plain, translation, verb && !suffix);
+    const owner = saidByGod.has(i) ? (saidByGod.get(i) ? "divine" : "human") : pronounOwner(plain, translation, verb);
     const persons = new Set(contexts[i].divine ?? []);
     // A verb's hidden subject is God's only where the translation says so by it ("Allah menurunkan", "Dia mengetahui").
     // "سُلْطَٰنٍ أَتَىٰهُمْ": a verb right after an indefinite noun describes it, and that noun is its subject.
@@ -290,9 +291,21 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     const describesNoun = verb && previous !== undefined && previous.pos !== "verb" && /[FNK]/.test(previous.ascii) && !words[i - 1].segments.some((seg) => seg.component === "prefix" && seg.pos === "preposition");
     // كُلُّهُۥ repeats the noun before it; it is never God's.
     const all = stem.lemma === "kul~";
-    if (!all && (owner === "divine" || (verb && !suffix && owner === undefined && analysis?.godsSubjects?.has(i)))) persons.add("3|m|s");
+    // "وَمَن لَّمْ يَطْعَمْهُ", "فَمَنۢ بَدَّلَهُۥ بَعْدَمَا سَمِعَهُۥ": the verbs of a مَنْ a few words back are its doer's.
+    // The مَنْ must be the subject: not after a verb or joined to a preposition (يُضِلُّ مَن يَشَآءُ، لِمَن يَشَآءُ).
+    let whoever = false;
+    for (let k = i - 1; verb && k >= 0 && k >= i - 4; k--) {
+      const before = stemOf(words[k]);
+      if (before?.lemma === "man") {
+        const prior = k > 0 ? stemOf(words[k - 1]) : undefined;
+        whoever = prior?.pos !== "verb" && !words[k].segments.some((seg) => seg.component === "prefix" && seg.pos === "preposition");
+        break;
+      }
+      if (before?.pos !== "verb" && before?.pos !== "particle" && before?.pos !== "pronoun") break;
+    }
+    if (!all && !whoever && (owner === "divine" || (verb && owner === undefined && analysis?.godsSubjects?.has(i)))) persons.add("3|m|s");
     // A verb's hidden subject keeps the ayah's reading; a pronoun written on a word needs the ayah to be clear or its own sign.
-    else if (owner === "human" || describesNoun || all || (!wholeAyah && !(verb && !suffix))) persons.delete("3|m|s");
+    else if (owner === "human" || describesNoun || all || whoever || (!wholeAyah && !verb)) persons.delete("3|m|s");
     else return;
     set(i, { divine: persons });
   });
