@@ -54,8 +54,19 @@ function componentOf(value: string | undefined, slot: number, source: string): S
 }
 
 /**
+ * Does a present verb's vowelling show it active, whatever voice the corpus gives it? The passive
+ * present has fathah before its last radical (يُفْعَلُ، يُقَالُ، يُرَدُّ); kasrah there is the active's
+ * (تُكَذِّبُوا۟، لِيُرِيَهُۥ).
+ */
+export function activeByVowels(ascii: string): boolean {
+  const stem = ascii.replace(/[`^@#]+$/, "").replace(/[aiuoFNK]$/, "").replace(/~$/, "");
+  return stem.at(-2) === "i";
+}
+
+/**
  * Every ayah in order with its words and their segments, read from the Text-Fabric
- * corpus in `dir`. A word's text is its segments' text joined, as the ayah text gives it.
+ * corpus in `dir`. A word's text is its segments' text joined, as the ayah text gives it. A present
+ * verb the corpus calls passive but whose vowels are the active's is read active.
  */
 export function readQuranWords(dir: string): QuranWordAyah[] {
   return walkCorpusAyahs(dir, (path) => {
@@ -76,6 +87,8 @@ export function readQuranWords(dir: string): QuranWordAyah[] {
         const value = values[slot];
         if (value !== undefined && value !== "") segment[name] = value;
       }
+      // The text's own vowels outweigh a voice the corpus mistook.
+      if (segment.voice === "passive" && segment.tense === "imperfect" && activeByVowels(segment.ascii)) delete segment.voice;
       return segment as QuranSegment;
     };
 

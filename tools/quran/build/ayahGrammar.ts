@@ -512,7 +512,36 @@ export function analyseAyahGrammar(
     // A verb ending in a fixed alif hides its mood: right after أَنْ, لَنْ or كَيْ it is manshub (أَن تَخْشَىٰهُ).
     const before = words[i - 1]?.stem;
     const hiddenMood = /(Y|Y`|A)$/.test(withoutTrailingMarks(stem.ascii)) && before !== undefined && ((before.lemma === ">an" && before.posx === "subordinating") || before.lemma === "lan" || before.lemma === "kaY");
-    const mood: IrabStateId = stem.mood === "jussive" ? "majzum" : stem.mood === "subjunctive" || (stem.mood === undefined && hiddenMood) ? "manshub" : "marfu";
+    // The corpus files many a verb whose alif hides its mood as subjunctive where nothing governs a nashb (مَا يُوحَىٰٓ،
+    // إِنِّىٓ أَرَىٰنِىٓ، ٱللَّهُ يَتَوَفَّى): such a verb is manshub only after a particle, a lam or fa that works it, or
+    // joined to a manshub verb.
+    // (The alif written after the waw of يَعْفُوَا۟ hides nothing.)
+    const hidesMood = /(Y|Y`|A)$/.test(withoutTrailingMarks(stem.ascii)) && !/waA$/.test(withoutTrailingMarks(stem.ascii));
+    // "أَلَّا تَجُوعَ فِيهَا وَلَا تَعْرَىٰ": joined by وَلَا to a manshub verb.
+    const joinedByNegation = () => {
+      if (before === undefined || plainLemma(before.lemma) !== "laA" || !words[i - 1].prefixes.has("coordinating")) return false;
+      for (let k = i - 2; k >= 0; k--) {
+        if (out[k].facts.wordClass === "fiil" && out[k].facts.stem.tense === "imperfect") return positionState(out[k]) === "manshub";
+      }
+      return false;
+    };
+    const worked = () =>
+      hiddenMood ||
+      moodGovernor(i, "nashb") !== undefined ||
+      (["purpose", "cause", "comitative"] as const).some((kind) => facts.prefixes.has(kind)) ||
+      coordinatedWith(i, "manshub") !== undefined ||
+      joinedByNegation() ||
+      (before !== undefined && plainLemma(before.lemma) === "Hat~aY`");
+    const subjunctive = stem.mood === "subjunctive" && (!hidesMood || worked());
+    // The five verbs drop their nun for nashb and jazm alike: after a particle of jazm with none of nashb
+    // or in a condition and its answer (فَإِن تَوَلَّوْا۟، إِن تَكْفُرُوا۟) the corpus's subjunctive is a jussive.
+    const jussive =
+      stem.mood === "jussive" ||
+      (subjunctive &&
+        category.morphology === "afalul_khamsah" &&
+        (moodGovernor(i, "jazm") !== undefined || (clause.syarth !== undefined && clause.syarth.verbs < 2)) &&
+        !worked());
+    const mood: IrabStateId = jussive ? "majzum" : subjunctive || (stem.mood === undefined && hiddenMood) ? "manshub" : "marfu";
     const role = mood === "majzum" ? "mudhari_majzum" : mood === "manshub" ? "mudhari_manshub" : "mudhari_marfu";
     w.role = role;
     if (!category.declinable) {

@@ -358,11 +358,12 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
     if (k === 0) {
       out.push({ letter: pattern, marks: "o" });
     } else if (k === root.length - 1) {
-      // A verb's last radical read as a long vowel takes the vowel of its mood (يَرْمِي يَفْعِلُ, يَدْعُو يَفْعُلُ).
+      // A verb's last radical read as a long vowel hides its mood: the pattern writes the indicative's vowel
+      // whatever governs it (يَرْمِي يَفْعِلُ, يَدْعُو يَفْعُلُ, أَن تَخْشَىٰهُ تَفْعَلُ).
       const last = verb && stem.tense === "imperfect" && j === stemUnits.length - 1;
       // Before the nun of women the weak radical is a consonant with sukun (ٱتَّقِينَ اِفْتَعِلْنَ).
       const womenNun = verb && stem.gn === "f" && stem.nu === "p" && j === stemUnits.length - 1 && units[j + 1]?.letter === "n";
-      const vowel = womenNun ? "o" : last ? (stem.mood === "subjunctive" ? "a" : "u") : longVowel;
+      const vowel = womenNun ? "o" : last ? "u" : longVowel;
       if (last && out.length > 0) out[out.length - 1].marks = out[out.length - 1].marks.replace(/[aiu]/, longVowel);
       out.push({ letter: pattern, marks: vowel });
     } else {
