@@ -18,7 +18,7 @@ try {
   const kzvTool = resolve(option(args, "--kzv"));
   const { timings, files, analysis, reviewFile } = buildQuranDataFiles(outDir, kzvTool);
   const kzvBytes = files.reduce((sum, f) => sum + f.kzvBytes, 0);
-  const { agreement, undetermined, stateFindings, glossesBySense } = analysis;
+  const { agreement, undetermined, stateFindings, glossesBySense, glossesByTranslation } = analysis;
   const percent = (part: number, whole: number) => `${((100 * part) / Math.max(1, whole)).toFixed(1)}%`;
   const changed = stateFindings.filter((f) => f.changed).length;
   console.log(
@@ -27,7 +27,8 @@ try {
       `relations ${(timings.relations / 1000).toFixed(1)} s, write ${(timings.write / 1000).toFixed(1)} s) → ${outDir}\n` +
       `  role rules against the treebank: ${percent(agreement.nounsAgreeing, agreement.nouns)} of ${agreement.nouns} nouns, ` +
       `${percent(agreement.wordsAgreeing, agreement.words)} of ${agreement.words} words; undetermined roles: ${undetermined}; ` +
-      `states changed: ${changed}, to check: ${stateFindings.length - changed} (${reviewFile}); glosses changed by the sense table: ${glossesBySense}`,
+      `states changed: ${changed}, to check: ${stateFindings.length - changed} (${reviewFile}); glosses changed by the sense table: ${glossesBySense}, ` +
+      `by the sense the translation says: ${glossesByTranslation}`,
   );
 } catch (error) {
   console.error(`buildQuranData: ${error instanceof Error ? error.message : String(error)}`);

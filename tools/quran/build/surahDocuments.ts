@@ -22,6 +22,8 @@ export interface QuranDocuments {
   readonly analysis: Omit<QuranAnalysis, "ayahs"> & {
     /** Words whose gloss the verb-and-preposition sense table changed. */
     readonly glossesBySense: number;
+    /** Words that take another of their lemma's senses because the translation says it. */
+    readonly glossesByTranslation: number;
   };
 }
 
@@ -86,6 +88,7 @@ export function buildQuranDocuments(
   };
   const surahAyahs = new Map<number, AnalysedAyah[]>();
   let glossesBySense = 0;
+  let glossesByTranslation = 0;
   const search: VerseSearchEntry[] = [];
 
   analysed.forEach((ayah, k) => {
@@ -100,6 +103,7 @@ export function buildQuranDocuments(
     );
     const glossed = ayahGlosses(ayahs[k].words, translation, glossary, { namedSubjects, godsSubjects: godsSubjects(ayah.words, namedSubjects) });
     glossesBySense += glossed.bySense;
+    glossesByTranslation += glossed.byTranslation;
     const record: AnalysedAyah = {
       id: ayahId(ayah.surah, ayah.ayah),
       surahNumber: ayah.surah,
@@ -133,5 +137,5 @@ export function buildQuranDocuments(
       totalWords: list.reduce((n, a) => n + a.tokens.length, 0),
     });
   }
-  return { index, surahs, search, analysis: { ...analysis, glossesBySense } };
+  return { index, surahs, search, analysis: { ...analysis, glossesBySense, glossesByTranslation } };
 }

@@ -76,14 +76,15 @@ export const personalPronouns: Readonly<Record<PersonKey, string>> = {
 
 /**
  * "We" is written "Kami" where God speaks of His own acts; these verbs in the first person
- * plural are His in the Quran. Other verbs in the first person plural are people speaking ("kami").
+ * plural are His in the Quran, in the corpus's spelling of their lemmas; in the passive they are
+ * people's (نُرَدُّ). Other verbs in the first person plural are people speaking ("kami").
  */
 export const divineFirstPersonPlural = "Kami";
 export const divineActLemmas: ReadonlySet<string> = new Set([
-  ">anzala", "naz~ala", "xalaqa", ">arosala", "jaEala", "razaqa", "A^taY", ">ahloka", ">anjaY", "n~aj~aY",
-  ">awoHaY", "qaS~a", "Sar~afa", "ba`raka", "Daraba", "Eal~ama", "m~ak~ana", ">agoraqa", "dam~ara", "jazaY`",
-  "kataba", "waS~aY", "bayan~a", "faS~ala", ">aHoyaA", ">amaAta", "ra`dada", ">anba`ta", ">axoraja", "sax~ara",
-  "nasaxa", "yas~ara", ">an$a>a", "zay~ana", "fataHa", "Hamala", "wahaba", ">ahodaY", "hadaY", "qaDaY",
+  ">anzala", "naz~ala", "xalaqa", ">arosala", "jaEala", "razaqa", "A^taY", ">aholaka", ">anjaY`", "naj~aY`",
+  ">awoHaY`^", "qaS~a", "Sar~afo", "ba`raka", "Daraba", "Eal~ama", "mak~a", ">ugoriqu", "dam~ara", "jazaY`",
+  "kataba", "waS~aY`", "bay~anu", "faS~ala", ">aHoyaA", ">amaAta", "rad~a", ">an[bata", ">axoraja", "sax~ara",
+  "yansaxu", "yas~ara", ">an$a>a", "zay~ana", "fataHa", "Hamala", "wahaba", "hadaY", "qaDaY`^", "fatanu",
 ]);
 
 /** Prepositions that change before an attached pronoun ("di" + "-nya" reads "di dalamnya"). */

@@ -26,7 +26,8 @@ export function divinePersons(translation: string): Set<string> {
   if ((/-Mu(lah)?\b/.test(translation) || midSentence("Engkau")) && !/\b(engkau|kamu)\b/.test(translation) && !humanMu) persons.add("2|m|s");
   const humanKu = words.some((w) => /[a-z]ku$/.test(w) && !w.includes("-") && !["buku", "laku", "berlaku", "kuku", "suku", "saku", "paku", "kaku", "beku", "aku"].includes(w.toLowerCase()));
   if ((/-Ku(lah)?\b/.test(translation) || midSentence("Aku")) && !/\baku\b/.test(translation) && !humanKu) persons.add("1||s");
-  if (midSentence("Kami") && !/\bkami\b/.test(translation)) persons.add("1||p");
+  // "berbicara dengan kita": people speaking of themselves, whose "kita" is no one's "Kami".
+  if (midSentence("Kami") && !/\b(kami|kita)\b/.test(translation)) persons.add("1||p");
   return persons;
 }
 
@@ -54,7 +55,10 @@ function governedPreposition(words: readonly QuranWord[], i: number, lemma: stri
     if (found) return found;
   }
   // Before the verb only a preposition standing as its own word (كَانُوا۟ بِهِۦ يَسْتَهْزِءُونَ), never one joined to a
-  // noun that belongs to what went before (بِغَيْرِ سُلْطَٰنٍ أَتَىٰهُمْ، لِّقَوْمٍ يُؤْمِنُونَ).
+  // noun that belongs to what went before (بِغَيْرِ سُلْطَٰنٍ أَتَىٰهُمْ، لِّقَوْمٍ يُؤْمِنُونَ), nor one before a وَ or فَ
+  // that opens the verb's own sentence (وَٱهْجُرُوهُنَّ فِى ٱلْمَضَاجِعِ وَٱضْرِبُوهُنَّ); a فَ may follow its fronted phrase (وَعَلَى ٱللَّهِ فَلْيَتَوَكَّلِ).
+  const opened = words[i].segments.some((seg) => seg.component === "prefix" && seg.pos !== "preposition" && stripHarakat(seg.text) === "و");
+  if (opened) return undefined;
   for (let k = i - 1; k >= i - 2 && k >= 0; k--) {
     if (stemOf(words[k])?.pos === "verb") break;
     const before = stemOf(words[k]);
@@ -143,6 +147,8 @@ export interface AyahGlosses {
   readonly glosses: string[];
   /** Words whose gloss the verb-and-preposition sense table changed. */
   readonly bySense: number;
+  /** Words that take another of their lemma's senses because the translation says it. */
+  readonly byTranslation: number;
 }
 
 /** What the analysis tells the glosses: the verbs whose subject the sentence names, by word index. */
@@ -160,6 +166,24 @@ function glossRoot(word: string): string {
 }
 
 /**
+ * Does the translation use a word, in any of its verb or noun forms: "menetapkan" is said by "ditetapkan"
+ * and "ketetapan", and "ayat" is not said by "mayat".
+ */
+function saysWord(translation: string, word: string): boolean {
+  const bare = word.toLowerCase().replace(/-?nya$|-?mu$|-?ku$|lah$/, "");
+  // meN- drops the first letter of some roots: menetapkan from tetap, memukul from pukul.
+  const dropped: Record<string, string> = { meny: "s", meng: "k", mem: "p", men: "t" };
+  const prefix = /^(meny|meng|mem|men|me|ber|di|ter)/.exec(bare)?.[1];
+  const rest = prefix === undefined ? bare : bare.slice(prefix.length);
+  const stems = [rest, ...(prefix !== undefined && dropped[prefix] ? [dropped[prefix] + rest] : [])]
+    .flatMap((stem) => [stem, stem.replace(/(kan|i)$/, "")])
+    .filter((stem) => stem.length >= 4);
+  if (stems.length === 0) return new RegExp(`\\b${bare.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}\\b`, "i").test(translation);
+  const alternatives = stems.map((stem) => stem.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")).join("|");
+  return new RegExp(`\\b(?:meny|meng|mem|men|me|ber|di|ter|per|pe|ke)?(?:${alternatives})`, "i").test(translation);
+}
+
+/**
  * Whose is a pronoun of the third person, or a verb's hidden subject, where the ayah's translation
  * shows it by the words it sits with: "rasul-Nya" (God's), "rumahnya" (someone else's), "Dia
  * menciptakan" or "Allah menciptakan" (God doing it). Undefined where the translation does not tell.
@@ -174,7 +198,10 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
   if (root.length < 4) return undefined;
   const escaped = root.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
   if (!verb) {
-    if (new RegExp(`${escaped}\\S*-Nya`, "i").test(translation)) return "divine";
+    // "tanda-tanda (kekuasaan-Nya)", "tanda-tanda (kebesaran)-Nya": what is His may be named in brackets after the word.
+    // The word in any case, God's "-Nya" only with its capital ("timbangan (kebaikan)-nya" is a man's).
+    const his = [...translation.matchAll(new RegExp(`${escaped}\\S*(?:\\s+\\([^)]*\\)?)?-Nya`, "gi"))];
+    if (his.some((match) => match[0].endsWith("-Nya"))) return "divine";
     if (new RegExp(`${escaped}\\S*nya\\b`, "i").test(translation)) return "human";
     return undefined;
   }
@@ -198,6 +225,7 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
   const contexts: WordGlossContext[] = words.map(() => ({ divine }));
   const set = (k: number, extra: WordGlossContext) => (contexts[k] = { ...contexts[k], ...extra });
   const sensed = new Set<number>();
+  const translated = new Set<number>();
   // The ministry translation shows whether a describing word is God's ("Maha Melihat") and whether the Fire is meant.
   const saysMaha = /maha/i.test(translation);
   const plainFire = /\bapi\b/i.test(translation) && !/neraka/i.test(translation);
@@ -210,6 +238,21 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     if (stem.lemma !== undefined && glossary.definite.has(stem.lemma) && plainFire) set(i, { plainSense: true });
     if (analysis?.namedSubjects.has(i)) set(i, { namedSubject: true });
     if (stem.lemma === undefined) return;
+    // A lemma of more than one sense takes the one the translation says where it does not say the first.
+    const senses = glossary.translationSenses.get(stem.lemma);
+    const own = glossary.lemmas.get(stem.lemma);
+    if (senses !== undefined && own !== undefined && !saysWord(translation, own.gloss.split(" ")[0])) {
+      // The translation's word must not be another word's of the ayah (يَبْغُونَ beside ٱلظَّٰلِمِينَ "yang zalim").
+      const others = words.flatMap((other, k) => {
+        const lemma = k === i ? undefined : stemOf(other)?.lemma;
+        return lemma === undefined ? [] : [glossary.lemmas.get(lemma)?.gloss ?? ""];
+      });
+      const sense = senses.find((s) => s.said.test(translation) && !others.some((gloss) => s.said.test(gloss)));
+      if (sense !== undefined) {
+        set(i, stem.pos === "verb" ? { verbSense: sense.gloss } : { gloss: sense.gloss.gloss });
+        translated.add(i);
+      }
+    }
     // A comparative that governs a preposition (أَعْلَمُ بِـ) takes its sense as a verb does.
     if (stem.pos !== "verb" && ![...glossary.verbSenses.keys()].some((key) => key.startsWith(`${stem.lemma}|`))) return;
     if (stem.pos === "verb") {
@@ -309,6 +352,25 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     else return;
     set(i, { divine: persons });
   });
+  // "mukjizat Kami", "nenek moyang kami": a word's "our" is God's where the translation writes it after that word
+  // with a capital, people's where it writes it small, whatever the rest of the ayah says. Only a noun's or a
+  // preposition's; and رَبَّنَا is always people's, God never calls Himself "our Lord".
+  words.forEach((word, i) => {
+    const stem = stemOf(word);
+    if (stem === undefined || !["noun", "adjective", "preposition"].includes(stem.pos ?? "") || stem.lemma === "rab~") return;
+    if (!word.segments.some((seg) => seg.component === "suffix" && seg.pos === "pronoun" && personKey(seg) === "1||p")) return;
+    const plain = composeWordGloss(word, glossary, words[i - 1], { ...contexts[i], divine: new Set() }).split(" ");
+    const at = plain.lastIndexOf("kami");
+    const root = at > 0 ? glossRoot(plain[at - 1]) : "";
+    if (root.length < 4) return;
+    const escaped = root.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+    const ours = [...translation.matchAll(new RegExp(`${escaped}\\S*(?:\\s+\\([^)]*\\)?)?\\s+kami\\b`, "gi"))].map((m) => m[0].endsWith("Kami"));
+    if (ours.length === 0 || ours.some((his) => his !== ours[0])) return;
+    const persons = new Set(contexts[i].divine ?? []);
+    if (ours[0]) persons.add("1||p");
+    else persons.delete("1||p");
+    set(i, { divine: persons });
+  });
   words.forEach((word, i) => {
     const stem = stemOf(word);
     const next = words[i + 1];
@@ -347,5 +409,5 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     const { verbSense: _verb, prepositionGloss: _preposition, ...rest } = contexts[i];
     if (composeWordGloss(words[i], glossary, words[i - 1], rest) !== glosses[i]) bySense += 1;
   }
-  return { glosses, bySense };
+  return { glosses, bySense, byTranslation: translated.size };
 }

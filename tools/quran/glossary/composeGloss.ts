@@ -117,7 +117,7 @@ function verbGloss(
   let subject = "";
   const named = context.namedSubject && stem.ps === "3" && (stem.nu === "s" || stem.nu === undefined);
   if (!imperative && !named && !(passive && person === "3|f|s") && !(passive && person === "3|m|s")) {
-    const divineAct = stem.ps === "1" && stem.nu === "p" && stem.lemma !== undefined && divineActLemmas.has(stem.lemma);
+    const divineAct = stem.ps === "1" && stem.nu === "p" && !passive && stem.lemma !== undefined && divineActLemmas.has(stem.lemma);
     subject =
       divineAct || (person === "1||p" && context.divine?.has(person))
         ? divineFirstPersonPlural

@@ -33,6 +33,17 @@ export interface Glossary {
   readonly twoObjects: ReadonlyMap<string, string>;
   /** A lemma's gloss right before another lemma ("أَهْلِ ٱلْقُرَىٰ": "penduduk"), by "lemma|next". */
   readonly before: ReadonlyMap<string, string>;
+  /**
+   * A lemma's other senses, in order, each with the words the ministry translation says it by
+   * (آية "tanda" where it writes "tanda-tanda", ضَرَبَ "memukul" where it writes "pukullah"), by lemma.
+   */
+  readonly translationSenses: ReadonlyMap<string, readonly TranslationSense[]>;
+}
+
+/** One other sense of a lemma and the translation's words that show it. */
+export interface TranslationSense {
+  readonly said: RegExp;
+  readonly gloss: LemmaGloss;
 }
 
 /**
@@ -102,5 +113,13 @@ export function loadGlossary(dir: string = glossaryDir): Glossary {
   for (const [lemma, template] of rowsOf(join(dir, "two-objects.tsv"), 2)) twoObjects.set(lemma, template);
   const before = new Map<string, string>();
   for (const [lemma, next, gloss] of rowsOf(join(dir, "phrase-glosses-before.tsv"), 3)) before.set(`${lemma}|${next}`, gloss);
-  return { lemmas, uses, phrases, definite, verbSenses, plurals, human, objectForms, twoObjects, before };
+  const translationSenses = new Map<string, TranslationSense[]>();
+  const sensesFile = join(dir, "translation-senses.tsv");
+  rowsOf(sensesFile, 5).forEach(([lemma, said, gloss, passive, imperative], k) => {
+    if (!lemmas.has(lemma)) throw new Error(`${sensesFile}:${k + 2}: lemma ${lemma} has no gloss of its own`);
+    const senses = translationSenses.get(lemma) ?? [];
+    senses.push({ said: new RegExp(`\\b(?:${said})`, "i"), gloss: { gloss, passive: dashMeansNone(passive), imperative: dashMeansNone(imperative) } });
+    translationSenses.set(lemma, senses);
+  });
+  return { lemmas, uses, phrases, definite, verbSenses, plurals, human, objectForms, twoObjects, before, translationSenses };
 }
