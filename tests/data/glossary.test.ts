@@ -1,9 +1,10 @@
-import { mkdtempSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { beforeAll, describe, expect, it } from "vitest";
 import { composeWordGloss } from "../../tools/quran/glossary/composeGloss";
-import { loadGlossary, type Glossary } from "../../tools/quran/glossary/glossary";
+import { divineActLemmas } from "../../tools/quran/glossary/affixes";
+import { glossaryDir, loadGlossary, type Glossary } from "../../tools/quran/glossary/glossary";
 import { quranDataDir } from "../../tools/quran/dataDir";
 import { readQuranWords, type QuranWordAyah } from "../../tools/quran/quranWords";
 
@@ -46,6 +47,22 @@ describe("the glossary", () => {
     writeFileSync(join(dir, "lemmas-00.tsv"), "lemma\tgloss\tpassive\timperative\nkita`b\tkitab\t-\n");
     writeFileSync(join(dir, "function-word-uses.tsv"), "lemma\tposx\tgloss\n");
     expect(() => loadGlossary(dir)).toThrow(/lemmas-00\.tsv:2: expected 4 non-empty/);
+  });
+
+  it("refuses another sense of a lemma it does not gloss", () => {
+    const dir = mkdtempSync(join(tmpdir(), "orvanta-glossary-"));
+    try {
+      cpSync(glossaryDir, dir, { recursive: true, filter: (path) => !path.endsWith(".ts") });
+      writeFileSync(join(dir, "translation-senses.tsv"), "lemma\ttranslation says\tgloss\tpassive\timperative\nno-such-lemma\ttanda\ttanda\t-\t-\n");
+      expect(() => loadGlossary(dir)).toThrow(/translation-senses\.tsv:2: lemma no-such-lemma has no gloss of its own/);
+    } finally {
+      rmSync(dir, { recursive: true });
+    }
+  });
+
+  it("names God's acts by lemmas the corpus uses for verbs", () => {
+    const verbs = new Set(ayahs.flatMap((a) => a.words.flatMap((w) => w.segments.filter((s) => s.pos === "verb").map((s) => s.lemma))));
+    expect([...divineActLemmas].filter((lemma) => !verbs.has(lemma))).toEqual([]);
   });
 });
 

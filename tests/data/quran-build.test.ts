@@ -1,10 +1,11 @@
 // The pieces of the Quran data build that turn corpus values into the files' values.
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { buckwalterToArabic } from "../../tools/quran/build/buckwalter";
+import { correctCases, loadStateCorrections } from "../../tools/quran/build/caseReview";
 import { writeDataFiles } from "../../tools/quran/build/dataFiles";
 import { rootText } from "../../tools/quran/build/rootText";
 import { placeOfRevelation, withoutFootnoteMarkers } from "../../tools/quran/build/translations";
@@ -14,7 +15,7 @@ import { wordFacts } from "../../tools/quran/build/wordFacts";
 import { readTreebankAyahs } from "../../tools/quran/build/treebankReading";
 import { parseTreebank } from "../../tools/quran/treebank";
 import { divinePersons } from "../../tools/quran/glossary/ayahGlosses";
-import type { QuranSegment } from "../../tools/quran/quranWords";
+import { activeByVowels, type QuranSegment } from "../../tools/quran/quranWords";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
 
@@ -128,6 +129,19 @@ describe("roots and patterns", () => {
   });
 });
 
+describe("the voice of a present verb", () => {
+  it.each([
+    ["تُكَذِّبُوا۟, kasrah before the last radical", "tuka*~ibu", true],
+    ["لِيُرِيَهُۥ, a weak last radical after kasrah", "yuriya", true],
+    ["يُذْكَرِ, fathah before the last radical and a kasrah for the meeting of two sukuns", "yu*okari", false],
+    ["يُقَالُ, a hollow passive", "yuqaAlu", false],
+    ["يُرَدُّ, a doubled passive", "yurad~u", false],
+    ["يُوحَىٰٓ, a defective passive", "yuwHaY`^", false],
+  ])("%s: active by its vowels %s", (_, ascii, active) => {
+    expect(activeByVowels(ascii)).toBe(active);
+  });
+});
+
 describe("word categories", () => {
   const category = (fields: Partial<QuranSegment>) =>
     wordCategory(wordFacts({ text: "", segments: [stem({ pos: "noun", ...fields })] }), new Set()).morphology;
@@ -204,6 +218,7 @@ describe("God's pronouns in the ministry translation", () => {
     ["Engkau within a sentence", "jalan orang-orang yang telah Engkau beri nikmat kepadanya", ["2|m|s"]],
     ["Kami within a sentence", "Apabila Kami telah selesai membacakannya maka ikutilah bacaannya itu", ["1||p"]],
     ["people speaking as kami", "Mereka berkata, \"Kami telah beriman, maka ampunilah kami\"", []],
+    ["people speaking as kita beside God's Kami", "Mengapa Allah tidak berbicara dengan kita? Sesungguhnya telah Kami jelaskan tanda-tanda", []],
   ])("reads %s", (_, translation, persons) => {
     expect([...divinePersons(translation)]).toEqual(persons);
   });
@@ -217,6 +232,31 @@ describe("the build's failures", () => {
     } finally {
       rmSync(out, { recursive: true });
     }
+  });
+
+  it.each([
+    ["a correction without a state", "12:23:19\tمَثْوَاىَ\t\tmaf'ul bih\n", /corrections\.tsv:2: expected a location, the word, marfu\/manshub\/majrur and a reason/],
+    ["a correction in no case", "12:23:19\tمَثْوَاىَ\tmabni\tmaf'ul bih\n", /corrections\.tsv:2: expected/],
+    ["a correction without a reason", "12:23:19\tمَثْوَاىَ\tmanshub\n", /corrections\.tsv:2: expected/],
+    ["a correction at no word", "12:23\tمَثْوَاىَ\tmanshub\tmaf'ul bih\n", /corrections\.tsv:2: expected/],
+  ])("stops reading the list of state corrections on %s", (_, rows, message) => {
+    const dir = mkdtempSync(join(tmpdir(), "quran-data-"));
+    try {
+      const path = join(dir, "state-corrections.tsv");
+      writeFileSync(path, `location\tword\tstate\treason\n${rows}`);
+      expect(() => loadStateCorrections(path)).toThrow(message);
+    } finally {
+      rmSync(dir, { recursive: true });
+    }
+  });
+
+  it("applies a state correction to its word, and stops where the word at its place is another", () => {
+    const noun = wordFacts({ text: "مَثْوَاىَ", segments: [stem({ pos: "noun", ascii: "mavowaA", lemma: "mavowFY", case: "nominative" })] });
+    const categories = [wordCategory(noun, new Set())];
+    const correction = (word: string) => new Map([["12:23:1", { word, state: "manshub" as const, reason: "maf'ul bih" }]]);
+    const { findings } = correctCases([noun], categories, 12, 23, correction("مَثْوَاىَ"));
+    expect(findings).toEqual([expect.objectContaining({ location: "12:23:1", stored: "marfu", state: "manshub", changed: true })]);
+    expect(() => correctCases([noun], categories, 12, 23, correction("مَثْوَى"))).toThrow(/state correction 12:23:1: the word there is مَثْوَاىَ, not مَثْوَى/);
   });
 
   it.each([

@@ -431,4 +431,18 @@ describe("common constructions elsewhere", () => {
   ])("%s word %i carries the badge for %s", (id, number) => {
     expect(ayahById.get(id)!.tokens[number - 1].irab.badges).toContain("taqdir_hadzf");
   });
+
+  // [ayah, what the summary must say, what it must not]
+  it.each([
+    ["q23-83", "قَبْلُ mabni dan menempati posisi jar sesudah harf jar مِن", "قَبْلُ majrur"],
+    ["q33-37", "لِلَّذِىٓ mabni dan menempati posisi jar", "لِلَّذِىٓ majrur"],
+    ["q12-96", "أَقُل dijazmkan oleh لَمْ,", "oleh أَلَمْ"],
+    ["q4-65", "يُحَكِّمُوكَ dinashabkan oleh أَنْ yang tersembunyi sesudah حَتَّىٰ", "dinashabkan oleh حَتَّىٰ"],
+    ["q77-7", "menashabkan isim maushul مَا", "menashabkan dhamir"],
+    ["q33-37", "تَخْشَىٰهُ dinashabkan oleh أَن, dan tanda nashab-nya fathah muqaddarah pada alif", "fathah zhahirah"],
+  ])("%s: the summary says %s", (id, said, unsaid) => {
+    const summary = ayahById.get(id)!.tafsirVorelSummary;
+    expect(summary).toContain(said);
+    expect(summary).not.toContain(unsaid);
+  });
 });
