@@ -280,16 +280,7 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
       sensed.add(k);
     }
   });
-  // "إِنَّ ٱللَّهَ هُوَ", "إِنَّ رَبَّكَ هُوَ": the pronoun right after the name of God, or of the Lord where the translation
-  // says "Tuhan", is His.
   const lord = /\bTuhan/.test(translation);
-  words.forEach((word, i) => {
-    const stem = stemOf(word);
-    const before = stemOf(words[i - 1] ?? { text: "", segments: [] })?.lemma;
-    if (stem?.pos === "pronoun" && stem.lemma === undefined && personKey(stem) === "3|m|s" && (before === "{ll~ah" || (before === "rab~" && lord))) {
-      set(i, { divine: new Set([...divine, "3|m|s"]) });
-    }
-  });
   // The ayah as a whole tells only where the translation writes God's pronoun as often as the Arabic has one of the
   // third person; else a pronoun is God's only where the translation shows it by its word.
   const references = words.reduce((n, word, i) => {
@@ -322,7 +313,7 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     // A verb's object pronoun follows its subject (God doing it to another), so the verb is read by its subject.
     // A pronoun written on the word: a suffix, or the stem after a preposition joined to it (بِهِۦ، لَهُۥ).
     const suffix = word.segments.some(
-      (seg) => seg.pos === "pronoun" && personKey(seg) === "3|m|s" && (seg.component === "suffix" || (seg.component === "main" && seg.lemma === undefined && word.segments[0].component === "prefix")),
+      (seg) => seg.pos === "pronoun" && personKey(seg) === "3|m|s" && (seg.component === "suffix" || (seg.component === "main" && seg.lemma === undefined && word.segments.some((prefix) => prefix.component === "prefix" && prefix.pos === "preposition"))),
     );
     if (!verb && !suffix) return;
     const plain = composeWordGloss(word, glossary, words[i - 1], { ...contexts[i], divine: new Set() });
@@ -350,6 +341,31 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     // A verb's hidden subject keeps the ayah's reading; a pronoun written on a word needs the ayah to be clear or its own sign.
     else if (owner === "human" || describesNoun || all || whoever || (!wholeAyah && !verb)) persons.delete("3|m|s");
     else return;
+    set(i, { divine: persons });
+  });
+  // A free "he" (هُوَ) is God's right after His name or "Tuhan" as subject (إِنَّ ٱللَّهَ هُوَ، إِنَّ رَبَّكَ هُوَ), and where
+  // the translation writes "Dia" within a sentence and "dia" for no one (ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ); never after
+  // a demonstrative or another nominative it repeats (ذَٰلِكَ هُوَ ٱلضَّلَٰلُ); else as the ayah as a whole tells.
+  const midDia = /[^.!?"“(\s]\s+Dia(lah)?\b/.test(translation);
+  const onlyGodsDia =
+    (midDia || /\bDialah\b/.test(translation)) && !/\b(dia|ia)(lah|pun)?\b/.test(translation) && !/\b[Dd]ia(lah)? \((?!Allah)/.test(translation);
+  const freeHe = (word: QuranWord) => {
+    const stem = stemOf(word);
+    return stem?.pos === "pronoun" && stem.lemma === undefined && stem.component === "main" && personKey(stem) === "3|m|s";
+  };
+  words.forEach((word, i) => {
+    const stem = stemOf(word);
+    if (stem === undefined || !freeHe(word)) return;
+    // After a preposition (بِهِۦ، لَهُۥ) the pronoun is read word by word above.
+    if (word.segments.some((seg) => seg.component === "prefix" && seg.pos === "preposition")) return;
+    const bare = word.segments.every((seg) => seg.component !== "prefix");
+    const before = i > 0 ? stemOf(words[i - 1]) : undefined;
+    // Not after the name in the genitive (هُدَى ٱللَّهِ هُوَ ٱلْهُدَىٰ), nor after وَ (أَسْلَمَ وَجْهَهُۥ لِلَّهِ وَهُوَ مُحْسِنٌ).
+    const afterName = bare && before !== undefined && before.case !== "genitive" && (before.lemma === "{ll~ah" || (before.lemma === "rab~" && lord));
+    const repeats = bare && before !== undefined && !afterName && (before.posx === "demonstrative" || (before.pos !== "pronoun" && before.case === "nominative"));
+    const persons = new Set(contexts[i].divine ?? []);
+    if (afterName || (onlyGodsDia && !repeats)) persons.add("3|m|s");
+    else if (repeats || !wholeAyah) persons.delete("3|m|s");
     set(i, { divine: persons });
   });
   // "mukjizat Kami", "nenek moyang kami": a word's "our" is God's where the translation writes it after that word
@@ -392,14 +408,17 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
       else if (construct && word.segments.every((seg) => seg.component !== "suffix")) set(i, { gloss: "sebaik-baik" });
     }
   });
-  // "وَأَنَّهُۥٓ أَهْلَكَ": the pronoun on inna or anna is the subject its khabar verb speaks of.
+  // "وَأَنَّهُۥٓ أَهْلَكَ": the pronoun on inna or anna is the subject its khabar verb speaks of; "إِنَّهُۥ هُوَ": the
+  // pronoun that repeats it is the same person's.
   words.forEach((word, i) => {
     const stem = stemOf(word);
     const next = words[i + 1];
-    if (stem?.sp !== "<in~" || next === undefined || stemOf(next)?.pos !== "verb") return;
+    const nextStem = next === undefined ? undefined : stemOf(next);
+    const repeated = nextStem?.pos === "pronoun" && nextStem.lemma === undefined && personKey(nextStem) === "3|m|s";
+    if (stem?.sp !== "<in~" || next === undefined || (nextStem?.pos !== "verb" && !repeated)) return;
     if (!word.segments.some((seg) => seg.component === "suffix" && seg.pos === "pronoun" && personKey(seg) === "3|m|s")) return;
     const persons = new Set(contexts[i].divine ?? []);
-    if (contexts[i + 1].divine?.has("3|m|s") && contexts[i + 1].divineSubject) persons.add("3|m|s");
+    if (contexts[i + 1].divine?.has("3|m|s") && (repeated || contexts[i + 1].divineSubject)) persons.add("3|m|s");
     else persons.delete("3|m|s");
     set(i, { divine: persons });
   });
