@@ -12,6 +12,7 @@ as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 debian_packages=(
   make cmake ninja-build g++ pkg-config git ca-certificates
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libssl-dev zlib1g-dev nlohmann-json3-dev libgtest-dev
+  libegl-dev libgles-dev libxext-dev
   xvfb xauth x11-utils imagemagick librsvg2-bin webkit2gtk-driver
   chromium
   fonts-hosny-amiri fonts-noto-core

@@ -1,28 +1,26 @@
-// Times the Quran data build and its relations step, lists the size of each kind of file, and
-// times the page's decoding of the largest file in Chromium against JSON.parse of its plaintext.
+// Times the Quran data build as the build runs it, on two cores, with its steps; the relations
+// step alone; the size of each kind of file; and the gzip level the files are packed at, as size
+// against time (the decoding of the files is bench/data-decode.ts).
 // Run: npx tsx bench/quran-data.ts
 // Settings: ORVANTA_QURAN_DATA (corpus folder), ORVANTA_KZV_TOOL (default build/kzv),
-// ORVANTA_CHROMIUM (default /usr/bin/chromium).
-import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+// ORVANTA_DATA_BUILD_RUNS (default 3).
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readdirSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium, type Page } from "playwright-core";
-import ts from "typescript";
 import { dataFileKeyHex } from "../tools/build-settings";
 import { quranDataDir } from "../tools/quran/dataDir";
 import { readQuranWords } from "../tools/quran/quranWords";
-import type { WrittenFile } from "../tools/quran/build/dataFiles";
-import { buildQuranDataFiles } from "../tools/quran/build/quranDataBuild";
 import { buildQuranDocuments } from "../tools/quran/build/surahDocuments";
 import { buildSurahRelations } from "../tools/quran/build/surahRelations";
 import { readQuranJson } from "../tools/quran/build/translations";
 
 const repoRoot = fileURLToPath(new URL("..", import.meta.url));
 const kzvTool = process.env.ORVANTA_KZV_TOOL ?? join(repoRoot, "build", "kzv");
-const chromiumPath = process.env.ORVANTA_CHROMIUM ?? "/usr/bin/chromium";
+const buildRuns = Number(process.env.ORVANTA_DATA_BUILD_RUNS ?? 3);
 const relationRounds = 3;
-const decodeRounds = 15;
+const twoCores = ["taskset", "-c", "0,1"];
 
 function median(values: readonly number[]): number {
   const sorted = [...values].sort((a, b) => a - b);
@@ -32,18 +30,28 @@ function median(values: readonly number[]): number {
 const kb = (bytes: number) => `${(bytes / 1024).toFixed(0).padStart(7)} KB`;
 const seconds = (ms: number) => `${(ms / 1000).toFixed(2)} s`;
 
-// 1. The whole build, into a scratch folder.
+/** Runs a command and answers its wall time in milliseconds; a failure stops the benchmark. */
+function timed(command: readonly string[], env: NodeJS.ProcessEnv = process.env): { ms: number; stdout: string } {
+  const start = performance.now();
+  const run = spawnSync(command[0], command.slice(1), { cwd: repoRoot, env, encoding: "utf8" });
+  const ms = performance.now() - start;
+  if (run.status !== 0) throw new Error(`${command.join(" ")} failed: ${run.error?.message ?? run.stderr}`);
+  return { ms, stdout: run.stdout };
+}
+
 const out = mkdtempSync(join(tmpdir(), "quran-data-bench-"));
-let files: readonly WrittenFile[] = [];
 try {
-  const result = buildQuranDataFiles(out, kzvTool);
-  files = result.files;
-  const t = result.timings;
-  console.log(`whole data build:        ${seconds(t.total)}`);
-  console.log(`  read corpus + quran-json ${seconds(t.read)}`);
-  console.log(`  analyse + documents    ${seconds(t.analyse)}`);
-  console.log(`  relations              ${seconds(t.relations)}`);
-  console.log(`  write + pack (kzv)     ${seconds(t.write)}`);
+  // 1. The build's own command on two cores, as CMake runs it (node with tsx as an import hook).
+  const buildCommand = [...twoCores, process.execPath, "--import", "tsx", "tools/quran/buildQuranData.ts", "--out", out, "--kzv", kzvTool];
+  const walls: number[] = [];
+  let report = "";
+  for (let run = 0; run < buildRuns; run++) {
+    const { ms, stdout } = timed(buildCommand);
+    walls.push(ms);
+    report = stdout.trim().split("\n")[0];
+  }
+  console.log(`whole data build on 2 cores (taskset -c 0,1): ${seconds(median(walls))} median of ${buildRuns} (${walls.map(seconds).join(", ")})`);
+  console.log(`  its own report of the last run: ${report}`);
 
   // 2. The relations step alone, on documents already in memory.
   const { index, surahs } = buildQuranDocuments(readQuranWords(quranDataDir()), readQuranJson());
@@ -56,6 +64,12 @@ try {
   console.log(`relations step:          ${seconds(median(relationMs))} (median of ${relationRounds})`);
 
   // 3. Sizes by kind.
+  const names = readdirSync(join(out, "json")).map((file) => file.replace(/\.json$/, ""));
+  const files = names.map((name) => ({
+    name,
+    jsonBytes: statSync(join(out, "json", `${name}.json`)).size,
+    kzvBytes: statSync(join(out, "quran", `${name}.kzv`)).size,
+  }));
   const kinds: [string, (name: string) => boolean][] = [
     ["surah index", (name) => name === "surahs-index"],
     ["verse search index", (name) => name === "verses-search"],
@@ -74,111 +88,24 @@ try {
       console.log(`    largest ${largest.name} ${kb(largest.kzvBytes)}, smallest ${smallest.name} ${kb(smallest.kzvBytes)}`);
     }
   }
-  const total = files.reduce((n, f) => n + f.kzvBytes, 0);
-  console.log(`  ${"all 117 files".padEnd(20)} ${kb(files.reduce((n, f) => n + f.jsonBytes, 0))}  ${kb(total)}`);
+  console.log(`  ${"all files".padEnd(20)} ${kb(files.reduce((n, f) => n + f.jsonBytes, 0))}  ${kb(files.reduce((n, f) => n + f.kzvBytes, 0))}`);
 
-  // 4. Decoding the largest file in the browser engine, against parsing its JSON alone.
-  await decodeInChromium(out, files);
+  // 4. The gzip level: packing every file at each level, on one thread and on two cores.
+  const levelDir = join(out, "levels");
+  const pairs = names.flatMap((name) => [join(out, "json", `${name}.json`), join(levelDir, `${name}.kzv`)]);
+  const env = { ...process.env, ORVANTA_DATA_FILE_KEY: dataFileKeyHex() };
+  spawnSync("mkdir", ["-p", levelDir]);
+  console.log("gzip level   packed size   kzv pack, 1 thread   2 cores (median of 3)");
+  for (let level = 1; level <= 9; level++) {
+    const one: number[] = [];
+    const two: number[] = [];
+    for (let round = 0; round < 3; round++) {
+      one.push(timed([...twoCores, kzvTool, "pack", "--level", String(level), "--jobs", "1", ...pairs], env).ms);
+      two.push(timed([...twoCores, kzvTool, "pack", "--level", String(level), ...pairs], env).ms);
+    }
+    const size = names.reduce((n, name) => n + statSync(join(levelDir, `${name}.kzv`)).size, 0);
+    console.log(`  ${String(level).padEnd(10)} ${kb(size)}   ${seconds(median(one)).padStart(10)}           ${seconds(median(two)).padStart(7)}`);
+  }
 } finally {
   rmSync(out, { recursive: true, force: true });
-}
-
-/** The page's own loader, compiled to one module for an empty page. */
-function loaderScript(): string {
-  const compile = (path: string) =>
-    ts.transpileModule(readFileSync(join(repoRoot, path), "utf8"), {
-      compilerOptions: { target: ts.ScriptTarget.ES2022, module: ts.ModuleKind.ESNext },
-    }).outputText;
-  const strip = (code: string) => code.replace(/^import .*$/gm, "").replace(/^export /gm, "");
-  return [
-    `const __ORVANTA_DATA_FILE_KEY__ = ${JSON.stringify(dataFileKeyHex())};`,
-    strip(compile("frontend/frame/dataFileKey.ts")),
-    strip(compile("frontend/frame/dataFile.ts")),
-    "Object.assign(window, { decodeDataFile, importDataFileKey, gunzipBytes });",
-  ].join("\n");
-}
-
-interface DecodeFigures {
-  readonly decode: number;
-  readonly decrypt: number;
-  readonly gunzip: number;
-  readonly utf8: number;
-  readonly parse: number;
-}
-
-/** Medians of the page's decode, its steps one by one, and JSON.parse of the plaintext alone. */
-function timeDecodeInPage(page: Page, packed: Buffer, plaintext: string): Promise<DecodeFigures> {
-  return page.evaluate(
-    async ({ base64, text, rounds }) => {
-      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-      const loader = window as unknown as {
-        decodeDataFile: (b: Uint8Array) => Promise<unknown>;
-        importDataFileKey: () => Promise<CryptoKey>;
-        gunzipBytes: (b: Uint8Array) => Promise<Uint8Array>;
-      };
-      await loader.decodeDataFile(bytes);
-      JSON.parse(text);
-      const key = await loader.importDataFileKey();
-      const ms = { decode: [] as number[], decrypt: [] as number[], gunzip: [] as number[], utf8: [] as number[], parse: [] as number[] };
-      for (let round = 0; round < rounds; round++) {
-        let start = performance.now();
-        await loader.decodeDataFile(bytes);
-        ms.decode.push(performance.now() - start);
-        start = performance.now();
-        const plain = new Uint8Array(await crypto.subtle.decrypt({ name: "AES-GCM", iv: bytes.slice(4, 16) }, key, bytes.slice(16)));
-        ms.decrypt.push(performance.now() - start);
-        start = performance.now();
-        const inflated = await loader.gunzipBytes(plain);
-        ms.gunzip.push(performance.now() - start);
-        start = performance.now();
-        new TextDecoder("utf-8").decode(inflated);
-        ms.utf8.push(performance.now() - start);
-        start = performance.now();
-        JSON.parse(text);
-        ms.parse.push(performance.now() - start);
-      }
-      const mid = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-      return { decode: mid(ms.decode), decrypt: mid(ms.decrypt), gunzip: mid(ms.gunzip), utf8: mid(ms.utf8), parse: mid(ms.parse) };
-    },
-    { base64: packed.toString("base64"), text: plaintext, rounds: decodeRounds },
-  );
-}
-
-async function decodeInChromium(folder: string, written: readonly WrittenFile[]): Promise<void> {
-  if (!existsSync(chromiumPath)) {
-    console.log(`decode in Chromium:      skipped (${chromiumPath} not found; set ORVANTA_CHROMIUM)`);
-    return;
-  }
-  // The largest download and the largest plaintext are different files.
-  const largestPacked = written.reduce((a, b) => (b.kzvBytes > a.kzvBytes ? b : a));
-  const largestJson = written.reduce((a, b) => (b.jsonBytes > a.jsonBytes ? b : a));
-  const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox"] });
-  try {
-    const page = await browser.newPage();
-    // tsx names arrow functions through a helper; the function sent to the page needs it there too.
-    await page.addInitScript("window.__name = (fn) => fn;");
-    // An https origin, so the page has WebCrypto as the app's page does.
-    await page.route("https://bench.invalid/", (route) =>
-      route.fulfill({ contentType: "text/html", body: "<!doctype html><title>bench</title>" }),
-    );
-    await page.goto("https://bench.invalid/");
-    await page.addScriptTag({ type: "module", content: loaderScript() });
-    await page.waitForFunction(() => "decodeDataFile" in window);
-    for (const file of largestPacked === largestJson ? [largestPacked] : [largestPacked, largestJson]) {
-      const packed = readFileSync(join(folder, "quran", `${file.name}.kzv`));
-      const plaintext = readFileSync(join(folder, "json", `${file.name}.json`), "utf8");
-      const figures = await timeDecodeInPage(page, packed, plaintext);
-      console.log(
-        `decode in Chromium (${file.name}.kzv, ${kb(file.kzvBytes).trim()} → ${kb(file.jsonBytes).trim()} JSON), median of ${decodeRounds}:`,
-      );
-      console.log(`  decodeDataFile         ${figures.decode.toFixed(1)} ms`);
-      console.log(
-        `    of which decrypt     ${figures.decrypt.toFixed(1)} ms, gunzip ${figures.gunzip.toFixed(1)} ms, UTF-8 ${figures.utf8.toFixed(1)} ms`,
-      );
-      console.log(`  JSON.parse alone       ${figures.parse.toFixed(1)} ms`);
-      console.log(`  ratio                  ${(figures.decode / figures.parse).toFixed(2)}×`);
-    }
-  } finally {
-    await browser.close();
-  }
 }

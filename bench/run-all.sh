@@ -4,14 +4,30 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
+# The window benchmarks need a display; without one, everything runs under a virtual one.
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
+fi
+
+echo "== executable"
+debug_sections=$(readelf -S -W "$build/orvanta" | grep -c ' \.debug_' || true)
+echo "$build/orvanta: $(stat -c %s "$build/orvanta") bytes, $debug_sections debug sections" \
+  "(debug information: $(stat -c %s "$build/orvanta.debug" 2>/dev/null || echo "no") bytes in orvanta.debug)"
+
 echo "== embedded assets"
 "$build/bench/asset_lookup_bench"
 
+echo "== user state: load and save in the host"
+"$build/bench/state_save_bench"
+
 echo "== cold start"
+"$build/bench/cold_start_bench" "$build/orvanta" "$build/bench/minimal_webkit_window" 5
+
+echo "== user state: save and load from the page through the bridge"
 if [ -n "${DISPLAY:-}" ]; then
-  "$build/bench/cold_start_bench" "$build/orvanta" "$build/bench/minimal_webkit_window" 5
+  ORVANTA_APP="$build/orvanta" npx tsx bench/window/state-roundtrip.ts
 else
-  xvfb-run -a -s "-screen 0 1600x1000x24" "$build/bench/cold_start_bench" "$build/orvanta" "$build/bench/minimal_webkit_window" 5
+  ORVANTA_APP="$build/orvanta" xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/window/state-roundtrip.ts
 fi
 
 for script in bench/*.ts; do

@@ -1,10 +1,12 @@
 // Analyses the whole Quran once and compares the engine's cost with a bare cluster pass over the
-// same text; the walk should stay a small multiple of that pass at any ayah length.
+// same text; the walk should stay a small multiple of that pass at any ayah length. Then times
+// long texts, one of real ayahs and three of silent letters only, whose cost must grow in
+// proportion to their length.
 // Run: npx tsx bench/tajwid-quran.ts   (ORVANTA_QURAN_DATA chooses another data folder)
 import { analyseTajwid, segmentLetterClusters } from "../frontend/tajwid/index";
 import { quranDataDir, readQuranAyahs } from "../tools/quran/index";
 
-const rounds = 5;
+const rounds = 9;
 
 function timed(run: () => void): number {
   const start = performance.now();
@@ -26,20 +28,26 @@ let clusterCount = 0;
 let matchCount = 0;
 const segmentMs: number[] = [];
 const analyseMs: number[] = [];
-// The first round warms the JIT; every round counts in the median.
+const segmentRound = () =>
+  timed(() => {
+    clusterCount = 0;
+    for (const text of texts) clusterCount += segmentLetterClusters(text).length;
+  });
+const analyseRound = () =>
+  timed(() => {
+    matchCount = 0;
+    for (const text of texts) matchCount += analyseTajwid(text).matches.length;
+  });
+// Each round runs both passes, taking turns to go first, so neither always meets the other's
+// garbage; the first round warms the JIT, and every round counts in the median.
 for (let round = 0; round < rounds; round++) {
-  segmentMs.push(
-    timed(() => {
-      clusterCount = 0;
-      for (const text of texts) clusterCount += segmentLetterClusters(text).length;
-    }),
-  );
-  analyseMs.push(
-    timed(() => {
-      matchCount = 0;
-      for (const text of texts) matchCount += analyseTajwid(text).matches.length;
-    }),
-  );
+  if (round % 2 === 0) {
+    segmentMs.push(segmentRound());
+    analyseMs.push(analyseRound());
+  } else {
+    analyseMs.push(analyseRound());
+    segmentMs.push(segmentRound());
+  }
 }
 
 // The longest ayahs show whether the cost per cluster grows with the ayah's length.
@@ -59,5 +67,18 @@ console.log(`analyseTajwid, all ayahs: ${total.toFixed(1)} ms (median of ${round
 console.log(`  per ayah:               ${((total * 1000) / texts.length).toFixed(1) } µs`);
 console.log(`  per cluster:            ${perCluster(total, clusterCount)} ns`);
 console.log(`segmentLetterClusters:    ${bare.toFixed(1)} ms`);
-console.log(`ratio engine / bare pass: ${(total / bare).toFixed(1)}`);
+console.log(`ratio engine / bare pass: ${(total / bare).toFixed(2)}`);
 console.log(`50 longest ayahs:         ${perCluster(longestMs, longestClusters)} ns per cluster`);
+
+// Texts of n × 1024 code units: real ayahs joined, and a silent alif repeated, where every
+// letter's next letter lies at the end of the text.
+const joined = texts.join(" ");
+const longTexts: [string, string][] = [
+  ["10 kB of ayahs", joined.slice(0, 10 * 1024)],
+  ...[10, 20, 40].map((kB): [string, string] => [`${kB} kB of silent letters`, "\u0627\u06DF".repeat(kB * 512)]),
+];
+for (const [name, text] of longTexts) {
+  const ms = median(Array.from({ length: rounds }, () => timed(() => analyseTajwid(text))));
+  console.log(`${`${name}:`.padEnd(26)}${ms.toFixed(1)} ms`);
+}
+

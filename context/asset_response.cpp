@@ -70,7 +70,28 @@ std::string content_type_for(std::string_view path, std::span<const uint8_t> byt
     return "application/octet-stream";
 }
 
-AssetResponse answer_asset_request(const AssetProvider& provider, std::string_view url) {
+std::string policy_with_hashes(std::string_view policy, const std::vector<CspHash>& hashes) {
+    std::string result;
+    // Directives are separated by ';'; each hash goes at the end of the directive of its kind.
+    while (!policy.empty()) {
+        const size_t end = policy.find(';');
+        std::string_view directive = policy.substr(0, end);
+        policy = end == std::string_view::npos ? std::string_view{} : policy.substr(end + 1);
+        const size_t start = directive.find_first_not_of(' ');
+        directive = start == std::string_view::npos ? std::string_view{} : directive.substr(start);
+        if (directive.empty()) continue;
+        if (!result.empty()) result += "; ";
+        result += directive;
+        for (const CspHash& hash : hashes) {
+            const std::string_view name = hash.kind == CspHashKind::script ? "script-src " : "style-src ";
+            if (directive.starts_with(name)) result += " " + std::string(hash.source);
+        }
+    }
+    return result;
+}
+
+AssetResponse answer_asset_request(const AssetProvider& provider, std::string_view url,
+                                   const std::optional<std::string>& policy) {
     std::string path = requested_path(url);
     if (path.ends_with('/')) path.pop_back();
     path = percent_decode(path);
@@ -86,6 +107,9 @@ AssetResponse answer_asset_request(const AssetProvider& provider, std::string_vi
             AssetResponse response;
             response.content_type = content_type_for(key, *bytes);
             response.headers.emplace_back("Access-Control-Allow-Origin", "*");
+            if (policy && response.content_type == "text/html") {
+                response.headers.emplace_back("Content-Security-Policy", policy_with_hashes(*policy, provider.page_hashes(key)));
+            }
             response.body = std::move(*bytes);
             return response;
         }

@@ -3,6 +3,7 @@
 // path normalisation, the fallbacks to the start page, status and content type.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ std::string percent_decode(std::string_view text);
 // Content type from the bytes for the image formats recognised by content, else from the extension.
 std::string content_type_for(std::string_view path, std::span<const uint8_t> bytes);
 
-AssetResponse answer_asset_request(const AssetProvider& provider, std::string_view url);
+// The policy with the page's recorded hashes added to its script-src and style-src directives.
+std::string policy_with_hashes(std::string_view policy, const std::vector<CspHash>& hashes);
+
+// An HTML answer carries the content-security policy, when one is given, as a header.
+AssetResponse answer_asset_request(const AssetProvider& provider, std::string_view url,
+                                   const std::optional<std::string>& policy = std::nullopt);
 
 }  // namespace orvanta

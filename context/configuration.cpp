@@ -59,6 +59,8 @@ GeneratedContext build_generated_context(EmbeddedAssetTable assets) {
     main_window.min_inner_size = WindowSize{960, 680};
     settings.windows.push_back(std::move(main_window));
 
+    settings.security.content_security_policy = kContentSecurityPolicy;
+
     settings.build.dev_url = "http://localhost:1420";
     require_absolute_url(settings.build.dev_url);
     settings.icon_files = {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",

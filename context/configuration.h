@@ -49,6 +49,12 @@ struct SemanticVersion {
     std::string pre_release, build;
 };
 
+// Only the app's own origin, for everything a page may load or reach, and no eval: page script can
+// neither send anything off the machine nor run code that did not ship in the executable.
+inline constexpr const char* kContentSecurityPolicy =
+    "default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self'; font-src 'self'; "
+    "connect-src 'self'; media-src 'self'; frame-src 'self'; object-src 'none'; base-uri 'self'; form-action 'self'";
+
 struct SecuritySettings {
     std::optional<std::string> content_security_policy;
     std::optional<std::string> dev_content_security_policy;

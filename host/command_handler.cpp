@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view kLoadUserState = "load_user_state";
 constexpr std::string_view kSaveUserState = "save_user_state";
+// Optional: the page did not restore all of the file it was given, so that file is kept aside first.
+constexpr const char* kKeepPreviousAside = "keepPreviousAside";
 
 // The shell's own wording for an argument it cannot hand over.
 std::string argument_error(std::string_view command, std::string_view key, std::string_view problem) {
@@ -27,8 +29,12 @@ void answer(const InvokeRecord& record, const StateFileResult& result, nlohmann:
 
 bool handle_invoke(InvokeRecord record) {
     if (record.command == kLoadUserState) {
-        const StateFileResult result = read_user_state(record.app);
-        answer(record, result, result.text);
+        StateFileResult result = read_user_state(record.app);
+        if (result.ok) {
+            record.resolve(std::move(result.text));
+        } else {
+            record.reject(result.text);
+        }
         return true;
     }
     if (record.command != kSaveUserState) return false;
@@ -47,7 +53,9 @@ bool handle_invoke(InvokeRecord record) {
         record.reject(argument_error(kSaveUserState, "payload", "expected a string, found " + std::string(payload->type_name())));
         return true;
     }
-    const StateFileResult result = write_user_state(record.app, payload->get_ref<const std::string&>());
+    const auto keep = arguments->find(kKeepPreviousAside);
+    const bool keep_previous_aside = keep != arguments->end() && keep->is_boolean() && keep->get<bool>();
+    const StateFileResult result = write_user_state(record.app, payload->get_ref<const std::string&>(), keep_previous_aside);
     answer(record, result, nullptr);
     return true;
 }

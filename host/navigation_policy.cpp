@@ -18,10 +18,9 @@ bool is_app_origin_uri(std::string_view uri) {
     return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
 }
 
-NavigationDecision decide_navigation(std::string_view uri, NavigationKind kind, bool user_clicked_link) {
+NavigationDecision decide_navigation(std::string_view uri, NavigationKind kind, bool user_gesture) {
     if (kind == NavigationKind::in_view && is_app_origin_uri(uri)) return {true, false};
-    const bool asked_for_by_user = kind == NavigationKind::new_window || user_clicked_link || uri.starts_with("mailto:");
-    return {false, asked_for_by_user && is_outward_link(uri)};
+    return {false, user_gesture && is_outward_link(uri)};
 }
 
 }  // namespace orvanta

@@ -1,6 +1,6 @@
 #pragma once
-// Where a navigation of the web view may go: the app's own pages stay inside,
-// ordinary outward links go to the desktop's default handler, nothing else goes anywhere.
+// Where a navigation of the web view may go: the app's own pages stay inside, an ordinary
+// outward link the user followed goes to the desktop's default handler, nothing else goes anywhere.
 
 #include <string_view>
 
@@ -18,6 +18,8 @@ enum class NavigationKind {
 
 bool is_app_origin_uri(std::string_view uri);
 
-NavigationDecision decide_navigation(std::string_view uri, NavigationKind kind, bool user_clicked_link);
+// user_gesture: the navigation comes from the user's own click or key press, not from a script
+// acting on its own (a.click(), window.open(), location changes).
+NavigationDecision decide_navigation(std::string_view uri, NavigationKind kind, bool user_gesture);
 
 }  // namespace orvanta

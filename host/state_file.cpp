@@ -1,6 +1,8 @@
 #include "state_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,65 +10,225 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <system_error>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace orvanta {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kTempSuffix = ".tmp";
+constexpr const char* kNotRegular = "not a regular file";
 
 std::string os_error_text(int error_number) { return std::strerror(error_number); }
+
+// Which file a path held when it was looked at; a save compares it with what it wrote last.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+
+    static FileIdentity of(const struct stat& info) {
+        return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+    }
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// Files whose content this process knows, so a save need not read and judge them again (that
+// read made large states slow to save): the ones it wrote itself, which hold the page's own
+// text, and the ones it read and found the page could restore.
+class KnownFiles {
+public:
+    bool contains(const FileIdentity& file) const {
+        for (const FileIdentity& known : files_) {
+            if (known == file) return true;
+        }
+        return false;
+    }
+    void add(const FileIdentity& file) {
+        if (files_.size() >= 16) files_.erase(files_.begin());
+        files_.push_back(file);
+    }
+
+private:
+    std::vector<FileIdentity> files_;
+};
+
+KnownFiles& own_writes() {
+    static KnownFiles files;
+    return files;
+}
+
+KnownFiles& restorable_reads() {
+    static KnownFiles files;
+    return files;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now, so that a late write error is not lost; errno on failure.
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
 
 struct ReadResult {
     bool ok = false;
     std::string bytes;
-    int error_number = 0;
+    std::string error;
+    FileIdentity identity;
 };
 
-ReadResult read_whole_file(const std::filesystem::path& path) {
+// Reads a regular file of at most kStateFileLimit bytes. Opening never blocks (a FIFO would
+// otherwise hold the window forever), and a device such as /dev/zero is never read.
+ReadResult read_state_bytes(const fs::path& path) {
     ReadResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.error_number = errno;
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.get() < 0) {
+        result.error = os_error_text(errno);
         return result;
     }
-    char buffer[65536];
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        result.error = os_error_text(errno);
+        return result;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        result.error = os_error_text(EISDIR);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = kNotRegular;
+        return result;
+    }
+    const std::string too_large = "larger than " + std::to_string(kStateFileLimit / (1024 * 1024)) + " MiB";
+    if (static_cast<size_t>(info.st_size) > kStateFileLimit) {
+        result.error = too_large;
+        return result;
+    }
+    result.identity = FileIdentity::of(info);
+    // One byte more than the file holds, so the read that finds its end needs no second buffer.
+    result.bytes.resize(static_cast<size_t>(info.st_size) + 1);
+    size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // A file that grows while it is read is followed up to the limit.
+        if (filled == result.bytes.size()) {
+            if (filled > kStateFileLimit) {
+                result.bytes.clear();
+                result.error = too_large;
+                return result;
+            }
+            result.bytes.resize(filled + 65536);
+        }
+        const ssize_t n = ::read(file.get(), result.bytes.data() + filled, result.bytes.size() - filled);
         if (n > 0) {
-            result.bytes.append(buffer, static_cast<size_t>(n));
+            filled += static_cast<size_t>(n);
         } else if (n == 0) {
-            result.ok = true;
             break;
         } else if (errno != EINTR) {
-            result.error_number = errno;
-            break;
+            result.bytes.clear();
+            result.error = os_error_text(errno);
+            return result;
         }
     }
-    ::close(fd);
+    result.bytes.resize(filled);
+    result.ok = true;
     return result;
 }
 
-// Writes the whole text to a new file, flushed to disk; errno on failure.
-int write_new_file(const std::filesystem::path& path, std::string_view text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return errno;
+int write_all(int fd, std::string_view text) {
     size_t written = 0;
-    int error_number = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error_number = errno;
-            break;
+            return errno;
         }
         written += static_cast<size_t>(n);
     }
-    if (error_number == 0 && ::fsync(fd) != 0) error_number = errno;
-    if (::close(fd) != 0 && error_number == 0) error_number = errno;
-    return error_number;
+    return 0;
+}
+
+// Flushes the file to disk and closes it; errno of the first failure.
+int sync_and_close(FileDescriptor& file) {
+    const int sync_error = ::fsync(file.get()) == 0 ? 0 : errno;
+    const int close_error = file.close();
+    return sync_error != 0 ? sync_error : close_error;
+}
+
+// A rename or a new name lasts only once its folder has reached the disk too.
+void sync_folder(const fs::path& folder) {
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() >= 0) ::fsync(directory.get());
+}
+
+bool same_contents(const fs::path& a, const fs::path& b) {
+    FileDescriptor first(::open(a.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor second(::open(b.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (first.get() < 0 || second.get() < 0) return false;
+    std::vector<char> left(65536), right(65536);
+    for (;;) {
+        const ssize_t n = ::read(first.get(), left.data(), left.size());
+        if (n < 0) return false;
+        size_t got = 0;
+        while (got < static_cast<size_t>(n)) {
+            const ssize_t m = ::read(second.get(), right.data() + got, static_cast<size_t>(n) - got);
+            if (m <= 0) return false;
+            got += static_cast<size_t>(m);
+        }
+        if (std::memcmp(left.data(), right.data(), static_cast<size_t>(n)) != 0) return false;
+        if (n == 0) {
+            char extra = 0;
+            return ::read(second.get(), &extra, 1) == 0;
+        }
+    }
+}
+
+// Copies a file into a new one (never over an existing one), flushed to disk; errno on failure.
+int copy_into_new_file(const fs::path& from, const fs::path& to) {
+    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (source.get() < 0) return errno;
+    FileDescriptor copy(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (copy.get() < 0) return errno;
+    std::vector<char> block(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(source.get(), block.data(), block.size());
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error_number = errno;
+            ::unlink(to.c_str());
+            return error_number;
+        }
+        if (const int error_number = write_all(copy.get(), {block.data(), static_cast<size_t>(n)}); error_number != 0) {
+            ::unlink(to.c_str());
+            return error_number;
+        }
+    }
+    if (const int error_number = sync_and_close(copy); error_number != 0) {
+        ::unlink(to.c_str());
+        return error_number;
+    }
+    return 0;
 }
 
 std::string utc_stamp() {
@@ -82,79 +244,129 @@ std::string utc_stamp() {
     return with_millis;
 }
 
-bool is_blank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+// True when a copy of these exact bytes already lies in the folder.
+bool already_kept(const fs::path& file, const struct stat& info, const fs::path& folder) {
+    DIR* directory = ::opendir(folder.c_str());
+    if (directory == nullptr) return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(kKeptAsidePrefix)) continue;
+        const fs::path copy = folder / name;
+        struct stat copy_info {};
+        if (::lstat(copy.c_str(), &copy_info) != 0 || !S_ISREG(copy_info.st_mode)) continue;
+        if ((copy_info.st_dev == info.st_dev && copy_info.st_ino == info.st_ino) ||
+            (copy_info.st_size == info.st_size && same_contents(file, copy))) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(directory);
+    return found;
 }
 
-// A state file the page could not have written is kept beside the new one, so a save never destroys it.
-std::string keep_unreadable_state_aside(const std::filesystem::path& path) {
+// Puts the file's present content beside the state file under a new name. A hard link needs
+// no read access and no second copy of a large file; where no link can be made, the bytes are copied.
+std::string keep_aside(const fs::path& file, const fs::path& folder) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-    const ReadResult old = read_whole_file(path);
-    if (!old.ok || is_blank(old.bytes)) return {};
-    if (is_valid_utf8(old.bytes) && nlohmann::json::accept(old.bytes)) return {};
-
-    const std::filesystem::path folder = path.parent_path();
+    if (::stat(file.c_str(), &info) != 0) return "could not keep the previous state file aside: " + os_error_text(errno);
+    if (already_kept(file, info, folder)) return {};
     const std::string stamp = utc_stamp();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = "vorel_user_state.corrupt-" + stamp;
+        std::string name = std::string(kKeptAsidePrefix) + stamp;
         if (attempt > 0) name += "-" + std::to_string(attempt);
-        const std::filesystem::path aside = folder / (name + ".json");
-        if (std::filesystem::exists(aside)) continue;
-        if (const int error_number = write_new_file(aside, old.bytes); error_number != 0) {
-            return "could not keep the unreadable state file aside: " + os_error_text(error_number);
-        }
+        const fs::path aside = folder / (name + ".json");
+        if (::link(file.c_str(), aside.c_str()) == 0) return {};
+        if (errno == EEXIST) continue;
+        const int copy_error = copy_into_new_file(file, aside);
+        if (copy_error == EEXIST) continue;
+        if (copy_error != 0) return "could not keep the previous state file aside: " + os_error_text(copy_error);
         return {};
     }
-    return "could not keep the unreadable state file aside: too many copies";
+    return "could not keep the previous state file aside: too many copies";
+}
+
+// Whether the page would restore these bytes: valid UTF-8 holding a JSON object, or nothing at all.
+bool page_restores(std::string_view bytes) {
+    if (!is_valid_utf8(bytes)) return false;
+    const std::string_view text = without_byte_order_mark(bytes);
+    if (is_json_blank(text)) return true;
+    const JsonTextCheck check = check_json_text(text);
+    return check.valid && check.object;
+}
+
+// Keeps the present file aside when the page could not have restored it, or says it did not take all of it.
+std::string keep_unrestored_state_aside(const fs::path& file, const struct stat& info, const fs::path& folder,
+                                        bool page_asked) {
+    bool keep = page_asked && info.st_size > 0;
+    if (!page_asked && !restorable_reads().contains(FileIdentity::of(info))) {
+        // Unreadable or oversized content is kept unread; the page never saw it.
+        if (static_cast<size_t>(info.st_size) > kStateFileLimit) {
+            keep = true;
+        } else {
+            const ReadResult old = read_state_bytes(file);
+            keep = !old.ok || !page_restores(old.bytes);
+        }
+    }
+    return keep ? keep_aside(file, folder) : std::string{};
+}
+
+struct LinkTarget {
+    fs::path path;
+    int error_number = 0;
+};
+
+// The file a save replaces: the path itself, or the end of its chain of symbolic links, so a
+// state file kept elsewhere through a link stays there. A dangling link's target is created.
+LinkTarget resolve_links(const fs::path& path) {
+    fs::path current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) return {current, errno == ENOENT ? 0 : errno};
+        if (!S_ISLNK(info.st_mode)) return {current, 0};
+        std::vector<char> buffer(PATH_MAX + 1);
+        const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
+        if (n < 0) return {current, errno};
+        const fs::path link(std::string(buffer.data(), static_cast<size_t>(n)));
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    return {current, ELOOP};
+}
+
+struct Temporary {
+    fs::path path;
+    int fd = -1;
+    int error_number = 0;
+};
+
+// Creates the temporary file beside the target. Whatever an interrupted save left under its
+// name (a file, an empty directory, a link) is cleared first; if the name stays taken, a unique one is used.
+Temporary create_temporary(const fs::path& target) {
+    Temporary temporary{target.string() + std::string(kTempSuffix)};
+    if (::unlink(temporary.path.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) ::rmdir(temporary.path.c_str());
+    temporary.fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (temporary.fd >= 0) return temporary;
+    if (errno != EEXIST && errno != EISDIR && errno != ELOOP) {
+        temporary.error_number = errno;
+        return temporary;
+    }
+    std::string unique = temporary.path.string() + "-XXXXXX";
+    temporary.fd = ::mkostemp(unique.data(), O_CLOEXEC);
+    temporary.path = unique;
+    if (temporary.fd < 0) temporary.error_number = errno;
+    return temporary;
 }
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        size_t length = 0;
-        uint32_t code_point = 0;
-        if (byte < 0x80) {
-            ++i;
-            continue;
-        } else if ((byte & 0xe0) == 0xc0) {
-            length = 2;
-            code_point = byte & 0x1f;
-        } else if ((byte & 0xf0) == 0xe0) {
-            length = 3;
-            code_point = byte & 0x0f;
-        } else if ((byte & 0xf8) == 0xf0) {
-            length = 4;
-            code_point = byte & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xc0) != 0x80) return false;
-            code_point = (code_point << 6) | (next & 0x3f);
-        }
-        const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code_point < smallest[length] || code_point > 0x10ffff || (code_point >= 0xd800 && code_point <= 0xdfff)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 StatePathResult state_file_path(const AppHandle& app) {
     const FolderLookup home = app.data_home();
     if (!home.error.empty()) return {{}, "Failed to resolve app data dir: " + home.error};
-    const std::filesystem::path folder = home.folder / app.identifier;
+    const fs::path folder = home.folder / app.identifier;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    fs::create_directories(folder, error);
     // create_directories reports nothing when the path exists as a file; that is a failure too.
-    if (!error && !std::filesystem::is_directory(folder, error) && !error) {
+    if (!error && !fs::is_directory(folder, error) && !error) {
         error = std::make_error_code(std::errc::not_a_directory);
     }
     if (error) return {{}, "Failed to create app data dir: " + error.message()};
@@ -166,29 +378,52 @@ StateFileResult read_user_state(const AppHandle& app) {
     if (!path.error.empty()) return {false, path.error};
     struct stat info {};
     if (::stat(path.path.c_str(), &info) != 0) return {true, "{}"};
-    ReadResult file = read_whole_file(path.path);
-    if (!file.ok) return {false, "Failed to read state file: " + os_error_text(file.error_number)};
+    ReadResult file = read_state_bytes(path.path);
+    if (!file.ok) return {false, "Failed to read state file: " + file.error};
     if (!is_valid_utf8(file.bytes)) return {false, "Failed to read state file: stream did not contain valid UTF-8"};
+    if (page_restores(file.bytes)) restorable_reads().add(file.identity);
+    // The page's JSON parser refuses a byte-order mark, which would cost the user the whole state.
+    if (without_byte_order_mark(file.bytes).size() != file.bytes.size()) file.bytes.erase(0, 3);
     return {true, std::move(file.bytes)};
 }
 
-StateFileResult write_user_state(const AppHandle& app, std::string_view payload) {
+StateFileResult write_user_state(const AppHandle& app, std::string_view payload, bool keep_previous_aside) {
     const StatePathResult path = state_file_path(app);
     if (!path.error.empty()) return {false, path.error};
-    if (const std::string kept = keep_unreadable_state_aside(path.path); !kept.empty()) {
-        return {false, "Failed to write state file: " + kept};
+    auto failure = [](const std::string& why) { return StateFileResult{false, "Failed to write state file: " + why}; };
+
+    const LinkTarget target = resolve_links(path.path);
+    if (target.error_number != 0) return failure(os_error_text(target.error_number));
+    struct stat old {};
+    const bool old_exists = ::stat(target.path.c_str(), &old) == 0;
+    if (!old_exists && errno != ENOENT) return failure(os_error_text(errno));
+    if (old_exists) {
+        if (S_ISDIR(old.st_mode)) return failure(os_error_text(EISDIR));
+        if (!S_ISREG(old.st_mode)) return failure(kNotRegular);
+        if (!own_writes().contains(FileIdentity::of(old))) {
+            const std::string kept = keep_unrestored_state_aside(target.path, old, path.path.parent_path(), keep_previous_aside);
+            if (!kept.empty()) return failure(kept);
+        }
     }
-    // Written beside the file and renamed over it, so a crash or a full disk never leaves half a state.
-    const std::filesystem::path temporary = path.path.string() + std::string(kTempSuffix);
-    if (const int error_number = write_new_file(temporary, payload); error_number != 0) {
-        ::unlink(temporary.c_str());
-        return {false, "Failed to write state file: " + os_error_text(error_number)};
+
+    // Written beside the target and renamed over it, so a crash or a full disk never leaves half a state.
+    Temporary temporary = create_temporary(target.path);
+    if (temporary.fd < 0) return failure(os_error_text(temporary.error_number));
+    FileDescriptor file(temporary.fd);
+    int error_number = 0;
+    if (old_exists && ::fchmod(file.get(), old.st_mode & 07777) != 0) error_number = errno;
+    if (error_number == 0) error_number = write_all(file.get(), payload);
+    const int closing_error = sync_and_close(file);
+    if (error_number == 0) error_number = closing_error;
+    if (error_number == 0 && ::rename(temporary.path.c_str(), target.path.c_str()) != 0) error_number = errno;
+    if (error_number != 0) {
+        ::unlink(temporary.path.c_str());
+        return failure(os_error_text(error_number));
     }
-    if (::rename(temporary.c_str(), path.path.c_str()) != 0) {
-        const int error_number = errno;
-        ::unlink(temporary.c_str());
-        return {false, "Failed to write state file: " + os_error_text(error_number)};
-    }
+    sync_folder(target.path.parent_path());
+
+    struct stat written {};
+    if (::stat(target.path.c_str(), &written) == 0) own_writes().add(FileIdentity::of(written));
     return {true, {}};
 }
 

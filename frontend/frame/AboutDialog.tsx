@@ -16,13 +16,11 @@ export function AboutDialog({ onClose, onShowSplash }: AboutDialogProps) {
       aria-modal="true"
       aria-label="Tentang Orvanta"
       onClick={onClose}
+      className="about-veil"
       style={{
         position: "fixed",
         inset: 0,
         zIndex: 100,
-        background: "rgba(15, 23, 42, 0.52)",
-        backdropFilter: "blur(3px)",
-        WebkitBackdropFilter: "blur(3px)",
         display: "flex",
         alignItems: "center",
         justifyContent: "center",
@@ -35,6 +33,8 @@ export function AboutDialog({ onClose, onShowSplash }: AboutDialogProps) {
         style={{
           width: "100%",
           maxWidth: 460,
+          maxHeight: "100%",
+          overflowY: "auto",
           display: "flex",
           flexDirection: "column",
           gap: 14,

@@ -1,5 +1,8 @@
-import { useCallback, useEffect, useMemo, useReducer } from "react";
+import { useCallback, useEffect, useMemo, useReducer, useState } from "react";
 import { grammarCorpus, type CorpusSentence, type CorpusToken } from "../grammar/index";
+import { ayahToCorpusSentence } from "../quran/ayahToCorpusSentence";
+import { QuranStudyView } from "../quran/QuranStudyView";
+import type { AnalysedAyah } from "../quran/types";
 import { AmilSandboxPanel } from "../workspace/AmilSandboxPanel";
 import { analyseBareText } from "../workspace/analyseBareText";
 import { applyAmilModifier } from "../workspace/applyAmilModifier";
@@ -20,6 +23,7 @@ import { filterCorpus } from "./corpusFilter";
 import { currentSentenceOf } from "./currentSentence";
 import { makeCustomXrayEntry } from "./makeCustomXrayEntry";
 import { reduceShellState } from "./reduceShellState";
+import { SaveFailureNotice } from "./SaveFailureNotice";
 import { initialShellState } from "./shellState";
 import { Sidebar } from "./Sidebar";
 import { SplashDialog } from "./SplashDialog";
@@ -117,6 +121,25 @@ export function AppShell() {
   const loadCustom = useCallback((entry: CustomXrayEntry) => dispatch({ type: "loadCustom", entry }), []);
   const saveCustom = useCallback(() => dispatch({ type: "saveCurrentCustom" }), []);
   const deleteCustom = useCallback((entryId: string) => dispatch({ type: "deleteCustom", entryId }), []);
+  const toggleBookmark = useCallback((ayahId: string) => dispatch({ type: "toggleBookmark", ayahId }), []);
+  const openWazanInSharaf = useCallback((patternId: string) => dispatch({ type: "openWazanInSharaf", patternId }), []);
+  const openIrabInKitab = useCallback(
+    (bookId: string, chapterId: string) => dispatch({ type: "openIrabInKitab", bookId, chapterId }),
+    [],
+  );
+  const openAyahInXray = useCallback(
+    (ayah: AnalysedAyah, tokenId?: number) => dispatch({ type: "openAyahInXray", sentence: ayahToCorpusSentence(ayah), tokenId }),
+    [],
+  );
+
+  // The splash covers the Quran view at start. The view's first render takes longer than the rest
+  // of the page together, so the window is painted first (top bar, splash) and the view mounts
+  // behind the splash a frame later, instead of the window staying blank until the view is done.
+  const [firstFramePainted, setFirstFramePainted] = useState(false);
+  useEffect(() => {
+    const frame = requestAnimationFrame(() => setFirstFramePainted(true));
+    return () => cancelAnimationFrame(frame);
+  }, []);
 
   return (
     <div className="app-shell">
@@ -161,6 +184,18 @@ export function AppShell() {
           />
         )}
         <main className="canvas-scroll">
+          {appMode === "quran" && firstFramePainted && (
+            <QuranStudyView
+              showHarakat={showHarakat}
+              onToggleHarakat={toggleHarakat}
+              initialVerse={state.pendingVerse}
+              bookmarkedIds={userState.bookmarkedIds}
+              onToggleBookmark={toggleBookmark}
+              onOpenWazanInSharaf={openWazanInSharaf}
+              onOpenIrabInKitab={openIrabInKitab}
+              onOpenAyahInXray={openAyahInXray}
+            />
+          )}
           {isWorkspaceMode(appMode) && (
             <WorkspaceArea
               appMode={appMode}
@@ -259,6 +294,7 @@ export function AppShell() {
         />
       )}
       {state.splashOpen && <SplashDialog onEnterApp={() => dispatch({ type: "enterApp" })} />}
+      <SaveFailureNotice />
     </div>
   );
 }

@@ -23,7 +23,7 @@ export function CorpusPane(props: CorpusPaneProps) {
   const { filteredCorpus, activeSentenceId, showHarakat, onSelectSentence } = props;
   return (
     <div style={{ display: "flex", flexDirection: "column", flex: 1, minHeight: 0 }}>
-      <div style={{ display: "flex", flexDirection: "column", gap: 9, padding: "8px 12px 10px" }}>
+      <div className="corpus-pane-head">
         <div className="sidebar-header">
           <span style={{ display: "inline-flex", alignItems: "center", gap: 6 }}>
             <BookMarked size={14} color="var(--accent-gold)" />
@@ -42,6 +42,7 @@ export function CorpusPane(props: CorpusPaneProps) {
           <input
             className="search-input"
             type="text"
+            dir="auto"
             placeholder="Cari kasus, Arab, atau arti..."
             value={props.corpusQuery}
             onChange={(event) => props.onQueryChange(event.target.value)}

@@ -12,10 +12,12 @@ const modeIcons: Record<AppMode, LucideIcon> = {
 
 interface ModeTabBarProps {
   appMode: AppMode;
+  /** False where six labels don't fit: the tabs show their icons, the label stays as tooltip and name. */
+  labelsShown: boolean;
   onSelectMode: (mode: AppMode) => void;
 }
 
-export function ModeTabBar({ appMode, onSelectMode }: ModeTabBarProps) {
+export function ModeTabBar({ appMode, labelsShown, onSelectMode }: ModeTabBarProps) {
   return (
     <nav className="mode-tabs" aria-label="Mode Aplikasi">
       {appModes.map(({ id, label }) => {
@@ -25,10 +27,12 @@ export function ModeTabBar({ appMode, onSelectMode }: ModeTabBarProps) {
             key={id}
             type="button"
             className={id === appMode ? "mode-tab active" : "mode-tab"}
+            title={labelsShown ? undefined : label}
+            aria-current={id === appMode ? "page" : undefined}
             onClick={() => onSelectMode(id)}
           >
-            <Icon size={15} style={{ flexShrink: 0 }} />
-            {label}
+            <Icon size={15} aria-hidden="true" style={{ flexShrink: 0 }} />
+            <span className="mode-tab-label">{label}</span>
           </button>
         );
       })}

@@ -18,7 +18,7 @@ export function Sidebar({ sidebarTab, corpusCount, bookCount, onSelectTab, corpu
       type="button"
       className={id === sidebarTab ? "mode-tab active" : "mode-tab"}
       style={{
-        padding: "7px 6px",
+        padding: "7px 4px",
         ...(id === sidebarTab ? { borderColor: "var(--border-color)", color: "var(--text-primary)" } : {}),
       }}
       onClick={() => onSelectTab(id)}
@@ -30,7 +30,7 @@ export function Sidebar({ sidebarTab, corpusCount, bookCount, onSelectTab, corpu
   const iconColor = (id: SidebarTab) => (id === sidebarTab ? "var(--accent-gold)" : "currentColor");
   return (
     <aside className="sidebar-corpus" aria-label="Navigasi Korpus dan Referensi Kitab">
-      <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 6, padding: "12px 12px 4px" }}>
+      <div className="sidebar-tabs">
         {tab("corpus", <BookMarked size={14} color={iconColor("corpus")} />, `Korpus (${corpusCount})`)}
         {tab("kitab", <Library size={14} color={iconColor("kitab")} />, `Kitab (${bookCount})`)}
       </div>

@@ -1,7 +1,11 @@
 import { HardDrive, Info, Moon, Sun } from "lucide-react";
+import { useRef } from "react";
 import type { AppMode } from "./appModes";
 import { BrandEmblem } from "./BrandEmblem";
 import { ModeTabBar } from "./ModeTabBar";
+import { useTopBarFit } from "./useTopBarFit";
+
+const tagline = "Al-Qur’an, Tajwid, Vorel & Sharaf Studio";
 
 interface TopBarProps {
   appMode: AppMode;
@@ -12,16 +16,23 @@ interface TopBarProps {
 }
 
 export function TopBar({ appMode, theme, onSelectMode, onOpenAbout, onToggleTheme }: TopBarProps) {
+  const barRef = useRef<HTMLElement>(null);
+  const fit = useTopBarFit(barRef);
   return (
-    <header className="topbar">
-      <div className="brand-group">
+    <header
+      ref={barRef}
+      className="topbar"
+      data-tagline={fit.tagline ? "shown" : "hidden"}
+      data-tab-labels={fit.tabLabels ? "shown" : "hidden"}
+    >
+      <div className="brand-group" title={fit.tagline ? undefined : tagline}>
         <BrandEmblem />
         <div>
           <div className="brand-title">Orvanta</div>
-          <div className="brand-subtitle">Al-Qur’an, Tajwid, Vorel &amp; Sharaf Studio</div>
+          <div className="brand-subtitle">{tagline}</div>
         </div>
       </div>
-      <ModeTabBar appMode={appMode} onSelectMode={onSelectMode} />
+      <ModeTabBar appMode={appMode} labelsShown={fit.tabLabels} onSelectMode={onSelectMode} />
       <div className="topbar-actions">
         <span className="pill-badge" title="Semua korpus, mesin kaidah, dan progres tersimpan lokal tanpa internet">
           <HardDrive size={13} color="#059669" />

@@ -43,8 +43,9 @@ describe("decodeDataFile", () => {
         file[20] ^= 1;
         return file;
       },
-      /./,
+      "File .kzv rusak atau dikemas dengan kunci lain (dekripsi gagal).",
     ],
+    ["text that is not UTF-8", async () => seal(await gzip(new Uint8Array([0x22, 0xff, 0x22]))), "File .kzv berisi teks yang bukan UTF-8 yang sah."],
   ])("rejects %s", async (_name, makeFile, expected) => {
     const { decodeDataFile } = await freshLoader();
     await expect(decodeDataFile(await makeFile())).rejects.toThrow(expected as string | RegExp);
@@ -89,11 +90,51 @@ describe("decodeDataFile", () => {
   });
 });
 
+// Node's decompressor takes bytes after a gzip member that the web view refuses, so trailing
+// bytes and second members are compared in the desktop tests and the tool's own tests.
+describe("the page and the packing tool accept the same plaintexts", () => {
+  const bom = [0xef, 0xbb, 0xbf];
+  it.each([
+    ["JSON behind a byte-order mark", [...bom, ...utf8("[1]")], true],
+    ["a lone surrogate escape", utf8('"\\ud800"'), true],
+    ["invalid UTF-8", [0x22, 0xff, 0x22], false],
+    ["NaN", utf8("NaN"), false],
+    ["a trailing comma", utf8("[1,]"), false],
+    ["two byte-order marks", [...bom, ...bom, ...utf8("[1]")], false],
+  ])("%s", async (_name, plaintext, accepted) => {
+    const { decodeDataFile } = await freshLoader();
+    const file = await seal(await gzip(new Uint8Array(plaintext)));
+    const pageAccepts = await decodeDataFile(file).then(
+      () => true,
+      () => false,
+    );
+    const path = join(mkdtempSync(join(tmpdir(), "orvanta-kzv-")), "case.kzv");
+    writeFileSync(path, file);
+    let toolAccepts = true;
+    try {
+      execFileSync(kzvTool, ["verify", path], { env: { ...process.env, ORVANTA_DATA_FILE_KEY: keyHex }, stdio: "pipe" });
+    } catch {
+      toolAccepts = false;
+    }
+    expect([pageAccepts, toolAccepts]).toEqual([accepted, accepted]);
+  });
+});
+
 describe("loadDataFile", () => {
   it("names the path and status when the server answers with an error", async () => {
     const { loadDataFile } = await freshLoader();
     vi.spyOn(globalThis, "fetch").mockResolvedValue(new Response("missing", { status: 404 }));
     await expect(loadDataFile("/quran/surah-115.kzv")).rejects.toThrow("Gagal memuat /quran/surah-115.kzv (HTTP 404)");
+  });
+
+  it("names the file when it does not decrypt", async () => {
+    const { loadDataFile } = await freshLoader();
+    const file = await seal(await gzip(utf8("[1]")));
+    file[file.length - 1] ^= 0x80;
+    vi.spyOn(globalThis, "fetch").mockResolvedValue(new Response(new Blob([new Uint8Array(file)])));
+    await expect(loadDataFile("/quran/surah-002.kzv")).rejects.toThrow(
+      "File .kzv /quran/surah-002.kzv rusak atau dikemas dengan kunci lain (dekripsi gagal).",
+    );
   });
 
   it("decodes what the server answers", async () => {

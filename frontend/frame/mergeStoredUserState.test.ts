@@ -1,4 +1,4 @@
-import { mergeStoredUserState } from "./mergeStoredUserState";
+import { mergeStoredUserState, mergeStoredUserStateReport } from "./mergeStoredUserState";
 import { defaultUserState, type UserState } from "./userState";
 
 const goodEntry = { id: "custom-1", title: "A", createdAt: "2025-01-31T08:15:00.000Z", arabicInput: "ذهب", tokens: [{ token_id: 1 }] };
@@ -20,8 +20,10 @@ const rows: [name: string, stored: unknown, expected: Partial<UserState> & Recor
     { drillProgress: { completedIds: ["a"], attempts: 0, correctFirstTry: 0, streak: 0 } }],
   ["drill record a list", { drillProgress: [1, 2] }, {}],
   ["custom entries not a list", { customXrayEntries: { id: "custom-1" } }, {}],
-  ["malformed custom entries dropped, good ones kept", { customXrayEntries: [goodEntry, null, { ...goodEntry, tokens: null }, { ...goodEntry, tokens: [3] }] },
+  ["malformed custom entries dropped, good ones kept", { customXrayEntries: [goodEntry, null, { ...goodEntry, tokens: null }] },
     { customXrayEntries: [goodEntry] as unknown as UserState["customXrayEntries"] }],
+  ["a damaged word drops only that word", { customXrayEntries: [{ ...goodEntry, tokens: [3, { token_id: 2 }, null] }] },
+    { customXrayEntries: [{ ...goodEntry, tokens: [{ token_id: 2 }] }] as unknown as UserState["customXrayEntries"] }],
   ["a JSON list gives the defaults", [1, 2], {}],
   ["JSON null gives the defaults", null, {}],
 ];
@@ -36,5 +38,46 @@ describe("mergeStoredUserState", () => {
     expect(merged).not.toBe(defaultUserState);
     expect(defaultUserState.theme).toBe("parchment");
     expect(Object.isFrozen(defaultUserState)).toBe(true);
+  });
+});
+
+describe("mergeStoredUserStateReport", () => {
+  // Whole: nothing that was stored was replaced or left out; fields only filled in from the defaults do not count.
+  it.each([
+    ["a complete state", { ...defaultUserState, theme: "obsidian" }, true],
+    ["a state lacking fields", { theme: "obsidian" }, true],
+    ["extra fields", { lastSurah: 2, notes: { a: [1] } }, true],
+    ["a drill record without completedIds", { drillProgress: { attempts: 5 } }, true],
+    ["an empty object", {}, true],
+    ["a theme that is a number", { theme: 1 }, false],
+    ["switches as text", { showHarakat: "false" }, false],
+    ["bookmarks null", { bookmarkedIds: null }, false],
+    ["a bookmark that is not text", { bookmarkedIds: ["q2-2", 7] }, false],
+    ["a malformed custom entry", { customXrayEntries: [goodEntry, { ...goodEntry, tokens: null }] }, false],
+    ["a custom entry with a damaged word", { customXrayEntries: [{ ...goodEntry, tokens: [{ token_id: 1 }, 7] }] }, false],
+    ["custom entries not a list", { customXrayEntries: {} }, false],
+    ["a drill record that is a list", { drillProgress: [1] }, false],
+    ["a drill counter that is text", { drillProgress: { attempts: "5" } }, false],
+    ["completed ids that are not a list", { drillProgress: { completedIds: "a" } }, false],
+    ["a JSON list", [1, 2], false],
+    ["JSON null", null, false],
+    ["a JSON string", "obsidian", false],
+  ])("%s: %s", (_name, stored, whole) => {
+    const report = mergeStoredUserStateReport(stored);
+    expect(report.whole).toBe(whole);
+    expect(report.state).toEqual(mergeStoredUserState(stored));
+  });
+});
+
+describe("known fields too deep to be written back", () => {
+  let deep: unknown = [];
+  for (let i = 0; i < 5000; i += 1) deep = [deep];
+  it.each([
+    ["a custom entry with a deep token", { customXrayEntries: [goodEntry, { ...goodEntry, tokens: [{ token_id: 1, extra: deep }] }] }, { customXrayEntries: [goodEntry] }],
+    ["a drill record with a deep extra", { drillProgress: { attempts: 2, extra: deep } }, {}],
+  ])("%s are left out and reported", (_name, stored, expected) => {
+    const report = mergeStoredUserStateReport(stored);
+    expect(report.whole).toBe(false);
+    expect(report.state).toEqual({ ...defaultUserState, ...expected });
   });
 });

@@ -1,3 +1,4 @@
+import { nestsWithin } from "./jsonNesting";
 import {
   defaultDrillProgress,
   defaultUserState,
@@ -23,19 +24,18 @@ function isCustomXrayEntry(value: unknown): value is CustomXrayEntry {
     isText(value.createdAt) &&
     isText(value.arabicInput) &&
     Array.isArray(value.tokens) &&
-    value.tokens.every(isFields)
+    // An entry too deep to be written back would stop every later save.
+    nestsWithin(value)
   );
 }
 
-function checkedDrillProgress(value: unknown): DrillProgress {
-  if (!isFields(value)) return defaultDrillProgress;
-  return {
-    ...value,
-    completedIds: Array.isArray(value.completedIds) ? value.completedIds.filter(isText) : [],
-    attempts: isCount(value.attempts) ? value.attempts : 0,
-    correctFirstTry: isCount(value.correctFirstTry) ? value.correctFirstTry : 0,
-    streak: isCount(value.streak) ? value.streak : 0,
-  };
+export interface MergedUserState {
+  readonly state: UserState;
+  /**
+   * False when something that was stored did not make it into the state: the value was not an
+   * object, or a known field or list item of the wrong shape was replaced or left out.
+   */
+  readonly whole: boolean;
 }
 
 /**
@@ -43,23 +43,78 @@ function checkedDrillProgress(value: unknown): DrillProgress {
  * defaults lack are carried along untouched; a known field of the wrong shape
  * takes its default, because every view trusts these types and a bad file
  * would otherwise break the page at every start. List fields keep their
- * well-formed items.
+ * well-formed items. What was left out is reported, so the stored original
+ * can be kept aside before it is overwritten.
  */
-export function mergeStoredUserState(stored: unknown): UserState {
-  const merged: Fields = { ...defaultUserState, ...(isFields(stored) ? stored : {}) };
+export function mergeStoredUserStateReport(stored: unknown): MergedUserState {
+  let whole = isFields(stored);
+  const given: Fields = isFields(stored) ? stored : {};
+  const merged: Fields = { ...defaultUserState, ...given };
+  const wasStored = (key: string) => Object.hasOwn(given, key);
+
+  function field<T>(key: string, fits: boolean, value: T, fallback: T): T {
+    if (fits) return value;
+    if (wasStored(key)) whole = false;
+    return fallback;
+  }
+  function wellFormed<T>(list: unknown[], keep: (item: unknown) => item is T): T[] {
+    const kept = list.filter(keep);
+    if (kept.length !== list.length) whole = false;
+    return kept;
+  }
+  function checkedDrillProgress(value: unknown): DrillProgress {
+    if (!isFields(value) || !nestsWithin(value)) {
+      return field("drillProgress", false, defaultDrillProgress, defaultDrillProgress);
+    }
+    const counter = (name: string): number => {
+      const count = value[name];
+      if (isCount(count)) return count;
+      if (Object.hasOwn(value, name)) whole = false;
+      return 0;
+    };
+    const completed = value.completedIds;
+    if (completed !== undefined && !Array.isArray(completed)) whole = false;
+    return {
+      ...value,
+      completedIds: Array.isArray(completed) ? wellFormed(completed, isText) : [],
+      attempts: counter("attempts"),
+      correctFirstTry: counter("correctFirstTry"),
+      streak: counter("streak"),
+    };
+  }
+
   // Reassigning existing keys keeps the defaults' field order.
-  return {
+  const state: UserState = {
     ...merged,
-    theme: isText(merged.theme) ? merged.theme : defaultUserState.theme,
-    showHarakat: typeof merged.showHarakat === "boolean" ? merged.showHarakat : defaultUserState.showHarakat,
-    showTranslation:
-      typeof merged.showTranslation === "boolean" ? merged.showTranslation : defaultUserState.showTranslation,
+    theme: field("theme", isText(merged.theme), merged.theme as string, defaultUserState.theme),
+    showHarakat: field(
+      "showHarakat",
+      typeof merged.showHarakat === "boolean",
+      merged.showHarakat as boolean,
+      defaultUserState.showHarakat,
+    ),
+    showTranslation: field(
+      "showTranslation",
+      typeof merged.showTranslation === "boolean",
+      merged.showTranslation as boolean,
+      defaultUserState.showTranslation,
+    ),
+    // A damaged word costs only that word: the user's text, title and other words stay.
     customXrayEntries: Array.isArray(merged.customXrayEntries)
-      ? merged.customXrayEntries.filter(isCustomXrayEntry)
-      : defaultUserState.customXrayEntries,
+      ? wellFormed(merged.customXrayEntries, isCustomXrayEntry).map((entry) =>
+          entry.tokens.every(isFields)
+            ? entry
+            : ({ ...entry, tokens: wellFormed(entry.tokens as unknown[], isFields) } as unknown as CustomXrayEntry),
+        )
+      : field("customXrayEntries", false, defaultUserState.customXrayEntries, defaultUserState.customXrayEntries),
     drillProgress: checkedDrillProgress(merged.drillProgress),
     bookmarkedIds: Array.isArray(merged.bookmarkedIds)
-      ? merged.bookmarkedIds.filter(isText)
-      : defaultUserState.bookmarkedIds,
+      ? wellFormed(merged.bookmarkedIds, isText)
+      : field("bookmarkedIds", false, defaultUserState.bookmarkedIds, defaultUserState.bookmarkedIds),
   };
+  return { state, whole };
+}
+
+export function mergeStoredUserState(stored: unknown): UserState {
+  return mergeStoredUserStateReport(stored).state;
 }

@@ -1,6 +1,6 @@
 import { hostBridgeProperty } from "./hostBridge";
 import { defaultUserState, type UserState } from "./userState";
-import { persistUserState, restoreUserState, userStateStorageKey } from "./userStateStore";
+import { createUserStateStore, unrestoredStorageKeyPrefix, userStateStorageKey, type UserStateStore } from "./userStateStore";
 
 const hostState = { theme: "obsidian", bookmarkedIds: ["q2-2"] };
 const storedState = { theme: "sepia", showHarakat: false };
@@ -11,6 +11,7 @@ const hostAnswers = {
   empty: () => Promise.resolve(" {} "),
   broken: () => Promise.resolve('{"theme":'),
   valid: () => Promise.resolve(JSON.stringify(hostState)),
+  byteOrderMark: () => Promise.resolve(`\uFEFF${JSON.stringify(hostState)}`),
   wrongTyped: () => Promise.resolve('{"theme":"obsidian","bookmarkedIds":null,"drillProgress":{"attempts":"3"}}'),
 } as const;
 type HostAnswer = keyof typeof hostAnswers;
@@ -46,6 +47,14 @@ function installHost(answer: HostAnswer | "absent") {
   return invoke;
 }
 
+// A fresh store per test: what one restore learnt must not reach another test's saves.
+let store: UserStateStore;
+beforeEach(() => {
+  store = createUserStateStore();
+});
+const restoreUserState = () => store.restore();
+const persistUserState = (state: UserState) => store.persist(state);
+
 afterEach(() => {
   vi.unstubAllGlobals();
 });
@@ -60,12 +69,12 @@ const fromWrongTypedHost: UserState = {
 
 // The decision: the host's answer when it holds a state, else local storage when it parses, else the defaults.
 const expected = (host: HostAnswer | "absent", storage: StorageContent): UserState => {
-  if (host === "valid") return fromHost;
+  if (host === "valid" || host === "byteOrderMark") return fromHost;
   if (host === "wrongTyped") return fromWrongTypedHost;
   return storage === "valid" ? fromStorage : defaultUserState;
 };
 
-const hosts: (HostAnswer | "absent")[] = ["absent", "rejected", "blank", "empty", "broken", "valid", "wrongTyped"];
+const hosts: (HostAnswer | "absent")[] = ["absent", "rejected", "blank", "empty", "broken", "valid", "byteOrderMark", "wrongTyped"];
 const storages: StorageContent[] = ["throws", "empty", "broken", "valid"];
 const table = hosts.flatMap((host) => storages.map((storage) => [host, storage, expected(host, storage)] as const));
 
@@ -128,5 +137,139 @@ describe("persistUserState", () => {
     vi.stubGlobal("localStorage", storage);
     await persistUserState(defaultUserState);
     expect(JSON.parse(storage.items.get(userStateStorageKey)!)).toEqual(defaultUserState);
+  });
+});
+
+/** A host whose file holds `fileText` and whose saves answer as `saveAnswer` says. */
+function fakeHost(fileText: string | Error, saveAnswer: () => Promise<unknown> = () => Promise.resolve(null)) {
+  const saves: Record<string, unknown>[] = [];
+  const invoke = vi.fn((command: string, args: Record<string, unknown> = {}) => {
+    if (command === "load_user_state") return fileText instanceof Error ? Promise.reject(fileText.message) : Promise.resolve(fileText);
+    saves.push(args);
+    return saveAnswer();
+  });
+  vi.stubGlobal("window", { [hostBridgeProperty]: { invoke } });
+  return saves;
+}
+
+function deeplyNested(depth: number): unknown {
+  let value: unknown = [];
+  for (let i = 0; i < depth; i += 1) value = [value];
+  return value;
+}
+
+describe("keeping what was not restored", () => {
+  it.each([
+    ["a state it takes whole", JSON.stringify(hostState), false],
+    ["a state behind a byte-order mark", `\uFEFF${JSON.stringify(hostState)}`, false],
+    ["no file yet", "{}", false],
+    ["broken JSON", '{"theme":', true],
+    ["JSON that is not an object", "[1,2]", true],
+    ["a bookmark that is not text", '{"bookmarkedIds":["q2-2",7]}', true],
+    ["a drill counter that is text", '{"drillProgress":{"attempts":"3"}}', true],
+    ["a theme that is a number", '{"theme":1}', true],
+    ["a file the host could not read", new Error("Failed to read state file: Permission denied"), true],
+  ])("%s: the first save asks the host to keep its file aside: %s", async (_name, fileText, asks) => {
+    const saves = fakeHost(fileText);
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    const state = await restoreUserState();
+    await persistUserState(state);
+    await persistUserState(state);
+    expect(saves.map((args) => args.keepPreviousAside === true)).toEqual([asks, false]);
+  });
+
+  it("asks again until a save gets through", async () => {
+    const answers = [Promise.reject("Failed to write state file: Permission denied"), Promise.resolve(null), Promise.resolve(null)];
+    const saves = fakeHost("[1]", () => answers.shift()!);
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    const state = await restoreUserState();
+    for (let i = 0; i < 3; i += 1) await persistUserState(state);
+    expect(saves.map((args) => args.keepPreviousAside === true)).toEqual([true, true, false]);
+  });
+
+  it("drops an unknown field that cannot be written, saves the rest and keeps the file aside", async () => {
+    const saves = fakeHost(JSON.stringify({ theme: "obsidian", lastSurah: 2 }));
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    const state = { ...(await restoreUserState()), deep: deeplyNested(200_000) };
+    await persistUserState(state);
+    expect(store.saveFailure()).toBeNull();
+    expect(saves[0].keepPreviousAside).toBe(true);
+    const saved = JSON.parse(saves[0].payload as string);
+    expect(saved).toEqual({ ...defaultUserState, theme: "obsidian", lastSurah: 2 });
+  });
+
+  it("outside the host keeps a stored text it could not restore under a key of its own, once", async () => {
+    vi.stubGlobal("window", {});
+    const storage = fakeStorage("broken");
+    const keys = () => [...storage.items.keys()].filter((key) => key.startsWith(unrestoredStorageKeyPrefix));
+    vi.stubGlobal("localStorage", {
+      ...storage,
+      get length() {
+        return storage.items.size;
+      },
+      key: (index: number) => [...storage.items.keys()][index] ?? null,
+    });
+    for (let run = 0; run < 2; run += 1) {
+      store = createUserStateStore();
+      storage.items.set(userStateStorageKey, "{not json");
+      await persistUserState(await restoreUserState());
+    }
+    expect(keys()).toHaveLength(1);
+    expect(storage.items.get(keys()[0])).toBe("{not json");
+    expect(JSON.parse(storage.items.get(userStateStorageKey)!)).toEqual(defaultUserState);
+  });
+});
+
+describe("the save status", () => {
+  it.each([
+    ["the host refuses", () => fakeHost("{}", () => Promise.reject("Failed to write state file: Is a directory")), "valid", {
+      kind: "host",
+      message: "Failed to write state file: Is a directory",
+    }],
+    ["the bridge throws", () => fakeHost("{}", () => Promise.reject(new Error("channel closed"))), "valid", { kind: "bridge", message: "channel closed" }],
+    ["local storage is full inside the host", () => fakeHost("{}"), "throws", null],
+    ["local storage is full in a plain browser", () => vi.stubGlobal("window", {}), "throws", {
+      kind: "storage",
+      message: "QuotaExceededError",
+    }],
+    ["both stores take it", () => fakeHost("{}"), "valid", null],
+  ] as const)("%s", async (_name, installHost, storage, failure) => {
+    installHost();
+    vi.stubGlobal("localStorage", fakeStorage(storage));
+    await persistUserState(defaultUserState);
+    expect(store.saveFailure()).toEqual(failure);
+  });
+
+  it("tells its listeners, clears on the next good save, and the retry saves the last state again", async () => {
+    let refuse = true;
+    const saves = fakeHost("{}", () => (refuse ? Promise.reject("Failed to write state file: Permission denied") : Promise.resolve(null)));
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    const listener = vi.fn();
+    store.subscribe(listener);
+    const state = { ...defaultUserState, theme: "obsidian" };
+    await persistUserState(state);
+    expect(store.saveFailure()?.kind).toBe("host");
+    refuse = false;
+    await store.retry();
+    expect(store.saveFailure()).toBeNull();
+    expect(listener).toHaveBeenCalledTimes(2);
+    expect(saves.map((args) => JSON.parse(args.payload as string).theme)).toEqual(["obsidian", "obsidian"]);
+  });
+
+  it("goes by the newest save when answers come back out of order", async () => {
+    let answerFirst: (value: unknown) => void = () => {};
+    const answers = [
+      new Promise((_resolve, reject) => {
+        answerFirst = reject;
+      }),
+      Promise.resolve(null),
+    ];
+    fakeHost("{}", () => answers.shift()!);
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    const first = persistUserState(defaultUserState);
+    await persistUserState({ ...defaultUserState, theme: "obsidian" });
+    answerFirst("Failed to write state file: Permission denied");
+    await first;
+    expect(store.saveFailure()).toBeNull();
   });
 });

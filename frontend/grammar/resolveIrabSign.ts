@@ -14,8 +14,8 @@ function mabniSign(mahal: IrabStateId | null | undefined): IrabSign {
     sign_ar: "مبني لا يتغير آخره",
     manifestation: "mahalli",
     reason: `Kalimat berhukum mabni sehingga akhirnya tetap, dan ${position}.`,
-    matan_ref: alfiyahVerseRef(16),
-    matan_quote: "وَالاِسْمُ مِنْهُ مُعْرَبٌ وَمَبْنِي ... لِشَبَهٍ مِنَ الْحُرُوفِ مُدْنِي",
+    matan_ref: alfiyahVerseRef(15),
+    matan_quote: "وَالِاسْمُ مِنْهُ مُعْرَبٌ وَمَبْنِي ... لِشَبَهٍ مِنَ الْحُرُوفِ مُدْنِي",
     badges: mahal ? ["mahalli"] : [],
   };
 }

@@ -16,18 +16,18 @@ function table(entries: SignTable): SignTable {
 
 const ajurrumiyyahRafa = "Al-Ajurrumiyyah — Bab Ma’rifat ‘Alamatil I’rab";
 const ajurrumiyyahRafaQuote =
-  "فَأَمَّا الضَّمَّةُ فَتَكُونُ عَلَامَةً لِلرَّفْعِ فِي أَرْبَعَةِ مَوَاضِعَ: فِي الْاِسْمِ الْمُفْرَدِ، وَجَمْعِ التَّكْسِيرِ...";
+  "فَأَمَّا الضَّمَّةُ فَتَكُونُ عَلَامَةً لِلرَّفْعِ فِي أَرْبَعَةِ مَوَاضِعَ: فِي الِاسْمِ الْمُفْرَدِ، وَجَمْعِ التَّكْسِيرِ...";
 const ajurrumiyyahNashb = "Al-Ajurrumiyyah — Bab ‘Alamatun Nashb";
 const ajurrumiyyahNashbQuote =
-  "فَأَمَّا الْفَتْحَةُ فَتَكُونُ عَلَامَةً لِلنَّصْبِ فِي ثَلَاثَةِ مَوَاضِعَ: فِي الْاِسْمِ الْمُفْرَدِ، وَجَمْعِ التَّكْسِيرِ...";
+  "فَأَمَّا الْفَتْحَةُ فَتَكُونُ عَلَامَةً لِلنَّصْبِ فِي ثَلَاثَةِ مَوَاضِعَ: فِي الِاسْمِ الْمُفْرَدِ، وَجَمْعِ التَّكْسِيرِ...";
 const ajurrumiyyahKhafdh = "Al-Ajurrumiyyah — Bab ‘Alamatul Khafdh";
 const ajurrumiyyahKhafdhQuote =
-  "فَأَمَّا الْكَسْرَةُ فَتَكُونُ عَلَامَةً لِلْخَفْضِ فِي ثَلَاثَةِ مَوَاضِعَ: فِي الْاِسْمِ الْمُفْرَدِ الْمُنْصَرِفِ...";
+  "فَأَمَّا الْكَسْرَةُ فَتَكُونُ عَلَامَةً لِلْخَفْضِ فِي ثَلَاثَةِ مَوَاضِعَ: فِي الِاسْمِ الْمُفْرَدِ الْمُنْصَرِفِ...";
 const ajurrumiyyahAfal = "Al-Ajurrumiyyah — Bab Al-Af’al";
 
-const mutsannaQuote = "وَتَخْلُفُ الْيَا فِي جَمِيعِهَا الأَلِفْ ... جَرًّا وَنَصْبًا بَعْدَ فَتْحٍ قَدْ أُلِفْ";
+const mutsannaQuote = "وَتَخْلُفُ الْيَا فِي جَمِيعِهَا الْأَلِفْ ... جَرًّا وَنَصْبًا بَعْدَ فَتْحٍ قَدْ أُلِفْ";
 const jamakMudzakkarQuote = "وَارْفَعْ بِوَاوٍ وَبِيَا اجْرُرْ وَانْصِبِ ... سَالِمَ جَمْعِ عَامِرٍ وَمُذْنِبِ";
-const asmaulKhamsahQuote = "وَارْفَعْ بِوَاوٍ وَانْصِبَنَّ بِالأَلِفْ ... وَاجْرُرْ بِيَاءٍ مَا مِنَ الأَسْمَا أَصِفْ";
+const asmaulKhamsahQuote = "وَارْفَعْ بِوَاوٍ وَانْصِبَنَّ بِالْأَلِفْ ... وَاجْرُرْ بِيَاءٍ مَا مِنَ الْأَسْمَا أَصِفْ";
 const maqshurQuote = "فَالْأَوَّلُ الْإِعْرَابُ فِيهِ قُدِّرَا ... جَمِيعُهُ وَهْوَ الَّذِي قَدْ قُصِرَا";
 const manqushQuote = "وَالثَّانِ مَنْقُوصٌ وَنَصْبُهُ ظَهَرْ ... وَرَفْعُهُ يُنْوَى كَذَا أَيْضًا يُجَرْ";
 const munasabahQuote = "مَنَعَ مِنْ ظُهُورِهَا اشْتِغَالُ الْمَحَلِّ بِحَرَكَةِ الْمُنَاسَبَةِ";
@@ -76,7 +76,7 @@ export const mutsannaSigns = table({
     manifestation: "lafzhi",
     reason: "Mutsanna dirafa'kan dengan huruf Alif sebagai pengganti Dhammah.",
     matan_ref: alfiyahVerseRef(32),
-    matan_quote: "بِالأَلِفِ ارْفَعِ الْمُثَنَّى وَكِلَا ... إِذَا بِمُضْمَرٍ مُضَافًا وُصِلَا",
+    matan_quote: "بِالْأَلِفِ ارْفَعِ الْمُثَنَّى وَكِلَا ... إِذَا بِمُضْمَرٍ مُضَافًا وُصِلَا",
     badges: ["fariyyah"],
   }),
   manshub: entry({
@@ -143,8 +143,8 @@ export const jamakMuannatsSalimSigns = table({
     sign_ar: "الكسرة نيابة عن الفتحة",
     manifestation: "lafzhi",
     reason: "Jamak mu'annats salim dinashabkan dengan Kasrah sebagai tanda far'iyyah pengganti Fathah.",
-    matan_ref: alfiyahVerseRef(42),
-    matan_quote: "وَمَا بِتَا وَأَلِفٍ قَدْ جُمِعَا ... يُكْسَرُ فِي النَّصْبِ وَفِي الْجَرِّ مَعَا",
+    matan_ref: alfiyahVerseRef(41),
+    matan_quote: "وَمَا بِتَا وَأَلِفٍ قَدْ جُمِعَا ... يُكْسَرُ فِي الْجَرِّ وَفِي النَّصْبِ مَعَا",
     badges: ["fariyyah"],
   }),
   majrur: entry({ ...mufradMajrur, reason: "Jamak mu'annats salim dijarkan dengan Kasrah zhahirah." }),
@@ -215,7 +215,7 @@ export const isimMaqshurSigns = table({
     sign_ar: "الضمة المقدرة",
     manifestation: "taqdiri_taadzdzur",
     reason: "Dhammah dikira-kirakan pada Alif lazimah karena ta'adzdzur (mustahil berharakat).",
-    matan_ref: alfiyahVerseRef(49),
+    matan_ref: alfiyahVerseRef(47),
     matan_quote: maqshurQuote,
     badges: ["taqdiri"],
   }),
@@ -225,7 +225,7 @@ export const isimMaqshurSigns = table({
     sign_ar: "الفتحة المقدرة",
     manifestation: "taqdiri_taadzdzur",
     reason: "Fathah dikira-kirakan pada Alif lazimah karena ta'adzdzur (mustahil menerima harakat).",
-    matan_ref: alfiyahVerseRef(49),
+    matan_ref: alfiyahVerseRef(47),
     matan_quote: maqshurQuote,
     badges: ["taqdiri"],
   }),
@@ -235,7 +235,7 @@ export const isimMaqshurSigns = table({
     sign_ar: "الكسرة المقدرة",
     manifestation: "taqdiri_taadzdzur",
     reason: "Kasrah dikira-kirakan pada Alif lazimah karena ta'adzdzur.",
-    matan_ref: alfiyahVerseRef(49),
+    matan_ref: alfiyahVerseRef(47),
     matan_quote: maqshurQuote,
     badges: ["taqdiri"],
   }),
@@ -248,7 +248,7 @@ export const isimManqushSigns = table({
     sign_ar: "الضمة المقدرة",
     manifestation: "taqdiri_tsiqal",
     reason: "Dhammah dikira-kirakan pada Ya' lazimah karena tsiqal (berat diucapkan).",
-    matan_ref: alfiyahVerseRef(50),
+    matan_ref: alfiyahVerseRef(48),
     matan_quote: manqushQuote,
     badges: ["taqdiri"],
   }),
@@ -259,7 +259,7 @@ export const isimManqushSigns = table({
     manifestation: "lafzhi",
     reason:
       "Pengecualian penting: Isim Manqush saat nashab menampakkan Fathah secara lafaz karena ringan diucapkan!",
-    matan_ref: alfiyahVerseRef(50),
+    matan_ref: alfiyahVerseRef(48),
     matan_quote: manqushQuote,
     badges: [],
   }),
@@ -269,7 +269,7 @@ export const isimManqushSigns = table({
     sign_ar: "الكسرة المقدرة",
     manifestation: "taqdiri_tsiqal",
     reason: "Kasrah dikira-kirakan pada Ya' lazimah karena tsiqal (berat diucapkan).",
-    matan_ref: alfiyahVerseRef(50),
+    matan_ref: alfiyahVerseRef(48),
     matan_quote: manqushQuote,
     badges: ["taqdiri"],
   }),
@@ -316,7 +316,7 @@ export const fiilMudhariShahihSigns = table({
     sign_ar: "الضمة الظاهرة",
     manifestation: "lafzhi",
     reason: "Fi'il mudhari' shahihul akhir dirafa'kan dengan Dhammah karena kosong dari 'amil nashab dan jazm.",
-    matan_ref: alfiyahVerseRef(680),
+    matan_ref: alfiyahVerseRef(676),
     matan_quote: "ارْفَعْ مُضَارِعًا إِذَا يُجَرَّدُ ... مِنْ نَاصِبٍ وَجَازِمٍ كَتَسْعَدُ",
     badges: [],
   }),
@@ -350,7 +350,7 @@ export const fiilMudhariMutalSigns = table({
     manifestation: "taqdiri_tsiqal",
     reason:
       "Fi'il mudhari' mu'tal akhir saat rafa' menggunakan Dhammah muqaddarah (tsiqal pada Wawu/Ya', ta'adzdzur pada Alif).",
-    matan_ref: alfiyahVerseRef(51),
+    matan_ref: alfiyahVerseRef(49),
     matan_quote: "وَأَيُّ فِعْلٍ آخِرٌ مِنْهُ أَلِفْ ... أَوْ وَاوٌ أَوْ يَاءٌ فَمُعْتَلًّا عُرِفْ",
     badges: ["taqdiri"],
   }),
@@ -361,7 +361,7 @@ export const fiilMudhariMutalSigns = table({
     manifestation: "lafzhi",
     reason:
       "Fi'il mudhari' mu'tal Wawu/Ya' menampakkan Fathah saat nashab karena ringan; jika berakhiran Alif tetap taqdiri.",
-    matan_ref: alfiyahVerseRef(52),
+    matan_ref: alfiyahVerseRef(50),
     matan_quote: "فَالْأَلِفَ انْوِ فِيهِ غَيْرَ الْجَزْمِ ... وَأَبْدِ نَصْبَ مَا كَيَدْعُو يَرْمِي",
     badges: [],
   }),
@@ -372,7 +372,7 @@ export const fiilMudhariMutalSigns = table({
     manifestation: "lafzhi",
     reason:
       "Fi'il mudhari' mu'tal akhir dijazmkan dengan membuang huruf 'illat (Alif/Wawu/Ya') di akhir kata.",
-    matan_ref: alfiyahVerseRef(53),
+    matan_ref: alfiyahVerseRef(51),
     matan_quote: "وَالرَّفْعَ فِيهِمَا انْوِ وَاحْذِفْ جَازِمَا ... ثَلَاثَهُنَّ تَقْضِ حُكْمًا لَازِمَا",
     badges: ["fariyyah"],
   }),
@@ -385,7 +385,7 @@ export const afalulKhamsahSigns = table({
     sign_ar: "ثبوت النون",
     manifestation: "lafzhi",
     reason: "Af'alul khamsah dirafa'kan dengan tetapnya huruf Nun (Tsubutun Nun).",
-    matan_ref: alfiyahVerseRef(46),
+    matan_ref: alfiyahVerseRef(44),
     matan_quote: "وَاجْعَلْ لِنَحْوِ يَفْعَلَانِ النُّونَا ... رَفْعًا وَتَدْعِينَ وَتَسْأَلُونَا",
     badges: ["fariyyah"],
   }),
@@ -395,7 +395,7 @@ export const afalulKhamsahSigns = table({
     sign_ar: "حذف النون",
     manifestation: "lafzhi",
     reason: "Af'alul khamsah dinashabkan dengan membuang huruf Nun (Hadzfun Nun).",
-    matan_ref: alfiyahVerseRef(47),
+    matan_ref: alfiyahVerseRef(45),
     matan_quote: hadzfunNunQuote,
     badges: ["fariyyah"],
   }),
@@ -405,7 +405,7 @@ export const afalulKhamsahSigns = table({
     sign_ar: "حذف النون",
     manifestation: "lafzhi",
     reason: "Af'alul khamsah dijazmkan dengan membuang huruf Nun (Hadzfun Nun).",
-    matan_ref: alfiyahVerseRef(47),
+    matan_ref: alfiyahVerseRef(45),
     matan_quote: hadzfunNunQuote,
     badges: ["fariyyah"],
   }),

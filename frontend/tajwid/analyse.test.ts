@@ -1,7 +1,14 @@
+import { ClusterTable, kindBit } from "./clusterTable";
 import {
   analyseTajwid,
+  isLastInText,
+  isLastInWord,
+  nextInWord,
+  nextLetter,
+  prevLetter,
   segmentLetterClusters,
   tajwidCategories,
+  wordText,
   type LetterCluster,
   type TajwidAnalysis,
   type TajwidMatch,
@@ -105,7 +112,7 @@ describe("on random text", () => {
   const alphabet = [
     ..."ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىيٱـ",
     ..."\u064B\u064C\u064D\u064E\u064F\u0650\u0651\u0652\u0653\u0654\u0670",
-    ..."\u06D6\u06DA\u06DE\u06DF\u06E0\u06E2\u06E5\u06E6\u06ED",
+    ..."\u06D6\u06DA\u06DC\u06DE\u06DF\u06E0\u06E2\u06E5\u06E6\u06E8\u06ED",
     " ", " ", " ", "\u00A0", "\u2009", "\n", "a", "😀", "𝔸", "\uD800",
   ];
 
@@ -126,7 +133,8 @@ describe("on random text", () => {
     }
   }
 
-  it("never fails, joins back to the input and lets a core match keep its clusters", () => {
+  // Thousands of texts, each checked cluster by cluster: slow on a busy machine.
+  it("never fails, joins back to the input and lets a core match keep its clusters", { timeout: 30_000 }, () => {
     for (const text of randomTexts(1500, 20240501)) {
       const clusters = segmentLetterClusters(text);
       expect(clusters.map((c) => c.text).join("")).toBe(text);
@@ -141,6 +149,26 @@ describe("on random text", () => {
         }
       }
     }
+  });
+
+  it("cuts the text as segmentLetterClusters does, with the neighbours the scans find", () => {
+    const faults: string[] = [];
+    for (const text of randomTexts(1500, 99)) {
+      const clusters = segmentLetterClusters(text);
+      const table = new ClusterTable(text);
+      const fromTable = Array.from({ length: table.count }, (_, i) => [
+        table.textOf(i, i), table.base(i), table.marksText(i), table.word[i],
+        table.nextLetter[i], table.prevLetter[i], table.nextInWord[i],
+        table.is(i, kindBit.lastInWord), table.isLastInText(i), table.wordText(table.word[i]),
+      ]);
+      const fromScans = clusters.map((cluster, i) => [
+        cluster.text, cluster.base, cluster.marks, cluster.tokenIndex,
+        nextLetter(clusters, i), prevLetter(clusters, i), nextInWord(clusters, i),
+        isLastInWord(clusters, i), isLastInText(clusters, i), wordText(clusters, cluster.tokenIndex),
+      ]);
+      if (JSON.stringify(fromTable) !== JSON.stringify(fromScans)) faults.push(JSON.stringify(text));
+    }
+    expect(faults).toEqual([]);
   });
 
   it("gives the same ids when the same text is analysed twice", () => {

@@ -1,6 +1,9 @@
-import type { TajwidAnalysis, TajwidCategoryId, TajwidMatch, TajwidOptions, TajwidSegment } from "./types";
-import { segmentLetterClusters } from "./clusters";
+import type { TajwidAnalysis, TajwidCategoryId, TajwidOptions, TajwidSegment } from "./types";
+import { ClusterTable } from "./clusterTable";
 import { detectTajwidMatches } from "./rules";
+
+/** Scratch space for the painting, reused by every analysis. */
+let paint = new Int32Array(256);
 
 /**
  * Finds the recitation rules in one ayah's vocalised text and paints it into runs.
@@ -8,34 +11,57 @@ import { detectTajwidMatches } from "./rules";
  */
 export function analyseTajwid(text: string, options?: TajwidOptions): TajwidAnalysis {
   const includeSecondary = options?.includeSecondaryInSegments === true;
-  const clusters = segmentLetterClusters(text);
-  const matches = detectTajwidMatches(clusters);
+  const table = new ClusterTable(text);
+  const count = table.count;
+  const { word } = table;
+  const { matches, counts } = detectTajwidMatches(table);
 
-  // A core match always takes a cluster from a non-core one; otherwise the earlier match keeps it.
-  const paint: (TajwidMatch | undefined)[] = new Array(clusters.length);
-  for (const match of matches) {
+  // Each cluster holds the number of the match painting it, −1 for none. A core match always
+  // takes a cluster from a non-core one; otherwise the earlier match keeps it.
+  if (paint.length < count) paint = new Int32Array(Math.max(count, paint.length * 2));
+  const painter = paint;
+  painter.fill(-1, 0, count);
+  for (let m = 0; m < matches.length; m++) {
+    const match = matches[m];
     if (!match.isCoreHighlight && !includeSecondary) continue;
-    for (const index of match.clusterIndices) {
-      const held = paint[index];
-      if (held === undefined || (!held.isCoreHighlight && match.isCoreHighlight)) paint[index] = match;
+    const indices = match.clusterIndices;
+    for (let k = 0; k < indices.length; k++) {
+      const held = painter[indices[k]];
+      if (held < 0 || (!matches[held].isCoreHighlight && match.isCoreHighlight)) painter[indices[k]] = m;
     }
   }
 
+  // Runs of clusters painted alike within one word, cut from the text by offset.
   const segments: TajwidSegment[] = [];
-  let run: { text: string; tokenIndex: number; match: TajwidMatch | null } | undefined;
-  for (let index = 0; index < clusters.length; index++) {
-    const cluster = clusters[index];
-    const match = paint[index] ?? null;
-    if (run !== undefined && run.match === match && run.tokenIndex === cluster.tokenIndex) {
-      run.text += cluster.text;
-    } else {
-      run = { text: cluster.text, tokenIndex: cluster.tokenIndex, match };
-      segments.push(run);
-    }
+  for (let start = 0; start < count; ) {
+    const held = painter[start];
+    const runWord = word[start];
+    let end = start + 1;
+    while (end < count && painter[end] === held && word[end] === runWord) end++;
+    const match = held < 0 ? null : matches[held];
+    segments.push({ text: table.textOf(start, end - 1), tokenIndex: runWord, match });
+    start = end;
   }
 
-  const categoryCounts: Partial<Record<TajwidCategoryId, number>> = {};
-  for (const match of matches) categoryCounts[match.category] = (categoryCounts[match.category] ?? 0) + 1;
+  return { matches, segments, categoryCounts: countsByCategory(counts) };
+}
 
-  return { matches, segments, categoryCounts };
+/**
+ * The counts as a record with an entry for each category that has matches, entered in the
+ * legend's order by name, so the record takes few shapes and each entry is a plain store.
+ */
+function countsByCategory(counts: Int32Array): Partial<Record<TajwidCategoryId, number>> {
+  const record: Partial<Record<TajwidCategoryId, number>> = {};
+  if (counts[0] > 0) record.ghunnah = counts[0];
+  if (counts[1] > 0) record.ikhfa = counts[1];
+  if (counts[2] > 0) record.idgham_ghunnah = counts[2];
+  if (counts[3] > 0) record.idgham_bila = counts[3];
+  if (counts[4] > 0) record.iqlab = counts[4];
+  if (counts[5] > 0) record.idzhar = counts[5];
+  if (counts[6] > 0) record.qalqalah = counts[6];
+  if (counts[7] > 0) record.mad_panjang = counts[7];
+  if (counts[8] > 0) record.mad_ringan = counts[8];
+  if (counts[9] > 0) record.lam_tarif = counts[9];
+  if (counts[10] > 0) record.tafkhim_tarqiq = counts[10];
+  return record;
 }

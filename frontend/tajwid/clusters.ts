@@ -2,7 +2,7 @@ import type { LetterCluster } from "./types";
 import { isHarakatMarkCodePoint, isWaqfSignCodePoint, sifrMustadirMark } from "./marks";
 import { alifLetter, alifWaslaLetter, tatweelLetter } from "./letters";
 
-function isWhitespaceCodePoint(cp: number): boolean {
+export function isWhitespaceCodePoint(cp: number): boolean {
   return (
     (cp >= 0x0009 && cp <= 0x000d) ||
     cp === 0x0020 ||

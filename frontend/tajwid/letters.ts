@@ -23,12 +23,42 @@ export const hamzaLetters: ReadonlySet<string> = new Set([
 
 export const alifLetter = "\u0627";
 export const alifWaslaLetter = "\u0671";
-export const alifMaqsuraLetter = "\u0649";
-export const baLetter = "\u0628";
-export const nunLetter = "\u0646";
-export const mimLetter = "\u0645";
-export const lamLetter = "\u0644";
-export const haLetter = "\u0647";
-export const wawLetter = "\u0648";
-export const yaLetter = "\u064A";
 export const tatweelLetter = "\u0640";
+
+/** The letters the rules compare, by code point, so the walk compares numbers. */
+export const code = {
+  hamzaAlifAbove: 0x0623,
+  ba: 0x0628,
+  alif: 0x0627,
+  tatweel: 0x0640,
+  fa: 0x0641,
+  lam: 0x0644,
+  mim: 0x0645,
+  nun: 0x0646,
+  ha: 0x0647,
+  waw: 0x0648,
+  alifMaqsura: 0x0649,
+  ya: 0x064a,
+  alifWasla: 0x0671,
+} as const;
+
+/** One bit per letter set, so a base's memberships are read at once. */
+export const setBit = { halq: 1, idghamGhunnah: 2, idghamBila: 4, ikhfa: 8, qalqalah: 16 } as const;
+
+// Every member lies in the Arabic block: a flat table over it, built from the sets above.
+const firstArabicCode = 0x0600;
+const setBitsByCode = new Uint8Array(0x100);
+for (const [set, bit] of [
+  [halqLetters, setBit.halq],
+  [idghamGhunnahLetters, setBit.idghamGhunnah],
+  [idghamBilaLetters, setBit.idghamBila],
+  [ikhfaLetters, setBit.ikhfa],
+  [qalqalahLetters, setBit.qalqalah],
+] as const) {
+  for (const letter of set) setBitsByCode[letter.charCodeAt(0) - firstArabicCode] |= bit;
+}
+
+/** The `setBit` set of the letter with code point `cp`. */
+export function letterSets(cp: number): number {
+  return cp >= firstArabicCode && cp < firstArabicCode + 0x100 ? setBitsByCode[cp - firstArabicCode] : 0;
+}

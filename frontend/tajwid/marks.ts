@@ -37,6 +37,13 @@ export const smallMeemMark = "\u06E2";
 export const smallWawMark = "\u06E5";
 /** Small yeh: the silah of the pronoun ha. */
 export const smallYehMark = "\u06E6";
+/** Hamza above as a mark: on a tatweel it is a hamza letter of its own (خَطِيٓـَٔةٌ). */
+export const hamzaAboveMark = "\u0654";
+export const hamzaBelowMark = "\u0655";
+/** Small high seen written on a letter: the sakt, a breathless pause (مَنْ ۜ رَاقٍ). */
+export const smallHighSeenMark = "\u06DC";
+/** Small high noon: a nun sakin not written as a letter (نُۨجِى). */
+export const smallHighNoonMark = "\u06E8";
 
 /** Sukun, shadda and maddah are not vowels. */
 export const vowelMarks: readonly string[] = [
@@ -87,6 +94,10 @@ export const markBit = {
   smallMeem: 1 << 12,
   smallWaw: 1 << 13,
   smallYeh: 1 << 14,
+  hamzaAbove: 1 << 15,
+  hamzaBelow: 1 << 16,
+  smallHighSeen: 1 << 17,
+  smallHighNoon: 1 << 18,
 } as const;
 
 export const tanwinBits = markBit.fathatan | markBit.dammatan | markBit.kasratan;
@@ -108,12 +119,21 @@ const markBitPairs: readonly (readonly [string, number])[] = [
   [smallMeemMark, markBit.smallMeem],
   [smallWawMark, markBit.smallWaw],
   [smallYehMark, markBit.smallYeh],
+  [hamzaAboveMark, markBit.hamzaAbove],
+  [hamzaBelowMark, markBit.hamzaBelow],
+  [smallHighSeenMark, markBit.smallHighSeen],
+  [smallHighNoonMark, markBit.smallHighNoon],
 ];
 
-// Every tested mark lies in U+064B–U+06E6: a flat table indexed from the first.
+// Every mark lies in U+064B–U+06ED: a flat table over that range, zero for marks the rules do not test.
 const firstMarkCode = 0x064b;
-const bitByCode = new Uint16Array(0x06e6 - firstMarkCode + 1);
+const bitByCode = new Uint32Array(0x06ed - firstMarkCode + 1);
 for (const [mark, bit] of markBitPairs) bitByCode[mark.charCodeAt(0) - firstMarkCode] = bit;
+
+/** The `markBit` of one mark code unit of `harakatMarkPattern`; 0 for marks the rules do not test. */
+export function markBitOfCode(code: number): number {
+  return bitByCode[code - firstMarkCode] ?? 0;
+}
 
 /** The `markBit` set of a marks text; marks the rules do not test add nothing. */
 export function markBits(marks: string): number {

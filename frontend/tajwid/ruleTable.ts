@@ -20,7 +20,7 @@ export interface ExplanationFill {
 
 /** One outcome of a rule test: everything of a match but where it was found. */
 export interface TajwidRule {
-  /** The number of the test that names it, in the order the tests run (1–26). */
+  /** The number of the test that names it, in the order the tests run (1–26); a test may name several. */
   readonly site: number;
   readonly ruleName: string;
   readonly ruleNameAr: string;
@@ -34,7 +34,7 @@ function ref(bookId: string, chapterId: string, label: string): KitabRef {
   return { bookId, chapterId, label };
 }
 
-/** The 33 outcomes of the 26 tests; "Iqlab" is named by two of them. */
+/** The 39 outcomes of the 26 tests; "Iqlab" is named by two of them. */
 export const tajwidRules = {
   sifrMustadir: {
     site: 1,
@@ -55,6 +55,16 @@ export const tajwidRules = {
     kitabRef: ref("al-mufid-tajwid", "mf-bab-3-rasm-uthmani", "Al-Mufid Bab 3 (Sifr Mustathil)"),
     explain: (f) =>
       `Bulatan lonjong tegak (۠) di atas Alif pada "${f.word}" menandakan Alif tidak dibaca panjang jika disambung (washal), namun dibaca panjang 2 harakat jika berhenti (waqaf).`,
+  },
+  wauRasm: {
+    site: 1,
+    ruleName: "Wau Rasm (Tidak Dibaca)",
+    ruleNameAr: "رسم الألف واوا",
+    category: "tafkhim_tarqiq",
+    harakatCount: "Tidak dilafalkan",
+    kitabRef: ref("al-mufid-tajwid", "mf-bab-3-rasm-uthmani", "Al-Mufid Bab 3 (Rasm Uthmani)"),
+    explain: (f) =>
+      `Huruf Wau pada "${f.word}" hanya tertulis dalam Rasm Uthmani sebagai ganti Alif dan tidak dibaca, baik saat washal maupun waqaf; yang dibaca panjang adalah Alif kecil (ٰ) di atasnya.`,
   },
   lamJalalahTarqiq: {
     site: 3,
@@ -186,6 +196,26 @@ export const tajwidRules = {
     explain: (f) =>
       `${f.opener} bertemu huruf "${f.following}" pada "${f.pair}", melebur ke huruf berikutnya disertai dengung 2 harakat.`,
   },
+  idzharFawatih: {
+    site: 12,
+    ruleName: "Idzhar (Fawatihus Suwar)",
+    ruleNameAr: "إظهار",
+    category: "idzhar",
+    harakatCount: "Dibaca jelas tanpa dengung",
+    kitabRef: ref("hidayatul-mustafid", "hm-bab-3-gharib-hafsh", "Hidayatul Mustafid Bab 3 (Gharib Riwayat Hafsh)"),
+    explain: (f) =>
+      `Nun sukun di akhir nama huruf "${f.word}" bertemu huruf "${f.following}" pada "${f.pair}"; dalam riwayat Hafsh dibaca jelas (Idzhar), tidak diidghamkan.`,
+  },
+  idzharSaktah: {
+    site: 12,
+    ruleName: "Idzhar (Saktah)",
+    ruleNameAr: "إظهار مع السكت",
+    category: "idzhar",
+    harakatCount: "Saktah sejenak, Nun dibaca jelas",
+    kitabRef: ref("hidayatul-mustafid", "hm-bab-3-gharib-hafsh", "Hidayatul Mustafid Bab 3 (Saktah)"),
+    explain: (f) =>
+      `Pada "${f.pair}" riwayat Hafsh membaca Saktah (berhenti sejenak tanpa mengambil napas) sesudah Nun sukun, sehingga Nun dibaca jelas dan tidak diidghamkan ke huruf "${f.following}".`,
+  },
   idghamBilaghunnah: {
     site: 13,
     ruleName: "Idgham Bilaghunnah",
@@ -286,6 +316,16 @@ export const tajwidRules = {
     explain: (f) =>
       `Huruf mad bertemu huruf bertasydid ("${f.following}ّ") dalam satu kata "${f.word}" — wajib dipanjangkan 6 harakat.`,
   },
+  madLazimMukhaffaf: {
+    site: 20,
+    ruleName: "Mad Lazim Mukhaffaf Kilmi",
+    ruleNameAr: "مد لازم مخفف كلمي",
+    category: "mad_panjang",
+    harakatCount: "6 harakat (wajib)",
+    kitabRef: ref("tuhfatul-athfal", "ta-bab-6-ahkam-mad", "Tuhfatul Athfal Bab 6 (Mad Lazim)"),
+    explain: (f) =>
+      `Huruf mad bertemu huruf bersukun asli ("${f.following}ْ") dalam satu kata "${f.word}" — wajib dipanjangkan 6 harakat.`,
+  },
   madLazimHarfi: {
     site: 21,
     ruleName: "Mad Lazim Harfi (Fawatihus Suwar)",
@@ -326,6 +366,16 @@ export const tajwidRules = {
     explain: (f) =>
       `Huruf mad di akhir kata "${f.word}" bertemu Hamzah (${f.following}) di awal kata "${f.nextWord}" — dibaca 4–5 harakat (boleh 2 di jalur Qashr).`,
   },
+  madJaizMunfashilWashal: {
+    site: 23,
+    ruleName: "Mad Jaiz Munfashil (Saat Washal)",
+    ruleNameAr: "مد جائز منفصل",
+    category: "mad_panjang",
+    harakatCount: "4–5 harakat saat washal · 2 harakat saat waqaf",
+    kitabRef: ref("tuhfatul-athfal", "ta-bab-6-ahkam-mad", "Tuhfatul Athfal Bab 6 (Mad Jaiz Munfashil)"),
+    explain: (f) =>
+      `Huruf mad bertanda Maddah (~) di akhir ayat "${f.word}" dibaca 4–5 harakat (boleh 2 di jalur Qashr) apabila bacaan disambung (washal) ke Hamzah di awal ayat berikutnya; jika berhenti (waqaf), dibaca 2 harakat.`,
+  },
   madFari: {
     site: 24,
     ruleName: "Mad Far’i (Bertanda Maddah)",
@@ -355,6 +405,16 @@ export const tajwidRules = {
     kitabRef: ref("tuhfatul-athfal", "ta-bab-6-ahkam-mad", "Tuhfatul Athfal Bab 6 (Mad ‘Aridh)"),
     explain: (f) =>
       `Huruf mad bertemu huruf akhir ayat yang disukunkan karena waqaf pada "${f.word}" — boleh dibaca 2, 4, atau 6 harakat saat berhenti.`,
+  },
+  madLin: {
+    site: 26,
+    ruleName: "Mad Lin (Akhir Ayat)",
+    ruleNameAr: "مد اللين",
+    category: "mad_ringan",
+    harakatCount: "2, 4, atau 6 harakat (saat waqaf)",
+    kitabRef: ref("tuhfatul-athfal", "ta-bab-5-pembagian-mad", "Tuhfatul Athfal Bab 5 (Mad Lin)"),
+    explain: (f) =>
+      `Huruf Lin "${f.letter}ْ" sesudah Fathah bertemu huruf akhir ayat yang disukunkan karena waqaf pada "${f.word}" — boleh dibaca 2, 4, atau 6 harakat saat berhenti; saat washal tidak dipanjangkan.`,
   },
   madThabii: {
     site: 26,

@@ -49,13 +49,14 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
 
       <input
         className="workspace-field"
+        dir="auto"
         value={title}
         placeholder="Judul catatan tarkib..."
         onChange={(event) => setTitle(event.target.value)}
       />
       <textarea
         className="workspace-field arabic-text"
-        dir="rtl"
+        dir="auto"
         rows={2}
         value={text}
         placeholder="Tempel teks Arab gundul (ghairu masyakul) atau berharakat di sini..."

@@ -254,6 +254,7 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
               <input
                 aria-label="Jabatan"
                 className="workspace-field"
+                dir="auto"
                 style={{ maxWidth: 260, fontSize: 14, fontWeight: 700 }}
                 value={irab.role}
                 onChange={(event) => update(editRole(token, event.target.value))}

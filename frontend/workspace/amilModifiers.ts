@@ -23,7 +23,7 @@ export const amilModifiers: readonly AmilModifier[] = deepFreeze([
     category: "nawasikh_inna",
     compatibleKinds: ["jumlah_ismiyyah"],
     effectSummary: "Menashabkan Mubtada' (menjadi Ism Inna) dan tetap merafa'kan Khabar (Khabar Inna).",
-    matanRef: "Alfiyah Bait 173 — تَنْصِبُ الاِسْمَ وَتَرْفَعُ الْخَبَرَ",
+    matanRef: "Alfiyah Bait 174 — لِإِنَّ أَنَّ لَيْتَ لَكِنَّ لَعَلّْ ... كَأَنَّ عَكْسُ مَا لِكَانَ مِنْ عَمَلْ",
   },
   {
     id: "laalla",
@@ -43,7 +43,7 @@ export const amilModifiers: readonly AmilModifier[] = deepFreeze([
     category: "nawasikh_kana",
     compatibleKinds: ["jumlah_ismiyyah"],
     effectSummary: "Merafa'kan Mubtada' (menjadi Ism Kana) dan menashabkan Khabar (menjadi Khabar Kana).",
-    matanRef: "Alfiyah Bait 140 — تَرْفَعُ كَانَ الْمُبْتَدَا اسْمًا وَالْخَبَرْ تَنْصِبُهُ",
+    matanRef: "Alfiyah Bait 143 — تَرْفَعُ كَانَ الْمُبْتَدَا اسْمًا وَالْخَبَرْ ... تَنْصِبُهُ كَكَانَ سَيِّدًا عُمَرْ",
   },
   {
     id: "laysa",
@@ -96,7 +96,7 @@ export const amilModifiers: readonly AmilModifier[] = deepFreeze([
     compatibleKinds: ["jar_mamnu"],
     effectSummary:
       "Menjarkan isim setelahnya; pada Mamnu' minash Sharf tanda jar-nya Fathah, pada Maqshur tetap Muqaddarah!",
-    matanRef: "Alfiyah Bait 43 & 49",
+    matanRef: "Alfiyah Bait 43 & 47",
   },
 ]);
 

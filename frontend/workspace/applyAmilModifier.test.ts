@@ -77,13 +77,13 @@ describe("applyAmilModifier over every modifier that applies", () => {
     ], "لَنْ masuk ke Fi’il Mudhari’", "Orang mukmin itu tidak akan berdoa kepada Rabb-nya."],
     ["sb-mudhari-mutal", "lam", [
       ["يَدْعُ", "majzum", "Fi'il Mudhari' Majzum", 0, true, "يَدْعُو (Dhammah Muqaddarah) → يَدْعُ (Hadzf Harf 'Illah)"],
-    ], "لَمْ masuk ke Fi’il Mudhari’", "Dahulu orang mukmin itu tidak berdoa kepada Rabb-nya."],
+    ], "لَمْ masuk ke Fi’il Mudhari’", "Orang mukmin itu tidak berdoa kepada Rabb-nya."],
     ["sb-afalul-khamsah", "lan", [
       ["يَحْفَظُوا", "manshub", "Fi'il Mudhari' Manshub", 0, true, "يَحْفَظُونَ (Tsubutun Nun) → يَحْفَظُوا (Hadzfun Nun)"],
     ], "لَنْ masuk ke Fi’il Mudhari’", "Mereka tidak akan menjaga janji itu."],
     ["sb-afalul-khamsah", "lam", [
       ["يَحْفَظُوا", "majzum", "Fi'il Mudhari' Majzum", 0, true, "يَحْفَظُونَ (Tsubutun Nun) → يَحْفَظُوا (Hadzfun Nun)"],
-    ], "لَمْ masuk ke Fi’il Mudhari’", "Dahulu mereka tidak menjaga janji itu."],
+    ], "لَمْ masuk ke Fi’il Mudhari’", "Mereka tidak menjaga janji itu."],
     ["sb-mamnu-maqshur", "fi", [
       ["مَسَاجِدَ", "majrur", "Isim Majrur", 0, true, "مَسَاجِدُ (Dhammah) → مَسَاجِدَ (Fathah (Pengganti Kasrah))"],
       ["وَاسِعَةٍ", "majrur", "Na'at (Tabi')", 1, true, "وَاسِعَةٌ (Dhammah) → وَاسِعَةٍ (Kasrah)"],

@@ -190,7 +190,7 @@ export const sandboxPresets: readonly SandboxPreset[] = Object.freeze([
     baseTranslation: "Orang mukmin itu berdoa kepada Rabb-nya.",
     modifiedTranslations: {
       lan: "Orang mukmin itu tidak akan berdoa kepada Rabb-nya.",
-      lam: "Dahulu orang mukmin itu tidak berdoa kepada Rabb-nya.",
+      lam: "Orang mukmin itu tidak berdoa kepada Rabb-nya.",
     },
     baseTokens: baseTokens([
       {
@@ -240,7 +240,7 @@ export const sandboxPresets: readonly SandboxPreset[] = Object.freeze([
     baseTranslation: "Mereka menjaga janji itu.",
     modifiedTranslations: {
       lan: "Mereka tidak akan menjaga janji itu.",
-      lam: "Dahulu mereka tidak menjaga janji itu.",
+      lam: "Mereka tidak menjaga janji itu.",
     },
     baseTokens: baseTokens([
       {

@@ -24,12 +24,12 @@ const optionsByState: Readonly<Record<IrabStateId, readonly SignOption[]>> = {
     { sign: "Dhammah Muqaddarah", sign_ar: "الضمة المقدرة", hint: "Maqshur, Manqush, Mudhaf Ya', Mudhari' Mu'tal" },
   ],
   manshub: [
-    { sign: "Fathah", sign_ar: "الفتحة الظاهرة", hint: "Mufrad, Jamak Taksir, Manqush, Mudhari' Shahih" },
+    { sign: "Fathah", sign_ar: "الفتحة الظاهرة", hint: "Mufrad, Jamak Taksir, Manqush, Mudhari' Shahih & Mu'tal Wawu/Ya'" },
     { sign: "Alif", sign_ar: "الألف", hint: "Asma'ul Khamsah" },
     { sign: "Ya'", sign_ar: "الياء", hint: "Mutsanna & Jamak Mudzakkar Salim" },
     { sign: "Kasrah (Pengganti Fathah)", sign_ar: "الكسرة نيابة عن الفتحة", hint: "Jamak Mu'annats Salim" },
     { sign: "Hadzfun Nun", sign_ar: "حذف النون", hint: "Af'alul Khamsah" },
-    { sign: "Fathah Muqaddarah", sign_ar: "الفتحة المقدرة", hint: "Isim Maqshur & Mudhaf Ya' Mutakallim" },
+    { sign: "Fathah Muqaddarah", sign_ar: "الفتحة المقدرة", hint: "Isim Maqshur, Mudhaf Ya' Mutakallim, Mudhari' Mu'tal Alif" },
   ],
   majrur: [
     { sign: "Kasrah", sign_ar: "الكسرة الظاهرة", hint: "Mufrad Munsharif, Jamak Taksir, Jamak Mu'annats" },

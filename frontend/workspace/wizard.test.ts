@@ -5,6 +5,7 @@ import {
   type CorpusToken,
   type SyntacticRole,
 } from "../grammar/index";
+import { analysedAyahs } from "../quran/builtin/index";
 import { checkWizardAnswer, type WizardAnswer } from "./checkWizardAnswer";
 import { normalizeSignName } from "./normalizeSignName";
 import { signOptionsForState, wizardSignOptions } from "./signOptions";
@@ -126,6 +127,14 @@ describe("the drill over the whole corpus", () => {
   }
 
   it.each(grammarCorpus.flatMap((item) => item.tokens.map((token) => [item.id, token.token_id, token.surface_text, item.tokens] as const)))(
+    "%s word %i (%s) can be answered right",
+    (_, tokenId, __, tokens) => {
+      expect(hasRightAnswer(tokens[tokenId - 1], tokens)).toBe(true);
+    },
+  );
+
+  // An ayah opened in X-ray is drilled word by word like a corpus sentence.
+  it.each(analysedAyahs.flatMap((ayah) => ayah.tokens.map((token) => [ayah.id, token.token_id, token.surface_text, ayah.tokens] as const)))(
     "%s word %i (%s) can be answered right",
     (_, tokenId, __, tokens) => {
       expect(hasRightAnswer(tokens[tokenId - 1], tokens)).toBe(true);

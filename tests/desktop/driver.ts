@@ -1,5 +1,5 @@
 import { spawn, type ChildProcess } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -24,6 +24,21 @@ function freePort(): Promise<number> {
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
+/** The app's processes of one run (the app and its web processes): those whose HOME is that run's home. */
+function processesWithHome(home: string): number[] {
+  const marker = `\0HOME=${home}\0`;
+  const found: number[] = [];
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      if (`\0${readFileSync(`/proc/${entry}/environ`, "latin1")}`.includes(marker)) found.push(Number(entry));
+    } catch {
+      // gone already, or not ours to read
+    }
+  }
+  return found;
+}
+
 /** A home folder of its own, so the state file and local storage start empty and outlive one run. */
 export class AppHome {
   readonly path = mkdtempSync(join(tmpdir(), "orvanta-desktop-"));
@@ -40,6 +55,21 @@ export class AppHome {
   remove(): void {
     rmSync(this.path, { recursive: true, force: true });
   }
+
+  /** Removes the folder once the app's web process, which outlives the window for a few seconds, stops writing its caches. */
+  async removeWhenQuiet(): Promise<void> {
+    const deadline = Date.now() + 60_000;
+    for (;;) {
+      try {
+        this.remove();
+        return;
+      } catch (error) {
+        const code = (error as NodeJS.ErrnoException).code;
+        if ((code !== "ENOTEMPTY" && code !== "EBUSY") || Date.now() > deadline) throw error;
+        await sleep(250);
+      }
+    }
+  }
 }
 
 /**
@@ -53,7 +83,8 @@ export class DesktopApp {
     readonly home: AppHome,
   ) {}
 
-  static async launch(home = new AppHome()): Promise<DesktopApp> {
+  /** `environment` adds variables to the app's own (the host's settings, say). */
+  static async launch(home = new AppHome(), environment: Record<string, string> = {}): Promise<DesktopApp> {
     const port = await freePort();
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
       stdio: "ignore",
@@ -64,6 +95,7 @@ export class DesktopApp {
         XDG_CACHE_HOME: join(home.path, "cache"),
         XDG_CONFIG_HOME: join(home.path, "config"),
         ORVANTA_WEBVIEW_AUTOMATION: "1",
+        ...environment,
       },
     });
     const base = `http://127.0.0.1:${port}`;
@@ -133,24 +165,50 @@ export class DesktopApp {
     return found[elementKey];
   }
 
+  /**
+   * Runs a find-then-act step again when the page redrew the element in between
+   * (a view still taking in its data files re-renders under the splash).
+   */
+  private async againIfStale(step: () => Promise<void>): Promise<void> {
+    for (let attempt = 1; ; attempt += 1) {
+      try {
+        return await step();
+      } catch (error) {
+        if (attempt >= 5 || !String(error).includes("stale element")) throw error;
+        await sleep(100);
+      }
+    }
+  }
+
+  private marks = 0;
+
   /** A real click through the driver on the first element matching `css`. */
   async click(css: string): Promise<void> {
-    await this.send("POST", `/element/${await this.element(css)}/click`, {});
+    await this.againIfStale(async () => {
+      await this.send("POST", `/element/${await this.element(css)}/click`, {});
+    });
   }
 
   /** Clicks the first element matching `css` whose text contains `text`. */
   async clickText(css: string, text: string): Promise<void> {
-    const index = await this.waitFor(
-      (selector: string, wanted: string) => {
-        const all = [...document.querySelectorAll(selector)];
-        const at = all.findIndex((node) => node.textContent?.includes(wanted));
-        return at < 0 ? null : at + 1;
+    await this.againIfStale(() => this.clickTextOnce(css, text));
+  }
+
+  private async clickTextOnce(css: string, text: string): Promise<void> {
+    // The match is marked in the page and found again by its mark, so buttons that a view
+    // adds or drops meanwhile cannot shift the click onto another element.
+    const mark = String(++this.marks);
+    await this.waitFor(
+      (selector: string, wanted: string, value: string) => {
+        const node = [...document.querySelectorAll(selector)].find((candidate) => candidate.textContent?.includes(wanted));
+        node?.setAttribute("data-driver-pick", value);
+        return !!node;
       },
       css,
       text,
+      mark,
     );
-    const found = (await this.send("POST", "/elements", { using: "css selector", value: css })) as Record<string, string>[];
-    await this.send("POST", `/element/${found[(index ?? 1) - 1][elementKey]}/click`, {});
+    await this.send("POST", `/element/${await this.element(`[data-driver-pick="${mark}"]`)}/click`, {});
   }
 
   /** Types into the first element matching `css` as a user would. */
@@ -158,7 +216,17 @@ export class DesktopApp {
     await this.send("POST", `/element/${await this.element(css)}/value`, { text });
   }
 
-  /** Ends the run: the driver closes the window and the app exits. */
+  /** Sets the window's outer size; without a window manager that is also the page's viewport. */
+  async resizeWindow(width: number, height: number): Promise<void> {
+    await this.send("POST", "/window/rect", { width, height });
+  }
+
+  /** A PNG of the page as the window shows it. */
+  async screenshot(): Promise<Buffer> {
+    return Buffer.from((await this.send("GET", "/screenshot")) as string, "base64");
+  }
+
+  /** Ends the run: the driver closes the window, and this waits a while for the app and its web processes to exit. */
   async close(): Promise<void> {
     try {
       await this.send("DELETE", "");
@@ -166,6 +234,10 @@ export class DesktopApp {
       // the session may already be gone with its window
     }
     this.driver.kill();
+    // Until they are gone they may still write into the home (the GPU cache), and a removal fails.
+    for (const deadline = Date.now() + 15_000; Date.now() < deadline && processesWithHome(this.home.path).length > 0; ) {
+      await sleep(100);
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 import { AppHome, DesktopApp, enterApp } from "./driver";
 
 const home = new AppHome();
-afterAll(() => home.remove());
+afterAll(() => home.removeWhenQuiet());
 
 describe("the app in its desktop window", () => {
   it("saves through the host and restores over a restart", async () => {

@@ -1,7 +1,7 @@
 import { AppHome, DesktopApp, enterApp } from "./driver";
 
 const home = new AppHome();
-afterAll(() => home.remove());
+afterAll(() => home.removeWhenQuiet());
 
 describe("the library in its desktop window", () => {
   it("copies a bait to the clipboard from the app's own origin", async () => {

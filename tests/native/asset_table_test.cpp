@@ -71,6 +71,44 @@ TEST(AssetRequests, RecordedScriptHashIsTheDigestOfTheServedScript) {
     EXPECT_EQ(provider.page_hashes("index.html").size(), 1u);
 }
 
+TEST(AssetRequests, PagesCarryThePolicyWithTheScriptHashOtherFilesDoNot) {
+    const AssetProvider provider(embedded_asset_table());
+    const std::optional<std::string> policy = kContentSecurityPolicy;
+    const std::string script_hash(embedded_asset_table().global_script_hashes[0].source);
+    struct Case {
+        const char* url;
+        bool with_policy;
+    };
+    for (const Case& c : std::vector<Case>{{"orvanta://localhost/", true},
+                                           {"orvanta://localhost/quran/surah-115.kzv", true},  // answered by the page
+                                           {"orvanta://localhost/guide", true},
+                                           {"orvanta://localhost/assets/probe.js", false},
+                                           {"orvanta://localhost/favicon.svg", false}}) {
+        const AssetResponse response = answer_asset_request(provider, c.url, policy);
+        std::optional<std::string> header;
+        for (const auto& [name, value] : response.headers) {
+            if (name == "Content-Security-Policy") header = value;
+        }
+        ASSERT_EQ(header.has_value(), c.with_policy) << c.url;
+        if (header) {
+            EXPECT_NE(header->find("connect-src 'self';"), std::string::npos) << *header;
+            EXPECT_NE(header->find("script-src 'self' " + script_hash + ";"), std::string::npos) << *header;
+            EXPECT_EQ(header->find("unsafe"), std::string::npos) << *header;
+        }
+    }
+}
+
+TEST(AssetRequests, HashesGoIntoTheDirectiveOfTheirKind) {
+    const std::vector<CspHash> hashes{{CspHashKind::script, "'sha256-A'"}, {CspHashKind::style, "'sha256-B'"}};
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"default-src 'self'; script-src 'self'; style-src 'self'",
+         "default-src 'self'; script-src 'self' 'sha256-A'; style-src 'self' 'sha256-B'"},
+        {"default-src 'self';; img-src 'self' ", "default-src 'self'; img-src 'self' "},
+        {"", ""},
+    };
+    for (const auto& [policy, expected] : cases) EXPECT_EQ(policy_with_hashes(policy, hashes), expected) << policy;
+}
+
 TEST(AssetRequests, ListGivesEveryFileOnceWithItsStoredBytes) {
     const AssetProvider provider(embedded_asset_table());
     size_t files = 0;

@@ -126,7 +126,7 @@ TEST(NavigationPolicy, KeepsTheViewOnTheAppOriginAndSendsOutwardLinksAway) {
     struct Case {
         const char* uri;
         NavigationKind kind;
-        bool clicked;
+        bool user_gesture;
         bool load_in_view;
         bool open_externally;
     };
@@ -135,17 +135,21 @@ TEST(NavigationPolicy, KeepsTheViewOnTheAppOriginAndSendsOutwardLinksAway) {
         {"orvanta://localhost", NavigationKind::in_view, false, true, false},
         {"orvanta://localhost.evil.example/", NavigationKind::in_view, false, false, false},
         {"orvanta://localhost/index.html", NavigationKind::new_window, true, false, false},
-        {"https://example.org/donate", NavigationKind::new_window, false, false, true},
+        {"https://example.org/donate", NavigationKind::new_window, true, false, true},
         {"https://example.org/donate", NavigationKind::in_view, true, false, true},
         {"https://example.org/tracker", NavigationKind::in_view, false, false, false},
-        {"mailto:team@example.org", NavigationKind::in_view, false, false, true},
+        // A script's own a.click(), window.open() or location change sends nothing out.
+        {"https://example.org/donate", NavigationKind::new_window, false, false, false},
+        {"http://127.0.0.1:8080/", NavigationKind::in_view, false, false, false},
+        {"mailto:team@example.org", NavigationKind::in_view, true, false, true},
+        {"mailto:team@example.org", NavigationKind::in_view, false, false, false},
         {"file:///etc/passwd", NavigationKind::new_window, true, false, false},
         {"javascript:alert(1)", NavigationKind::in_view, true, false, false},
     };
     for (const Case& c : cases) {
-        const NavigationDecision decision = decide_navigation(c.uri, c.kind, c.clicked);
-        EXPECT_EQ(decision.load_in_view, c.load_in_view) << c.uri;
-        EXPECT_EQ(decision.open_externally, c.open_externally) << c.uri;
+        const NavigationDecision decision = decide_navigation(c.uri, c.kind, c.user_gesture);
+        EXPECT_EQ(decision.load_in_view, c.load_in_view) << c.uri << " gesture " << c.user_gesture;
+        EXPECT_EQ(decision.open_externally, c.open_externally) << c.uri << " gesture " << c.user_gesture;
     }
 }
 

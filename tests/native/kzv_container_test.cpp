@@ -38,5 +38,48 @@ TEST(KzvContainer, RefusesWhatIsNotAValidFile) {
     }
 }
 
+TEST(KzvContainer, UnpacksExactlyWhatThePageAccepts) {
+    const auto bytes = [](std::string_view text) { return std::vector<uint8_t>(text.begin(), text.end()); };
+    const auto joined = [](std::vector<uint8_t> first, const std::vector<uint8_t>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+    const std::vector<uint8_t> one = gzip("{\"a\":1}");
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> plaintext;
+        std::string outcome;  // the JSON text, or "error: " and part of the reason
+    };
+    const std::vector<Case> cases{
+        {"one gzip member", one, "{\"a\":1}"},
+        {"a byte-order mark before the JSON", gzip("\xEF\xBB\xBF[1]"), "[1]"},
+        {"a lone surrogate escape", gzip("\"\\ud800\""), "\"\\ud800\""},
+        {"bytes after the gzip stream", joined(one, bytes("xyz")), "error: extra bytes follow the gzip stream"},
+        {"zero bytes after the gzip stream", joined(one, {0, 0, 0, 0}), "error: extra bytes follow the gzip stream"},
+        {"a second gzip member", joined(one, gzip("{}")), "error: a second gzip member follows the first"},
+        {"a cut gzip stream", std::vector<uint8_t>(one.begin(), one.end() - 4), "error: not a complete gzip stream"},
+        {"not gzip at all", bytes("{}"), "error: not a complete gzip stream"},
+        {"invalid UTF-8", gzip("\"\xff\""), "error: not valid UTF-8"},
+        {"not JSON", gzip("{a:1}"), "error: not JSON"},
+        {"NaN", gzip("NaN"), "error: not JSON"},
+    };
+    for (const Case& c : cases) {
+        std::string outcome;
+        try {
+            outcome = unpack(kKey, seal(kKey, c.plaintext));
+        } catch (const std::runtime_error& error) {
+            outcome = std::string("error: ") + error.what();
+        }
+        if (c.outcome.starts_with("error: ")) {
+            EXPECT_NE(outcome.find(c.outcome.substr(7)), std::string::npos) << c.name << ": " << outcome;
+            EXPECT_TRUE(outcome.starts_with("error: ")) << c.name;
+        } else {
+            EXPECT_EQ(outcome, c.outcome) << c.name;
+        }
+    }
+    EXPECT_THROW(pack(kKey, "\"\xff\""), std::invalid_argument);
+    EXPECT_NO_THROW(pack(kKey, "\"\\ud800\""));
+}
+
 }  // namespace
 }  // namespace orvanta::kzv

@@ -86,7 +86,7 @@ TEST(GeneratedContext, CarriesTheConfiguration) {
     EXPECT_FALSE(main.max_inner_size.has_value());
     EXPECT_FALSE(main.theme.has_value());
     EXPECT_FALSE(main.center);
-    EXPECT_FALSE(context.settings.security.content_security_policy.has_value());
+    EXPECT_EQ(context.settings.security.content_security_policy, std::string(kContentSecurityPolicy));
     EXPECT_EQ(context.package_details.version.minor, 1u);
     EXPECT_EQ(context.package_details.description, "Dravo Vorel \u2014 Offline-First Interactive Syntax & I'rab Sandbox");
     EXPECT_TRUE(context.default_window_icon.has_value());

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -124,12 +129,22 @@ TEST(UserStateCommands, UnresolvableFolderIsReported) {
 TEST(UserStateCommands, FailedWriteLeavesTheOldFileIntact) {
     TemporaryFolder home;
     ASSERT_TRUE(save(home.path(), "{\"theme\":\"obsidian\"}").resolved);
-    // A folder in the way of the temporary file makes the write fail before the rename.
-    std::filesystem::create_directories(state_path(home.path()).string() + ".tmp");
+    // A file-size limit makes the write fail half way, before the rename, whoever runs the test.
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_limit;
+    small.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &small);
     const Answer failed = save(home.path(), "{\"theme\":\"parchment\"}");
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    signal(SIGXFSZ, old_handler);
     ASSERT_TRUE(failed.rejected.has_value());
-    EXPECT_TRUE(failed.rejected->get<std::string>().starts_with("Failed to write state file: "));
+    EXPECT_EQ(failed.rejected->get<std::string>(), "Failed to write state file: File too large");
     EXPECT_EQ(read_text(state_path(home.path())), "{\"theme\":\"obsidian\"}");
+    for (const auto& entry : std::filesystem::directory_iterator(home.path() / kIdentifier)) {
+        EXPECT_EQ(entry.path().filename(), "vorel_user_state.json") << "left behind: " << entry.path();
+    }
 }
 
 TEST(UserStateCommands, UnreadableOldStateIsKeptAsideBeforeSaving) {
@@ -171,6 +186,332 @@ TEST(Utf8Validation, AcceptsWellFormedAndRejectsMalformedSequences) {
         {"\xe2\x82", false},     {"\x80", false},
     };
     for (const auto& [text, valid] : cases) EXPECT_EQ(is_valid_utf8(text), valid) << text;
+}
+
+
+// ---- damaged, odd and guarded state files ------------------------------------------------
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kUnprivileged = 65534;
+
+fs::path app_folder(const fs::path& home) { return home / kIdentifier; }
+
+std::vector<fs::path> kept_aside(const fs::path& home) {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(app_folder(home))) {
+        if (entry.path().filename().string().starts_with("vorel_user_state.corrupt-")) copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+nlohmann::json answer_to_json(const Answer& answer) {
+    nlohmann::json out{{"handled", answer.handled}};
+    if (answer.resolved) out["resolved"] = *answer.resolved;
+    if (answer.rejected) out["rejected"] = *answer.rejected;
+    return out;
+}
+
+// Permissions stop nobody who runs as root; then the call runs in a child that gave up its
+// privileges, on a home handed over to that user. Anyone else makes the call as they are.
+Answer call_unprivileged(const fs::path& home, const std::string& command, InvokeArguments arguments,
+                         const fs::path& keep_root_owned = {}) {
+    if (geteuid() != 0) return call(home, command, std::move(arguments));
+    ::lchown(home.c_str(), kUnprivileged, kUnprivileged);
+    for (const auto& entry : fs::recursive_directory_iterator(home)) {
+        if (entry.path() != keep_root_owned) ::lchown(entry.path().c_str(), kUnprivileged, kUnprivileged);
+    }
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipe_ends[0]);
+        if (setgid(kUnprivileged) != 0 || setuid(kUnprivileged) != 0) _exit(3);
+        const std::string text = answer_to_json(call(home, command, std::move(arguments))).dump();
+        if (write(pipe_ends[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(4);
+        _exit(0);
+    }
+    close(pipe_ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
+    Answer answer;
+    if (!reply.is_object()) return answer;
+    answer.handled = reply.value("handled", false);
+    if (reply.contains("resolved")) answer.resolved = reply["resolved"];
+    if (reply.contains("rejected")) answer.rejected = reply["rejected"];
+    return answer;
+}
+
+std::string deep_array(size_t depth, bool closed) {
+    return std::string(depth, '[') + (closed ? std::string(depth, ']') : std::string());
+}
+
+// A sparse file just over the size a state file may have; nothing is written to disk.
+void write_oversized(const fs::path& file) {
+    write_text(file, "{");
+    fs::resize_file(file, 64 * 1024 * 1024 + 1);
+}
+
+mode_t mode_of(const fs::path& file) {
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+std::string text_of(const Answer& answer) {
+    if (answer.resolved) return answer.resolved->is_string() ? answer.resolved->get<std::string>() : answer.resolved->dump();
+    return "rejected: " + (answer.rejected ? answer.rejected->dump() : std::string("nothing"));
+}
+
+const std::string kNewState = "{\"theme\":\"parchment\",\"bookmarkedIds\":[\"q1-1\"]}";
+
+TEST(StateFileContent, WhatThePageCouldNotRestoreIsKeptAsideOnceBeforeItIsReplaced) {
+    struct Case {
+        const char* name;
+        std::string old_text;
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {"an object after a byte-order mark", "\xEF\xBB\xBF{\"theme\":\"obsidian\"}", false},
+        {"a lone surrogate escape, as the page writes it", "{\"note\":\"\\ud800\"}", false},
+        {"a 100,000-deep array in an unknown field", "{\"deep\":" + deep_array(100000, true) + "}", false},
+        {"a number too large for a double", "{\"n\":1e400}", false},
+        {"blank text", " \n\t", false},
+        {"an empty file", "", false},
+        {"an array", "[1,2]", true},
+        {"a number", "42", true},
+        {"null", "null", true},
+        {"a string", "\"obsidian\"", true},
+        {"NaN", "{\"a\":NaN}", true},
+        {"a trailing comma", "{\"a\":1,}", true},
+        {"a deep array left open", "{\"deep\":" + deep_array(100000, false), true},
+        {"broken JSON", "{\"theme\":", true},
+        {"text that is not UTF-8", "{\"a\":\"\xff\xfe\"}", true},
+        {"an array after a byte-order mark", "\xEF\xBB\xBF[1]", true},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder home;
+        fs::create_directories(app_folder(home.path()));
+        write_text(state_path(home.path()), c.old_text);
+        ASSERT_TRUE(save(home.path(), kNewState).resolved) << c.name;
+        // The page saves again and again; what it wrote itself is never copied.
+        ASSERT_TRUE(save(home.path(), kNewState).resolved) << c.name;
+        EXPECT_EQ(read_text(state_path(home.path())), kNewState) << c.name;
+        const auto copies = kept_aside(home.path());
+        ASSERT_EQ(copies.size(), c.kept ? 1u : 0u) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(read_text(copies.front()), c.old_text) << c.name;
+            EXPECT_EQ(copies.front().extension(), ".json") << c.name;
+        }
+    }
+}
+
+TEST(StateFileContent, TheSameDamagedBytesAreKeptOnlyOnce) {
+    TemporaryFolder home;
+    fs::create_directories(app_folder(home.path()));
+    for (const char* damaged : {"{\"a\":NaN}", "{\"a\":NaN}", "[\"other\"]", "{\"a\":NaN}"}) {
+        write_text(state_path(home.path()), damaged);
+        ASSERT_TRUE(save(home.path(), kNewState).resolved) << damaged;
+    }
+    EXPECT_EQ(kept_aside(home.path()).size(), 2u);
+}
+
+TEST(StateFileContent, ThePageCanAskToKeepAFileItDidNotTakeWhole) {
+    TemporaryFolder home;
+    fs::create_directories(app_folder(home.path()));
+    const std::string partly_taken = "{\"bookmarkedIds\":[\"q1-1\",7],\"theme\":\"obsidian\"}";
+    write_text(state_path(home.path()), partly_taken);
+    const auto save_asking = [&] {
+        return call(home.path(), "save_user_state", nlohmann::json{{"payload", kNewState}, {"keepPreviousAside", true}});
+    };
+    ASSERT_TRUE(save_asking().resolved);
+    ASSERT_EQ(kept_aside(home.path()).size(), 1u);
+    EXPECT_EQ(read_text(kept_aside(home.path()).front()), partly_taken);
+    // Asking again over the file the host itself just wrote keeps nothing more.
+    ASSERT_TRUE(save_asking().resolved);
+    EXPECT_EQ(kept_aside(home.path()).size(), 1u);
+    // Without the request, a file the page restores is simply replaced.
+    write_text(state_path(home.path()), "{\"theme\":\"obsidian\"}");
+    ASSERT_TRUE(save(home.path(), kNewState).resolved);
+    EXPECT_EQ(kept_aside(home.path()).size(), 1u);
+}
+
+TEST(StateFileReading, OnlyARegularFileOfSaneSizeIsReadAndNeverWithBlocking) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> arrange;
+        std::string answer;  // the text, or "rejected: " and the rejection
+        bool unprivileged = false;
+    };
+    const std::vector<Case> cases{
+        {"an object after a byte-order mark", [](const auto& file) { write_text(file, "\xEF\xBB\xBF{\"theme\":\"obsidian\"}"); },
+         "{\"theme\":\"obsidian\"}"},
+        {"a byte-order mark alone", [](const auto& file) { write_text(file, "\xEF\xBB\xBF"); }, ""},
+        {"a FIFO", [](const auto& file) { ::mkfifo(file.c_str(), 0644); },
+         "rejected: \"Failed to read state file: not a regular file\""},
+        {"a link to /dev/zero", [](const auto& file) { fs::create_symlink("/dev/zero", file); },
+         "rejected: \"Failed to read state file: not a regular file\""},
+        {"a link to a regular file",
+         [](const auto& file) {
+             write_text(file.parent_path() / "elsewhere.json", "{\"theme\":\"obsidian\"}");
+             fs::create_symlink("elsewhere.json", file);
+         },
+         "{\"theme\":\"obsidian\"}"},
+        {"a dangling link", [](const auto& file) { fs::create_symlink("missing.json", file); }, "{}"},
+        {"a file over 64 MiB", write_oversized, "rejected: \"Failed to read state file: larger than 64 MiB\""},
+        {"a file the user may not read",
+         [](const auto& file) {
+             write_text(file, "{\"theme\":\"obsidian\"}");
+             fs::permissions(file, fs::perms::none);
+         },
+         "rejected: \"Failed to read state file: Permission denied\"", true},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder home;
+        fs::create_directories(app_folder(home.path()));
+        c.arrange(state_path(home.path()));
+        const Answer answer = c.unprivileged ? call_unprivileged(home.path(), "load_user_state", nlohmann::json::object())
+                                             : load(home.path());
+        EXPECT_EQ(text_of(answer), c.answer) << c.name;
+    }
+}
+
+TEST(StateFileWriting, OddThingsAtThePathAreKeptOrRefusedNeverDestroyed) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> arrange;
+        std::string rejection;  // empty: the save succeeds
+        size_t kept;
+        std::function<void(const fs::path& file)> check = [](const auto&) {};
+        bool unprivileged = false;
+    };
+    const std::vector<Case> cases{
+        {"a file the user may not read",
+         [](const auto& file) {
+             write_text(file, "{\"theme\":\"obsidian\"}");
+             fs::permissions(file, fs::perms::none);
+         },
+         "", 1, [](const auto&) {}, true},
+        {"a file over 64 MiB", write_oversized, "", 1,
+         [](const auto& file) {
+             const auto copies = kept_aside(file.parent_path().parent_path());
+             ASSERT_EQ(copies.size(), 1u);
+             EXPECT_EQ(fs::file_size(copies.front()), 64u * 1024 * 1024 + 1);
+         }},
+        {"a FIFO", [](const auto& file) { ::mkfifo(file.c_str(), 0644); }, "Failed to write state file: not a regular file", 0,
+         [](const auto& file) { EXPECT_TRUE(fs::is_fifo(file)); }},
+        {"a link to a FIFO",
+         [](const auto& file) {
+             ::mkfifo((file.parent_path() / "pipe").c_str(), 0644);
+             fs::create_symlink("pipe", file);
+         },
+         "Failed to write state file: not a regular file", 0,
+         [](const auto& file) { EXPECT_TRUE(fs::is_fifo(file.parent_path() / "pipe")); }},
+        {"a directory", [](const auto& file) { fs::create_directories(file / "inside"); },
+         "Failed to write state file: Is a directory", 0,
+         [](const auto& file) { EXPECT_TRUE(fs::exists(file / "inside")); }},
+        {"a folder the user may not write",
+         [](const auto& file) {
+             write_text(file, "{\"theme\":\"obsidian\"}");
+             fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         "Failed to write state file: Permission denied", 0,
+         [](const auto& file) {
+             fs::permissions(file.parent_path(), fs::perms::owner_all);
+             EXPECT_EQ(read_text(file), "{\"theme\":\"obsidian\"}");
+         },
+         true},
+        {"a stale temporary directory", [](const auto& file) { fs::create_directories(file.string() + ".tmp"); }, "", 0,
+         [](const auto& file) { EXPECT_FALSE(fs::exists(file.string() + ".tmp")); }},
+        {"a stale temporary file", [](const auto& file) { write_text(file.string() + ".tmp", "{\"half"); }, "", 0,
+         [](const auto& file) { EXPECT_FALSE(fs::exists(file.string() + ".tmp")); }},
+        {"a temporary directory with something in it",
+         [](const auto& file) {
+             fs::create_directories(file.string() + ".tmp");
+             write_text(file.string() + ".tmp/note.txt", "mine");
+         },
+         "", 0, [](const auto& file) { EXPECT_EQ(read_text(file.string() + ".tmp/note.txt"), "mine"); }},
+        {"a temporary name linked to another file",
+         [](const auto& file) {
+             write_text(file.parent_path() / "other.txt", "untouched");
+             fs::create_symlink("other.txt", file.string() + ".tmp");
+         },
+         "", 0, [](const auto& file) { EXPECT_EQ(read_text(file.parent_path() / "other.txt"), "untouched"); }},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder home;
+        fs::create_directories(app_folder(home.path()));
+        const fs::path file = state_path(home.path());
+        c.arrange(file);
+        const nlohmann::json arguments{{"payload", kNewState}};
+        const Answer answer = c.unprivileged ? call_unprivileged(home.path(), "save_user_state", arguments)
+                                             : save(home.path(), kNewState);
+        if (c.rejection.empty()) {
+            EXPECT_EQ(text_of(answer), "null") << c.name;
+            EXPECT_EQ(read_text(file), kNewState) << c.name;
+        } else {
+            EXPECT_EQ(text_of(answer), "rejected: " + nlohmann::json(c.rejection).dump()) << c.name;
+        }
+        fs::permissions(app_folder(home.path()), fs::perms::owner_all);
+        EXPECT_EQ(kept_aside(home.path()).size(), c.kept) << c.name;
+        c.check(file);
+    }
+}
+
+TEST(StateFileWriting, KeepsTheLinkAndTheModeOfTheFileItReplaces) {
+    struct Case {
+        const char* name;
+        bool linked;
+        bool target_exists;
+        fs::perms mode;
+    };
+    const std::vector<Case> cases{
+        {"a read-only file", false, true, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+        {"a private file", false, true, fs::perms::owner_read | fs::perms::owner_write},
+        {"a link to a read-only file in another folder", true, true, fs::perms::owner_read},
+        {"a dangling link", true, false, fs::perms::none},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder home;
+        fs::create_directories(app_folder(home.path()));
+        const fs::path elsewhere = home.path() / "synced" / "state.json";
+        fs::create_directories(elsewhere.parent_path());
+        const fs::path target = c.linked ? elsewhere : state_path(home.path());
+        if (c.linked) fs::create_symlink(elsewhere, state_path(home.path()));
+        if (c.target_exists) {
+            write_text(target, "{\"theme\":\"obsidian\"}");
+            fs::permissions(target, c.mode);
+        }
+        ASSERT_EQ(text_of(save(home.path(), kNewState)), "null") << c.name;
+        EXPECT_EQ(fs::is_symlink(state_path(home.path())), c.linked) << c.name;
+        EXPECT_EQ(read_text(target), kNewState) << c.name;
+        if (c.target_exists) {
+            EXPECT_EQ(mode_of(target), static_cast<mode_t>(c.mode)) << c.name;
+        }
+        EXPECT_EQ(text_of(load(home.path())), kNewState) << c.name;
+        EXPECT_TRUE(kept_aside(home.path()).empty()) << c.name;
+    }
+}
+
+TEST(StateFileWriting, WhenTheOldFileCanBeNeitherLinkedNorCopiedTheSaveIsRefused) {
+    // Only root can leave a file of another owner in the user's folder; as anyone else this cannot be arranged.
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to hand the file to another owner";
+    TemporaryFolder home;
+    fs::create_directories(app_folder(home.path()));
+    const fs::path file = state_path(home.path());
+    write_text(file, "{\"theme\":\"obsidian\"}");
+    fs::permissions(file, fs::perms::none);
+    const Answer answer =
+        call_unprivileged(home.path(), "save_user_state", nlohmann::json{{"payload", kNewState}}, file);
+    EXPECT_EQ(text_of(answer),
+              "rejected: \"Failed to write state file: could not keep the previous state file aside: Permission denied\"");
+    EXPECT_EQ(read_text(file), "{\"theme\":\"obsidian\"}");
+    EXPECT_TRUE(kept_aside(home.path()).empty());
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ describe("the sentence workspace in Chromium", () => {
     ["Jamak Mudzakkar Salim", "إِنَّ (Taukid)", ["إِنَّ", "الْمُسْلِمِينَ", "صَادِقُونَ"], ["الْمُسْلِمُونَ → الْمُسْلِمِينَ"], "Sesungguhnya orang-orang Muslim itu jujur."],
     ["Asma'ul Khamsah", "كَانَ (Madi Naqish)", ["كَانَ", "أَبُوكَ", "ذَا عِلْمٍ"], ["ذُو عِلْمٍ → ذَا عِلْمٍ"], "Dahulu ayahmu adalah pemilik ilmu."],
     ["Jamak Mu'annats Salim", "ظَنَنْتُ (Zhanna)", ["ظَنَنْتُ", "الطَّالِبَاتِ", "مُجْتَهِدَاتٍ"], ["الطَّالِبَاتُ → الطَّالِبَاتِ", "مُجْتَهِدَاتٌ → مُجْتَهِدَاتٍ"], "Aku mengira para siswi itu bersungguh-sungguh."],
-    ["Fi'il Mudhari' Mu'tal & Af'alul Khamsah", "لَمْ (Jazm Mudhari’)", ["لَمْ", "يَدْعُ", "الْمُؤْمِنُ", "رَبَّهُ"], ["يَدْعُو → يَدْعُ"], "Dahulu orang mukmin itu tidak berdoa kepada Rabb-nya."],
+    ["Fi'il Mudhari' Mu'tal & Af'alul Khamsah", "لَمْ (Jazm Mudhari’)", ["لَمْ", "يَدْعُ", "الْمُؤْمِنُ", "رَبَّهُ"], ["يَدْعُو → يَدْعُ"], "Orang mukmin itu tidak berdoa kepada Rabb-nya."],
     ["Af'alul Khamsah", "لَنْ (Nashab Mudhari’)", ["لَنْ", "يَحْفَظُوا", "الْعَهْدَ"], ["يَحْفَظُونَ → يَحْفَظُوا"], "Mereka tidak akan menjaga janji itu."],
     ["Mamnu' minash Sharf & Maqshur", "فِي (Harf Jar)", ["فِي", "مَسَاجِدَ", "وَاسِعَةٍ"], ["مَسَاجِدُ → مَسَاجِدَ", "وَاسِعَةٌ → وَاسِعَةٍ"], "Di dalam masjid-masjid yang luas."],
   ])("rewrites %s under %s in the sandbox", async (presetTitle, modifierLabel, words, pills, translation) => {

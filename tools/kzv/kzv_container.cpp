@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "host/json_text.h"
 
 namespace orvanta::kzv {
 namespace {
@@ -43,10 +43,11 @@ Key parse_key_hex(std::string_view text) {
     return key;
 }
 
-std::vector<uint8_t> gzip(std::string_view bytes) {
+std::vector<uint8_t> gzip(std::string_view bytes, int level) {
+    if (level < 1 || level > 9) throw std::invalid_argument("the gzip level must be 1 to 9");
     z_stream stream{};
     // 15 + 16: a gzip header and trailer around the deflate stream.
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, level, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::runtime_error("cannot start gzip compression");
     }
     std::vector<uint8_t> out(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 32);
@@ -77,15 +78,31 @@ std::string gunzip(const std::vector<uint8_t>& bytes) {
         out.append(block, sizeof block - stream.avail_out);
         if (result == Z_BUF_ERROR && stream.avail_in == 0) break;
     }
+    const bool second_member = stream.avail_in >= 2 && stream.next_in[0] == 0x1f && stream.next_in[1] == 0x8b;
+    const bool extra_bytes = stream.avail_in > 0;
     inflateEnd(&stream);
     if (result != Z_STREAM_END) throw std::runtime_error("the plaintext is not a complete gzip stream");
+    // The page's decompressor refuses anything after the first member, so the tool does too.
+    if (second_member) throw std::runtime_error("a second gzip member follows the first");
+    if (extra_bytes) throw std::runtime_error("extra bytes follow the gzip stream");
     return out;
 }
 
-std::vector<uint8_t> pack(const Key& key, std::string_view json_text) {
-    if (!nlohmann::json::accept(json_text)) throw std::invalid_argument("the input is not JSON");
-    const std::vector<uint8_t> plaintext = gzip(json_text);
+std::string checked_json_text(std::string text) {
+    if (!is_valid_utf8(text)) throw std::runtime_error("the JSON text is not valid UTF-8");
+    // The page's decoder drops one byte-order mark before parsing.
+    if (without_byte_order_mark(text).size() != text.size()) text.erase(0, 3);
+    if (const JsonTextCheck check = check_json_text(text); !check.valid) throw std::runtime_error("not JSON: " + check.error);
+    return text;
+}
 
+std::vector<uint8_t> pack(const Key& key, std::string_view json_text, int level) {
+    if (!is_valid_utf8(json_text)) throw std::invalid_argument("the input is not valid UTF-8");
+    if (!check_json_text(without_byte_order_mark(json_text)).valid) throw std::invalid_argument("the input is not JSON");
+    return seal(key, gzip(json_text, level));
+}
+
+std::vector<uint8_t> seal(const Key& key, const std::vector<uint8_t>& plaintext) {
     std::vector<uint8_t> file(kMagic.begin(), kMagic.end());
     uint8_t iv[kIvSize];
     if (RAND_bytes(iv, sizeof iv) != 1) throw std::runtime_error("no random bytes for the IV");
@@ -126,7 +143,7 @@ std::string unpack(const Key& key, const std::vector<uint8_t>& file) {
         throw std::runtime_error("decryption failed: wrong key or damaged file");
     }
     plaintext.resize(static_cast<size_t>(length + final_length));
-    return gunzip(plaintext);
+    return checked_json_text(gunzip(plaintext));
 }
 
 }  // namespace orvanta::kzv

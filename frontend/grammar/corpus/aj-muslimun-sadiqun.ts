@@ -23,7 +23,7 @@ export const ajMuslimunSadiqun: CorpusSentence = {
       relation_label: "'Amil nasikh yang menashabkan isim dan merafa'kan khabar",
       reason: "Harf musyabbah bil fi'il mabni 'alal fath, tidak memiliki mahal i'rab.",
       matan_ref: "Al-Ajurrumiyyah — Bab Inna wa Akhawatuha",
-      matan_quote: "فَأَمَّا إِنَّ وَأَخَوَاتُهَا فَإِنَّهَا تَنْصِبُ الاِسْمَ وَتَرْفَعُ الْخَبَرَ",
+      matan_quote: "وَأَمَّا إِنَّ وَأَخَوَاتُهَا فَإِنَّهَا تَنْصِبُ الِاسْمَ وَتَرْفَعُ الْخَبَرَ",
       badges: [],
     }),
     makeCorpusToken(2, "الْمُسْلِمِينَ", "س-ل-م", "الْمُفْعِلِينَ", "orang-orang Muslim", "ism", "jamak_mudzakkar_salim", "murab", {

@@ -1,4 +1,5 @@
 import { BookOpen, Library, Search, Table } from "lucide-react";
+import { FilterChipRow } from "../../frame/FilterChipRow";
 import { useMemo, useState } from "react";
 import type { LibrarySubTab } from "../../frame/appModes";
 import { chaptersOfBook } from "../bookChapters";
@@ -49,23 +50,18 @@ export function KitabSidebar({ selectedBookId, subTab, onSelectChapter, onSelect
           <input
             className="search-input"
             type="text"
+            dir="auto"
             placeholder="Cari nama kitab atau pengarang..."
             value={query}
             onChange={(event) => setQuery(event.target.value)}
           />
         </div>
-        <div className="filter-chips">
-          {kitabLevelChips.map((chip) => (
-            <button
-              key={chip.value}
-              type="button"
-              className={chip.value === level ? "filter-chip active" : "filter-chip"}
-              onClick={() => setLevel(chip.value)}
-            >
-              {chip.label}
-            </button>
-          ))}
-        </div>
+        <FilterChipRow
+          chips={kitabLevelChips.map((chip) => chip.value)}
+          active={level}
+          onSelect={setLevel}
+          labelOf={(value) => kitabLevelChips.find((chip) => chip.value === value)?.label ?? value}
+        />
         <div className="kitab-shortcuts">
           <button
             type="button"

@@ -1,6 +1,7 @@
 // The Linux backend of the window shell: GTK 3 windows with a WebKitGTK web view.
 
 #include <gtk/gtk.h>
+#include <sys/random.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "../../navigation_policy.h"
 #include "../../page_call_dispatch.h"
 #include "../window_shell.h"
+#include "compositing_probe.h"
 
 namespace orvanta {
 namespace {
@@ -25,19 +27,41 @@ bool automation_requested() {
     return value != nullptr && (std::strcmp(value, "1") == 0 || std::strcmp(value, "true") == 0);
 }
 
-// Put on the page before any of its own scripts run; answers arrive as {ok, value} or {ok, error}
-// so a rejection reaches the page as the plain error text.
-std::string bridge_script() {
+// A fresh secret per run that only the bridge in the app's top frame holds. The message channel
+// exists in every frame, and the shell cannot tell which frame posted a message, so a call
+// without the key (from a frame the page made, say) never reaches a command.
+std::string new_bridge_key() {
+    unsigned char bytes[16];
+    size_t filled = 0;
+    while (filled < sizeof bytes) {
+        const ssize_t n = getrandom(bytes + filled, sizeof bytes - filled, 0);
+        if (n > 0) filled += static_cast<size_t>(n);
+    }
+    std::string key;
+    for (const unsigned char byte : bytes) {
+        constexpr const char* digits = "0123456789abcdef";
+        key += digits[byte >> 4];
+        key += digits[byte & 15];
+    }
+    return key;
+}
+
+// Put on the app's top frame before any of its own scripts run; answers arrive as {ok, value} or
+// {ok, error} so a rejection reaches the page as the plain error text. The channel's post is taken
+// at that moment, so nothing a script changes later sees the key.
+std::string bridge_script(const std::string& key) {
     return std::string(R"JS((() => {
   const handlers = window.webkit && window.webkit.messageHandlers;
   const channel = handlers && handlers.)JS") + kMessageChannel + R"JS(;
-  if (!channel) return;
+  if (!channel || window.top !== window) return;
+  const post = channel.postMessage.bind(channel);
+  const key = ")JS" + key + R"JS(";
   const invoke = (cmd, args = {}, options) => {
     void options;
     const message = args instanceof ArrayBuffer || ArrayBuffer.isView(args)
-      ? { cmd, raw: Array.from(new Uint8Array(args.buffer || args, args.byteOffset || 0, args.byteLength)) }
-      : { cmd, args };
-    return channel.postMessage(message).then((reply) => (reply.ok ? reply.value : Promise.reject(reply.error)));
+      ? { cmd, key, raw: Array.from(new Uint8Array(args.buffer || args, args.byteOffset || 0, args.byteLength)) }
+      : { cmd, key, args };
+    return post(message).then((reply) => (reply.ok ? reply.value : Promise.reject(reply.error)));
   };
   Object.defineProperty(window, ")JS" + kBridgeProperty + R"JS(", {
     value: Object.freeze({ invoke }),
@@ -57,6 +81,7 @@ public:
     std::optional<std::string> build(const GeneratedContext& context, CommandHandler handler) override {
         context_ = &context;
         handler_ = handler;
+        compositing_ = start_compositing_decision();
         GError* error = nullptr;
         if (!gtk_init_with_args(nullptr, nullptr, nullptr, nullptr, nullptr, &error)) {
             std::string message = error != nullptr ? error->message : "cannot open display";
@@ -79,11 +104,12 @@ public:
         g_object_unref(data_manager);
 
         webkit_web_context_register_uri_scheme(web_context_, std::string(kAppScheme).c_str(), serve_asset,
-                                               const_cast<AssetProvider*>(&context.asset_provider), nullptr);
+                                               const_cast<GeneratedContext*>(&context), nullptr);
         WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context_);
         webkit_security_manager_register_uri_scheme_as_secure(security, std::string(kAppScheme).c_str());
         webkit_security_manager_register_uri_scheme_as_cors_enabled(security, std::string(kAppScheme).c_str());
 
+        bridge_key_ = new_bridge_key();
         automation_ = automation_requested();
         if (automation_) {
             webkit_web_context_set_automation_allowed(web_context_, TRUE);
@@ -142,10 +168,11 @@ private:
 
         WebKitUserContentManager* content = webkit_user_content_manager_new();
         const char* app_pages[] = {"orvanta://localhost/*", nullptr};
-        WebKitUserScript* bridge = webkit_user_script_new(bridge_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WebKitUserScript* bridge = webkit_user_script_new(bridge_script(bridge_key_).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, app_pages, nullptr);
         webkit_user_content_manager_add_script(content, bridge);
         webkit_user_script_unref(bridge);
+        mark_pages_without_backdrop_blur(content, compositing_.get(), app_pages);
         webkit_user_content_manager_register_script_message_handler_with_reply(content, kMessageChannel, nullptr);
 
         GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
@@ -168,6 +195,7 @@ private:
         webkit_settings_set_enable_javascript(web_settings, !settings.javascript_disabled);
         webkit_settings_set_javascript_can_open_windows_automatically(web_settings, FALSE);
         if (settings.user_agent) webkit_settings_set_user_agent(web_settings, settings.user_agent->c_str());
+        apply_compositing(web_settings, compositing_.get());
 
         gtk_container_add(GTK_CONTAINER(window), view);
         if (main_view_ == nullptr) main_view_ = WEBKIT_WEB_VIEW(view);
@@ -217,8 +245,9 @@ private:
     }
 
     static void serve_asset(WebKitURISchemeRequest* request, gpointer data) {
-        const auto* provider = static_cast<const AssetProvider*>(data);
-        AssetResponse answer = answer_asset_request(*provider, webkit_uri_scheme_request_get_uri(request));
+        const auto* context = static_cast<const GeneratedContext*>(data);
+        AssetResponse answer = answer_asset_request(context->asset_provider, webkit_uri_scheme_request_get_uri(request),
+                                                    context->settings.security.content_security_policy);
         const gsize length = answer.body.size();
         GBytes* bytes = g_bytes_new(answer.body.data(), length);
         GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
@@ -236,43 +265,134 @@ private:
         g_object_unref(response);
     }
 
+    // A text property as UTF-8. nullopt when it is missing or no text; `ill_formed` is set when the
+    // text holds a lone surrogate half, which UTF-8 cannot carry (the conversion would cut it short).
+    static std::optional<std::string> text_property(JSCValue* object, const char* name, bool* ill_formed = nullptr) {
+        if (!jsc_value_object_has_property(object, name)) return std::nullopt;
+        JSCValue* value = jsc_value_object_get_property(object, name);
+        std::optional<std::string> text;
+        if (jsc_value_is_string(value)) {
+            if (is_well_formed(value)) {
+                // As bytes, so a NUL inside the text does not cut it short.
+                GBytes* bytes = jsc_value_to_string_as_bytes(value);
+                gsize length = 0;
+                const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &length));
+                text.emplace(data != nullptr ? data : "", length);
+                g_bytes_unref(bytes);
+            } else if (ill_formed != nullptr) {
+                *ill_formed = true;
+            }
+        }
+        g_object_unref(value);
+        return text;
+    }
+
+    static bool is_well_formed(JSCValue* text) {
+        JSCValue* check = jsc_context_evaluate(jsc_value_get_context(text), "(text) => text.isWellFormed()", -1);
+        JSCValue* verdict = jsc_value_function_call(check, JSC_TYPE_VALUE, text, G_TYPE_NONE);
+        const bool well_formed = verdict != nullptr && jsc_value_to_boolean(verdict);
+        if (verdict != nullptr) g_object_unref(verdict);
+        g_object_unref(check);
+        return well_formed;
+    }
+
+    static nlohmann::json json_of(JSCValue* value) {
+        gchar* text = jsc_value_to_json(value, 0);
+        nlohmann::json parsed = nlohmann::json::parse(text != nullptr ? text : "null", nullptr, false);
+        g_free(text);
+        return parsed;
+    }
+
+    // The call's arguments as JSON. Text values are taken over as they are: escaping a large
+    // state into JSON text and parsing it back took most of the time of a save.
+    static nlohmann::json arguments_of(JSCValue* message, bool* ill_formed) {
+        if (!jsc_value_object_has_property(message, "args")) return nlohmann::json::object();
+        JSCValue* args = jsc_value_object_get_property(message, "args");
+        nlohmann::json result;
+        if (jsc_value_is_object(args) && !jsc_value_is_array(args) && !jsc_value_is_function(args)) {
+            result = nlohmann::json::object();
+            gchar** names = jsc_value_object_enumerate_properties(args);
+            for (gchar** name = names; name != nullptr && *name != nullptr; ++name) {
+                if (auto text = text_property(args, *name, ill_formed)) {
+                    result[*name] = std::move(*text);
+                    continue;
+                }
+                if (*ill_formed) break;
+                JSCValue* value = jsc_value_object_get_property(args, *name);
+                if (!jsc_value_is_undefined(value)) result[*name] = json_of(value);
+                g_object_unref(value);
+            }
+            g_strfreev(names);
+        } else {
+            result = json_of(args);
+        }
+        g_object_unref(args);
+        return result;
+    }
+
+    static JSCValue* js_value_of(JSCContext* js, const nlohmann::json& value) {
+        if (value.is_string()) {
+            const std::string& text = value.get_ref<const std::string&>();
+            GBytes* bytes = g_bytes_new(text.data(), text.size());
+            JSCValue* string = jsc_value_new_string_from_bytes(js, bytes);
+            g_bytes_unref(bytes);
+            return string;
+        }
+        const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return jsc_value_new_from_json(js, text.c_str());
+    }
+
     static gboolean on_page_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                                  gpointer view_pointer) {
         WebKitWebView* view = WEBKIT_WEB_VIEW(view_pointer);
         auto* window = static_cast<WindowRecord*>(g_object_get_data(G_OBJECT(view), "orvanta-window"));
         JSCContext* js = jsc_value_get_context(message);
         auto send = [reply, js](bool ok, const nlohmann::json& payload) {
-            const nlohmann::json envelope = ok ? nlohmann::json{{"ok", true}, {"value", payload}}
-                                               : nlohmann::json{{"ok", false}, {"error", payload}};
-            const std::string text = envelope.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            JSCValue* value = jsc_value_new_from_json(js, text.c_str());
-            webkit_script_message_reply_return_value(reply, value);
-            g_object_unref(value);
+            JSCValue* envelope = jsc_value_new_object(js, nullptr, nullptr);
+            JSCValue* flag = jsc_value_new_boolean(js, ok);
+            JSCValue* content = js_value_of(js, payload);
+            jsc_value_object_set_property(envelope, "ok", flag);
+            jsc_value_object_set_property(envelope, ok ? "value" : "error", content);
+            webkit_script_message_reply_return_value(reply, envelope);
+            g_object_unref(content);
+            g_object_unref(flag);
+            g_object_unref(envelope);
         };
 
-        // A page of another origin never reaches the commands, whatever it manages to call.
+        // Only the bridge of the app's own top frame holds the key; the view's address keeps a page
+        // of another origin out even if it learnt it.
         const char* uri = webkit_web_view_get_uri(view);
-        if (window == nullptr || uri == nullptr || !is_app_origin_uri(uri)) {
-            send(false, "calls are accepted only from the application's own pages");
+        const bool is_object = jsc_value_is_object(message);
+        if (window == nullptr || uri == nullptr || !is_app_origin_uri(uri) || !is_object ||
+            text_property(message, "key") != window->shell->bridge_key_) {
+            send(false, "calls are accepted only from the application's own top frame");
             return TRUE;
         }
 
-        gchar* json_text = jsc_value_to_json(message, 0);
-        nlohmann::json call = nlohmann::json::parse(json_text != nullptr ? json_text : "", nullptr, false);
-        g_free(json_text);
-        if (!call.is_object() || !call.contains("cmd") || !call["cmd"].is_string()) {
+        const std::optional<std::string> command = text_property(message, "cmd");
+        if (!command) {
             send(false, "malformed call: a command name is required");
             return TRUE;
         }
 
         PageCall page_call;
-        page_call.record.command = call["cmd"].get<std::string>();
-        if (call.contains("raw") && call["raw"].is_array()) {
+        page_call.record.command = *command;
+        if (jsc_value_object_has_property(message, "raw")) {
+            JSCValue* raw_value = jsc_value_object_get_property(message, "raw");
+            const nlohmann::json bytes = json_of(raw_value);
+            g_object_unref(raw_value);
             std::vector<uint8_t> raw;
-            for (const auto& byte : call["raw"]) raw.push_back(byte.is_number_unsigned() ? byte.get<uint8_t>() : 0);
+            if (bytes.is_array()) {
+                for (const auto& byte : bytes) raw.push_back(byte.is_number_unsigned() ? byte.get<uint8_t>() : 0);
+            }
             page_call.record.arguments = std::move(raw);
         } else {
-            page_call.record.arguments = call.value("args", nlohmann::json::object());
+            bool ill_formed = false;
+            page_call.record.arguments = arguments_of(message, &ill_formed);
+            if (ill_formed) {
+                send(false, "malformed call: an argument holds text with a lone surrogate half, which cannot be stored");
+                return TRUE;
+            }
         }
         page_call.record.app = AppHandle{window->shell->context_->settings.identifier, user_data_home};
         bool answered = false;
@@ -296,8 +416,8 @@ private:
         const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
         const NavigationKind kind =
             type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? NavigationKind::new_window : NavigationKind::in_view;
-        const bool clicked = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-        const NavigationDecision verdict = decide_navigation(uri != nullptr ? uri : "", kind, clicked);
+        const bool gesture = webkit_navigation_action_is_user_gesture(action);
+        const NavigationDecision verdict = decide_navigation(uri != nullptr ? uri : "", kind, gesture);
         if (verdict.open_externally) g_app_info_launch_default_for_uri_async(uri, nullptr, nullptr, nullptr, nullptr);
         if (verdict.load_in_view) {
             webkit_policy_decision_use(decision);
@@ -333,6 +453,8 @@ private:
     CommandHandler handler_ = nullptr;
     WebKitWebContext* web_context_ = nullptr;
     WebKitWebView* main_view_ = nullptr;
+    std::string bridge_key_;
+    std::shared_future<Compositing> compositing_;
     bool automation_ = false;
     int open_windows_ = 0;
 };

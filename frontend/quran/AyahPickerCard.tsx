@@ -1,0 +1,65 @@
+import type { AnalysedAyah } from "./types";
+
+interface AyahPickerCardProps {
+  surahLoading: boolean;
+  shownAyah: AnalysedAyah;
+  filteredAyahs: readonly AnalysedAyah[];
+  previewOpen: boolean;
+  /** The filter box holds more than blanks, which opens the previews too. */
+  filtering: boolean;
+  shownText: (text: string) => string;
+  onTogglePreview: () => void;
+  onChooseAyah: (ayah: AnalysedAyah) => void;
+}
+
+export function AyahPickerCard(props: AyahPickerCardProps) {
+  const { shownAyah, filteredAyahs, shownText, onChooseAyah } = props;
+  const isShown = (ayah: AnalysedAyah) => ayah.id === shownAyah.id;
+  return (
+    <section className="zone-card">
+      <div className="zone-header">
+        <h3 className="zone-title">
+          {props.surahLoading ? "Memuat daftar ayat..." : `Pilih Ayat · ${shownAyah.surahName} (${filteredAyahs.length} ayat)`}
+        </h3>
+        <button type="button" className={props.previewOpen ? "icon-btn active" : "icon-btn"} onClick={props.onTogglePreview}>
+          {props.previewOpen ? "Tutup Pratinjau Ayat" : "Lihat Teks Daftar Ayat"}
+        </button>
+      </div>
+      <div className="quran-ayah-pills">
+        {filteredAyahs.map((ayah) => (
+          <button
+            key={ayah.id}
+            type="button"
+            className={isShown(ayah) ? "quran-ayah-pill active" : "quran-ayah-pill"}
+            onClick={() => onChooseAyah(ayah)}
+          >
+            {ayah.ayahNumber}
+          </button>
+        ))}
+      </div>
+      {(props.previewOpen || props.filtering) && (
+        <div className="quran-preview-list">
+          {filteredAyahs.map((ayah) => (
+            <button
+              key={ayah.id}
+              type="button"
+              className={isShown(ayah) ? "corpus-item active" : "corpus-item"}
+              onClick={() => onChooseAyah(ayah)}
+            >
+              <span className="corpus-item-meta">
+                <span className="pill-badge">
+                  Ayat {ayah.surahNumber}:{ayah.ayahNumber}
+                </span>
+                <span>{ayah.tokens.length} kata</span>
+              </span>
+              <span className="corpus-item-ar arabic-text" dir="rtl">
+                {shownText(ayah.arabicText)}
+              </span>
+              <span className="quran-preview-translation">{ayah.translationDepag}</span>
+            </button>
+          ))}
+        </div>
+      )}
+    </section>
+  );
+}

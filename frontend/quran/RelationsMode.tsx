@@ -1,0 +1,320 @@
+import { GitCompareArrows, Network, Sparkles } from "lucide-react";
+import type { ReactNode } from "react";
+import type { ClusterSearchHit, SurahComparison } from "./similarity/index";
+import { themeQueryPresets } from "./similarity/index";
+import { QuranSearchBox } from "./QuranSearchBox";
+import { SurahRelationGraph } from "./SurahRelationGraph";
+import type { RelatedSurah, SurahIndexEntry, SurahRelationNode } from "./types";
+
+const shownClusterHits = 12;
+const prophetOfStoryPreset = themeQueryPresets[2].query.split(" ")[0];
+
+/** Why the live comparison has nothing to show yet. */
+export type ComparisonWait = { kind: "current"; notice: ReactNode } | { kind: "compare" };
+
+interface RelationsModeProps {
+  currentSurah: number;
+  currentName: string;
+  relationNode: SurahRelationNode | undefined;
+  relationsLoading: boolean;
+  surahList: readonly SurahIndexEntry[];
+  compareSurah: number;
+  clusterQuery: string;
+  clusterHits: readonly ClusterSearchHit[];
+  comparison: SurahComparison | null;
+  comparisonWait: ComparisonWait | null;
+  shownText: (text: string) => string;
+  onSelectCompareSurah: (surah: number) => void;
+  onOpenSurah: (surah: number) => void;
+  onOpenVerse: (surah: number, ayah: number) => void;
+  onClusterQuery: (text: string) => void;
+}
+
+export function RelationsMode(props: RelationsModeProps) {
+  const { relationNode: node, currentSurah } = props;
+  return (
+    <>
+      {node && (
+        <SurahRelationGraph
+          node={node}
+          selectedCompareSurahNum={props.compareSurah}
+          onSelectCompareSurah={props.onSelectCompareSurah}
+          onOpenSurah={props.onOpenSurah}
+        />
+      )}
+      <section className="zone-card">
+        <div className="zone-header quran-wrap">
+          <h3 className="zone-title quran-inline">
+            <Network size={14} aria-hidden="true" />
+            Analisis NLP Surah {currentSurah}. {props.currentName} (TF-IDF Akar Arab, Semantik Depag &amp; Profil Vorel)
+          </h3>
+          <span className="pill-badge">{props.relationsLoading ? "Memuat graf NLP..." : "114 Surah · Offline TF-IDF Cosine"}</span>
+        </div>
+        {node && (
+          <div className="quran-two-boxes">
+            <div className="layer-card">
+              <div className="quran-box-title">AKAR KATA ARAB KHAS (TF-IDF JUDSUR)</div>
+              <div className="filter-chips">
+                {node.topRoots.slice(0, 8).map((root) => (
+                  <button key={root.root} type="button" className="filter-chip" onClick={() => props.onClusterQuery(root.root)}>
+                    <span className="arabic-text quran-root-chip">{root.root}</span> ({root.gloss_id || root.sampleArabic})
+                  </button>
+                ))}
+              </div>
+            </div>
+            <div className="layer-card">
+              <div className="quran-box-title">KATA KUNCI TEMA DEPAG RI (TF-IDF)</div>
+              <div className="filter-chips">
+                {node.topThemes.slice(0, 10).map((theme) => (
+                  <button key={theme.word} type="button" className="filter-chip" onClick={() => props.onClusterQuery(theme.word)}>
+                    #{theme.word} ({theme.count})
+                  </button>
+                ))}
+              </div>
+            </div>
+          </div>
+        )}
+      </section>
+      <ClusterSearchCard {...props} />
+      <section className="zone-card">
+        <h3 className="zone-title quran-inline">
+          <Network size={14} aria-hidden="true" />8 Surah Paling Berelasi dengan QS. {node ? node.surahName : currentSurah}
+        </h3>
+        <div className="quran-related-grid">
+          {(node?.related ?? []).map((entry) => (
+            <RelatedSurahCard key={entry.surahNumber} entry={entry} {...props} />
+          ))}
+        </div>
+      </section>
+      <LiveComparisonCard {...props} />
+    </>
+  );
+}
+
+function ClusterSearchCard(props: RelationsModeProps) {
+  const { clusterQuery, onClusterQuery } = props;
+  return (
+    <section className="zone-card">
+      <div className="zone-header quran-wrap">
+        <h3 className="zone-title quran-inline">
+          <Sparkles size={14} aria-hidden="true" />
+          Pencarian Klaster Tema &amp; Akar Lintas 114 Surah
+        </h3>
+        {clusterQuery !== "" && (
+          <button type="button" className="filter-chip" onClick={() => onClusterQuery("")}>
+            Reset Kueri
+          </button>
+        )}
+      </div>
+      <div className="filter-chips">
+        {themeQueryPresets.map((preset) => (
+          <button
+            key={preset.id}
+            type="button"
+            className={clusterQuery === preset.query ? "filter-chip active" : "filter-chip"}
+            onClick={() => onClusterQuery(preset.query)}
+          >
+            {preset.label}
+          </button>
+        ))}
+      </div>
+      <QuranSearchBox
+        value={clusterQuery}
+        placeholder={`Ketik tema Indonesia (cth: kiamat surga ${prophetOfStoryPreset} sabar) atau akar Arab (cth: ر-ح-م)...`}
+        label="Cari klaster tema atau akar"
+        onChange={onClusterQuery}
+      />
+      {props.clusterHits.length > 0 && (
+        <div className="quran-cluster-grid">
+          {props.clusterHits.slice(0, shownClusterHits).map((hit) => (
+            <button
+              key={hit.node.surahNumber}
+              type="button"
+              className="corpus-item"
+              onClick={() => props.onOpenVerse(hit.node.surahNumber, 1)}
+            >
+              <span className="corpus-item-meta quran-spread">
+                <span className="pill-badge">
+                  {hit.node.surahNumber}. {hit.node.surahName}
+                </span>
+                <span>
+                  Skor <strong className="quran-score">{hit.score}</strong>
+                </span>
+              </span>
+              {hit.matchedThemes.length > 0 && <span>Tema: {hit.matchedThemes.join(", ")}</span>}
+              {hit.matchedRoots.length > 0 && (
+                <span>
+                  Akar: <span className="arabic-text">{hit.matchedRoots.join(" · ")}</span>
+                </span>
+              )}
+            </button>
+          ))}
+        </div>
+      )}
+    </section>
+  );
+}
+
+function RelatedSurahCard({ entry, ...props }: RelationsModeProps & { entry: RelatedSurah }) {
+  const pair = entry.bestPair;
+  return (
+    <div className="layer-card quran-blue-rule">
+      <div className="quran-spread">
+        <div>
+          <div className="quran-card-title">
+            {entry.surahNumber}. {entry.surahName} <span className="arabic-text">({entry.surahArabic})</span>
+          </div>
+          <div className="quran-muted">
+            {entry.arti} · {entry.jumlahAyat} ayat · {entry.tempatTurun}
+          </div>
+        </div>
+        <span className="quran-similarity-pill">{entry.overallPct}% Mirip</span>
+      </div>
+      <div className="kv-grid quran-three-boxes">
+        <div className="kv-box">
+          <div className="kv-label">Akar Arab</div>
+          <div className="kv-value">{entry.rootPct}%</div>
+        </div>
+        <div className="kv-box">
+          <div className="kv-label">Tema Depag</div>
+          <div className="kv-value">{entry.themePct}%</div>
+        </div>
+        <div className="kv-box">
+          <div className="kv-label">Struktur Vorel</div>
+          <div className="kv-value">{entry.vorelPct}%</div>
+        </div>
+      </div>
+      {entry.sharedRoots.length > 0 && (
+        <p className="quran-paragraph">
+          <strong>Akar Bersama:</strong> {entry.sharedRoots.map((shared) => `${shared.root} (${shared.sampleArabic})`).join(" · ")}
+        </p>
+      )}
+      {entry.sharedThemes.length > 0 && (
+        <p className="quran-paragraph">
+          <strong>Tema Bersama:</strong> {entry.sharedThemes.join(", ")}
+        </p>
+      )}
+      {pair && (
+        <div className="quran-pair-box">
+          <div className="quran-box-title">
+            Ayat Paling Senada: QS. {props.currentSurah}:{pair.ayahA} ↔ QS. {entry.surahNumber}:{pair.ayahB}
+          </div>
+          <PairTexts textA={pair.textA} trA={pair.trA} textB={pair.textB} trB={pair.trB} shownText={props.shownText} />
+        </div>
+      )}
+      <div className="quran-toolbar">
+        {pair && (
+          <button type="button" className="btn-primary" onClick={() => props.onOpenVerse(entry.surahNumber, pair.ayahB)}>
+            Buka QS. {entry.surahNumber}:{pair.ayahB}
+          </button>
+        )}
+        <button type="button" className="icon-btn" onClick={() => props.onSelectCompareSurah(entry.surahNumber)}>
+          <GitCompareArrows size={14} aria-hidden="true" />
+          Bandingkan Detail
+        </button>
+      </div>
+    </div>
+  );
+}
+
+function PairTexts(props: { textA: string; trA: string; textB: string; trB: string; shownText: (text: string) => string }) {
+  return (
+    <>
+      <div className="arabic-text quran-pair-ar" dir="rtl">
+        {props.shownText(props.textA)}
+      </div>
+      <div className="quran-small">“{props.trA}”</div>
+      <div className="arabic-text quran-pair-ar quran-dashed-top" dir="rtl">
+        {props.shownText(props.textB)}
+      </div>
+      <div className="quran-small">“{props.trB}”</div>
+    </>
+  );
+}
+
+function LiveComparisonCard(props: RelationsModeProps) {
+  const { comparison, compareSurah, currentSurah, comparisonWait } = props;
+  return (
+    <section className="zone-card">
+      <div className="zone-header quran-wrap">
+        <h3 className="zone-title quran-inline">
+          <GitCompareArrows size={14} aria-hidden="true" />
+          Komparasi Langsung 2 Surah (Live Client NLP Engine)
+        </h3>
+        <select
+          aria-label="Pilih surah pembanding NLP"
+          className="quran-select"
+          value={compareSurah}
+          onChange={(event) => props.onSelectCompareSurah(Number(event.target.value))}
+        >
+          {props.surahList
+            .filter((surah) => surah.surahNumber !== currentSurah)
+            .map((surah) => (
+              <option key={surah.surahNumber} value={surah.surahNumber}>
+                Bandingkan dengan {surah.surahNumber}. {surah.surahName} ({surah.jumlahAyat} ayat)
+              </option>
+            ))}
+        </select>
+      </div>
+      {comparisonWait?.kind === "current" && comparisonWait.notice}
+      {comparisonWait?.kind === "compare" && (
+        <p className="quran-muted">Memuat data surah pembanding #{compareSurah} untuk analisis live NLP...</p>
+      )}
+      {comparison && (
+        <>
+          <div className="kv-grid quran-four-boxes">
+            <div className="kv-box quran-score-box">
+              <div className="kv-label">Skor Gabungan NLP</div>
+              <div className="kv-value quran-score-big">{comparison.overallPct}%</div>
+            </div>
+            <div className="kv-box">
+              <div className="kv-label">Cosine Akar Arab</div>
+              <div className="kv-value">{comparison.rootPct}%</div>
+            </div>
+            <div className="kv-box">
+              <div className="kv-label">Cosine Tema Depag</div>
+              <div className="kv-value">{comparison.themePct}%</div>
+            </div>
+            <div className="kv-box">
+              <div className="kv-label">Cosine Struktur Vorel</div>
+              <div className="kv-value">{comparison.vorelPct}%</div>
+            </div>
+          </div>
+          {comparison.sharedRoots.length > 0 && (
+            <p className="quran-paragraph">
+              <strong>Top Akar Kata Bersama:</strong>{" "}
+              {comparison.sharedRoots.map((shared) => `${shared.root} (${shared.sampleArabic} · ${shared.gloss_id})`).join(" | ")}
+            </p>
+          )}
+          {comparison.sharedThemes.length > 0 && (
+            <p className="quran-paragraph">
+              <strong>Top Tema Bersama:</strong> {comparison.sharedThemes.join(", ")}
+            </p>
+          )}
+          <div className="quran-box-title quran-section-gap">TOP 5 PASANGAN AYAT PALING MIRIP:</div>
+          {comparison.topVerseMatches.map((match) => (
+            <div key={`${match.ayahA}-${match.ayahB}`} className="layer-card quran-match-card">
+              <div className="quran-inline quran-wrap">
+                <span className="token-role-pill quran-blue-pill">
+                  QS. {currentSurah}:{match.ayahA} ↔ QS. {compareSurah}:{match.ayahB} (Jaccard {match.score}%)
+                </span>
+                <button type="button" className="icon-btn" onClick={() => props.onOpenVerse(currentSurah, match.ayahA)}>
+                  Buka {currentSurah}:{match.ayahA}
+                </button>
+                <button type="button" className="icon-btn" onClick={() => props.onOpenVerse(compareSurah, match.ayahB)}>
+                  Buka {compareSurah}:{match.ayahB}
+                </button>
+              </div>
+              <PairTexts textA={match.textA} trA={match.trA} textB={match.textB} trB={match.trB} shownText={props.shownText} />
+            </div>
+          ))}
+        </>
+      )}
+    </section>
+  );
+}
+
+/** The name the analysis card shows: the relation node's, else the index entry's. */
+export function relationsTitleName(node: SurahRelationNode | undefined, entry: SurahIndexEntry | undefined): string {
+  return node?.surahName ?? entry?.surahName ?? "";
+}

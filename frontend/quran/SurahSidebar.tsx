@@ -1,0 +1,96 @@
+import { BookOpen, Bookmark } from "lucide-react";
+import { parseAyahId } from "./ayahId";
+import { placeChips } from "./quranFilters";
+import { QuranSearchBox } from "./QuranSearchBox";
+import type { SurahIndexEntry } from "./types";
+
+interface SurahSidebarProps {
+  surahList: readonly SurahIndexEntry[];
+  sidebarSurahs: readonly SurahIndexEntry[];
+  currentSurah: number;
+  surahQuery: string;
+  placeFilter: string;
+  bookmarkedIds: readonly string[];
+  onSurahQuery: (text: string) => void;
+  onPlaceFilter: (place: string) => void;
+  onOpenSurah: (surah: number) => void;
+  onOpenVerse: (surah: number, ayah: number) => void;
+}
+
+export function SurahSidebar(props: SurahSidebarProps) {
+  const { sidebarSurahs, currentSurah, onOpenSurah, onOpenVerse } = props;
+  // The default bookmarks are example-sentence ids; only ayah ids are listed here.
+  const ayahBookmarks = props.bookmarkedIds.flatMap((id) => {
+    const verse = parseAyahId(id);
+    return verse ? [{ id, ...verse }] : [];
+  });
+
+  return (
+    <aside className="zone-card quran-surah-sidebar" aria-label="Sidebar Indeks Surah Al-Qur'an">
+      <div className="sidebar-header">
+        <span className="quran-inline">
+          <BookOpen size={14} color="#1d4ed8" aria-hidden="true" />
+          Indeks Surah
+        </span>
+        <span className="pill-badge">
+          {sidebarSurahs.length}/{props.surahList.length}
+        </span>
+      </div>
+      <QuranSearchBox value={props.surahQuery} placeholder="Cari no, nama, Arab, arti..." onChange={props.onSurahQuery} />
+      <div className="filter-chips">
+        {placeChips.map((place) => (
+          <button
+            key={place}
+            type="button"
+            className={place === props.placeFilter ? "filter-chip active" : "filter-chip"}
+            onClick={() => props.onPlaceFilter(place)}
+          >
+            {place}
+          </button>
+        ))}
+      </div>
+      {ayahBookmarks.length > 0 && (
+        <div className="quran-bookmarks-box">
+          <div className="quran-inline quran-box-title">
+            <Bookmark size={13} aria-hidden="true" />
+            Ayat Tersimpan ({ayahBookmarks.length})
+          </div>
+          <div className="filter-chips">
+            {ayahBookmarks.map((bookmark, k) => (
+              <button
+                key={`${bookmark.id}-${k}`}
+                type="button"
+                className="filter-chip"
+                onClick={() => onOpenVerse(bookmark.surahNumber, bookmark.ayahNumber)}
+              >
+                QS {bookmark.surahNumber}:{bookmark.ayahNumber}
+              </button>
+            ))}
+          </div>
+        </div>
+      )}
+      <div className="quran-surah-list">
+        {sidebarSurahs.map((surah) => (
+          <button
+            key={surah.surahNumber}
+            type="button"
+            className={surah.surahNumber === currentSurah ? "quran-surah-item active" : "quran-surah-item"}
+            onClick={() => onOpenSurah(surah.surahNumber)}
+          >
+            <span className="quran-surah-num">{surah.surahNumber}</span>
+            <span className="quran-surah-body">
+              <span className="quran-surah-line">
+                <span className="quran-ellipsis quran-surah-name">{surah.surahName}</span>
+                <span className="arabic-text quran-surah-arabic">{surah.surahArabic}</span>
+              </span>
+              <span className="quran-surah-line quran-muted">
+                <span className="quran-ellipsis">{surah.arti}</span>
+                <span className="quran-nowrap">{surah.jumlahAyat} ayat</span>
+              </span>
+            </span>
+          </button>
+        ))}
+      </div>
+    </aside>
+  );
+}

@@ -1,0 +1,78 @@
+import { Library, Palette } from "lucide-react";
+import { tajwidCategories, type TajwidMatch } from "../tajwid/index";
+import { KitabLinkButton } from "./KitabLinkButton";
+
+interface TajwidTableCardProps {
+  listedMatches: readonly TajwidMatch[];
+  totalMatches: number;
+  categoryFilter: string;
+  selectedMatchId: string | null;
+  shownText: (text: string) => string;
+  onSelectMatch: (match: TajwidMatch) => void;
+  onOpenIrabInKitab?: (bookId: string, chapterId: string) => void;
+}
+
+export function TajwidTableCard(props: TajwidTableCardProps) {
+  const { listedMatches, shownText, onOpenIrabInKitab } = props;
+  return (
+    <section className="zone-card quran-lazy-card">
+      <div className="zone-header">
+        <h3 className="zone-title quran-inline">
+          <Palette size={14} color="#be185d" aria-hidden="true" />
+          {props.categoryFilter === "all"
+            ? `Analisis Hukum Tajwid Ayat Ini (${listedMatches.length} kaidah)`
+            : `Analisis Hukum Tajwid Ayat Ini (${listedMatches.length} dari ${props.totalMatches} kaidah)`}
+        </h3>
+        {onOpenIrabInKitab && (
+          <button type="button" className="quran-link-btn" onClick={() => onOpenIrabInKitab("tuhfatul-athfal", "ta-bab-1-nun-tanwin")}>
+            <Library size={12} aria-hidden="true" />
+            Buka Kitab Tajwid →
+          </button>
+        )}
+      </div>
+      {listedMatches.length === 0 ? (
+        <p className="quran-muted">Tidak ada kaidah pada kategori filter ini di ayat aktif.</p>
+      ) : (
+        <div className="quran-table-wrap">
+          <table className="quran-table">
+            <thead>
+              <tr>
+                <th className="quran-cell-ar">Potongan Lafaz</th>
+                <th>Hukum Tajwid</th>
+                <th>Kadar / Cara Baca</th>
+                <th>Penjelasan Kaidah</th>
+                <th>Kitab Rujukan</th>
+              </tr>
+            </thead>
+            <tbody>
+              {listedMatches.map((match) => {
+                const category = tajwidCategories[match.category];
+                return (
+                  <tr
+                    key={match.id}
+                    className="quran-clickable-row"
+                    style={match.id === props.selectedMatchId ? { background: category.softBg } : undefined}
+                    onClick={() => props.onSelectMatch(match)}
+                  >
+                    <td className="quran-cell-ar arabic-text" dir="rtl" style={{ color: match.colorHex }}>
+                      {shownText(match.snippetAr)}
+                    </td>
+                    <td>
+                      <span className="token-role-pill" style={{ background: category.softBg, color: match.colorHex }}>
+                        {match.ruleName}
+                      </span>
+                      <div className="arabic-text quran-rule-ar">{match.ruleNameAr}</div>
+                    </td>
+                    <td>{match.harakatCount}</td>
+                    <td>{match.explanation}</td>
+                    <td>{onOpenIrabInKitab && <KitabLinkButton kitabRef={match.kitabRef} onOpen={onOpenIrabInKitab} bare />}</td>
+                  </tr>
+                );
+              })}
+            </tbody>
+          </table>
+        </div>
+      )}
+    </section>
+  );
+}

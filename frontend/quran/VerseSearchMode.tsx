@@ -1,0 +1,47 @@
+import { Globe } from "lucide-react";
+import { QuranSearchBox } from "./QuranSearchBox";
+import type { VerseSearchEntry } from "./types";
+
+interface VerseSearchModeProps {
+  verseQuery: string;
+  loading: boolean;
+  results: readonly VerseSearchEntry[];
+  onQuery: (text: string) => void;
+  onOpenVerse: (surah: number, ayah: number) => void;
+}
+
+export function VerseSearchMode({ verseQuery, loading, results, onQuery, onOpenVerse }: VerseSearchModeProps) {
+  return (
+    <section className="zone-card">
+      <div className="zone-header quran-wrap">
+        <h3 className="zone-title quran-inline">
+          <Globe size={14} aria-hidden="true" />
+          Pencarian Lintas 114 Surah (6.236 Ayat Kemenag RI)
+        </h3>
+        <span className="pill-badge">{loading ? "Memuat indeks 6.236 ayat..." : `${results.length} hasil ditampilkan`}</span>
+      </div>
+      <QuranSearchBox
+        value={verseQuery}
+        placeholder="Ketik kata Arab gundul (cth: الرحمن), terjemah Indonesia (cth: bertakwa), nama surah, atau 2:255..."
+        label="Cari ayat"
+        onChange={onQuery}
+      />
+      <div className="quran-search-results">
+        {results.map((entry) => (
+          <button key={`${entry.s}:${entry.a}`} type="button" className="corpus-item" onClick={() => onOpenVerse(entry.s, entry.a)}>
+            <span className="corpus-item-meta quran-spread">
+              <span className="pill-badge">
+                QS. {entry.sn} [{entry.s}:{entry.a}]
+              </span>
+              <span className="quran-open-link">Buka Pecahan Per-Kata →</span>
+            </span>
+            <span className="arabic-text quran-search-ar" dir="rtl">
+              {entry.ar}
+            </span>
+            <span className="quran-preview-translation">{entry.tr}</span>
+          </button>
+        ))}
+      </div>
+    </section>
+  );
+}

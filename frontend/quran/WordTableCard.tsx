@@ -1,0 +1,70 @@
+import { morphologyTypes } from "../grammar/morphologyTypes";
+import { irabStates } from "../grammar/states";
+import type { CorpusToken } from "../grammar/types";
+
+interface WordTableCardProps {
+  tableWords: readonly CorpusToken[];
+  totalWords: number;
+  selectedWordId: number;
+  shownText: (text: string) => string;
+  onSelectWord: (tokenId: number) => void;
+}
+
+export function WordTableCard({ tableWords, totalWords, selectedWordId, shownText, onSelectWord }: WordTableCardProps) {
+  return (
+    <section className="zone-card quran-lazy-card">
+      <h3 className="zone-title">
+        Tabel Semua Kata Ayat Ini, I’rab &amp; Hukumnya ({tableWords.length}/{totalWords})
+      </h3>
+      <div className="quran-table-wrap">
+        <table className="quran-table">
+          <thead>
+            <tr>
+              <th>#</th>
+              <th className="quran-cell-ar">Lafaz</th>
+              <th>Arti Per-Kata</th>
+              <th>Jenis / Wazan</th>
+              <th>I’rab &amp; Jabatan</th>
+              <th>Tanda &amp; Hukum Kaidah</th>
+            </tr>
+          </thead>
+          <tbody>
+            {tableWords.map((token) => {
+              const state = irabStates[token.irab.state];
+              return (
+                <tr
+                  key={token.token_id}
+                  className="quran-clickable-row"
+                  style={token.token_id === selectedWordId ? { background: state.softBg } : undefined}
+                  onClick={() => onSelectWord(token.token_id)}
+                >
+                  <td>{token.token_id}</td>
+                  <td className="quran-cell-ar arabic-text" dir="rtl">
+                    {shownText(token.surface_text)}
+                  </td>
+                  <td>{token.gloss_id}</td>
+                  <td>
+                    {morphologyTypes[token.morphology_type].id}
+                    <div className="quran-muted">
+                      {token.root}
+                      {token.wazan ? ` · ${token.wazan}` : ""}
+                    </div>
+                  </td>
+                  <td>
+                    <span className="token-role-pill" style={{ background: state.softBg, color: state.accentHex }}>
+                      {state.label}
+                    </span>
+                    <div>{token.irab.role}</div>
+                  </td>
+                  <td>
+                    <strong>{token.irab.sign}</strong> — {token.irab.reason}
+                  </td>
+                </tr>
+              );
+            })}
+          </tbody>
+        </table>
+      </div>
+    </section>
+  );
+}

@@ -1,0 +1,135 @@
+// @vitest-environment jsdom
+import { act, renderHook } from "@testing-library/react";
+import type { ReactNode } from "react";
+import { relationsCache, surahFileCache } from "./quranDataCache";
+import { surahFilePath, surahRelationsPath, verseSearchPath } from "./quranDataFiles";
+import { surahFileOf } from "./testFixtures";
+import {
+  DataFileLoaderContext,
+  useSurahFile,
+  useSurahRelations,
+  useVerseSearchIndex,
+  type DataFileLoader,
+} from "./useQuranDataFiles";
+
+/** A loader whose every request waits until the test answers it. */
+function controllableLoader() {
+  const requests: { path: string; resolve: (value: unknown) => void; reject: (error: Error) => void }[] = [];
+  const load: DataFileLoader = (path) =>
+    new Promise((resolve, reject) => {
+      requests.push({ path, resolve, reject });
+    });
+  const pending = (path: string) => requests.filter((request) => request.path === path);
+  return { load, requests, pending };
+}
+
+function withLoader(load: DataFileLoader) {
+  return ({ children }: { children: ReactNode }) => (
+    <DataFileLoaderContext.Provider value={load}>{children}</DataFileLoaderContext.Provider>
+  );
+}
+
+const searchEntries = [{ s: 1, a: 1, sn: "Al-Fatihah", ar: "بسم", tr: "Dengan nama Allah" }];
+
+beforeEach(() => {
+  surahFileCache.clear();
+  relationsCache.nodes = null;
+});
+
+describe("the surah file load", () => {
+  it("drops a surah overtaken by a cached one: shown at once, and the late file is not cached", async () => {
+    const loader = controllableLoader();
+    surahFileCache.set(1, surahFileOf(1, 7));
+    const { result, rerender } = renderHook(({ surah }) => useSurahFile(surah), {
+      wrapper: withLoader(loader.load),
+      initialProps: { surah: 5 },
+    });
+    expect(result.current).toMatchObject({ surahFile: null, surahLoading: true });
+
+    rerender({ surah: 1 });
+    expect(result.current.surahFile?.surahNumber).toBe(1);
+    expect(result.current.surahLoading).toBe(false);
+
+    await act(async () => loader.pending(surahFilePath(5))[0].resolve(surahFileOf(5, 120)));
+    expect(surahFileCache.has(5)).toBe(false);
+    expect(result.current.surahFile?.surahNumber).toBe(1);
+
+    rerender({ surah: 5 });
+    expect(loader.pending(surahFilePath(5))).toHaveLength(2);
+  });
+
+  it.each([
+    ["another surah's file", surahFileOf(6, 3)],
+    ["a value that is no surah file", { surahNumber: 5, ayahs: "rusak" }],
+  ])("never shows %s, says so and loads again on retry", async (_, answer) => {
+    const loader = controllableLoader();
+    const { result } = renderHook(() => useSurahFile(5), { wrapper: withLoader(loader.load) });
+    await act(async () => loader.pending(surahFilePath(5))[0].resolve(answer));
+    expect(result.current).toMatchObject({ surahFile: null, surahLoading: false, surahLoadFailed: true });
+    expect(surahFileCache.size).toBe(0);
+
+    act(() => result.current.retrySurahLoad());
+    expect(result.current).toMatchObject({ surahLoading: true, surahLoadFailed: false });
+    await act(async () => loader.pending(surahFilePath(5))[1].resolve(surahFileOf(5, 2)));
+    expect(result.current.surahFile?.ayahs).toHaveLength(2);
+  });
+});
+
+describe("the verse search index load", () => {
+  it("starts afresh when the search is left and entered again while it loads", async () => {
+    const loader = controllableLoader();
+    const { result, rerender } = renderHook(({ searching }) => useVerseSearchIndex(searching), {
+      wrapper: withLoader(loader.load),
+      initialProps: { searching: true },
+    });
+    expect(result.current.verseSearchLoading).toBe(true);
+    rerender({ searching: false });
+    rerender({ searching: true });
+    const [first, second] = loader.pending(verseSearchPath);
+    await act(async () => first.resolve(searchEntries));
+    expect(result.current.verseIndex).toBeNull();
+    await act(async () => second.resolve(searchEntries));
+    expect(result.current.verseIndex?.entries).toEqual(searchEntries);
+    expect(result.current.verseSearchLoading).toBe(false);
+  });
+
+  it("retries a failed load at the next entry, and loads no more once it has the index", async () => {
+    const loader = controllableLoader();
+    const { result, rerender } = renderHook(({ searching }) => useVerseSearchIndex(searching), {
+      wrapper: withLoader(loader.load),
+      initialProps: { searching: true },
+    });
+    await act(async () => loader.pending(verseSearchPath)[0].reject(new Error("Header file .kzv tidak dikenali.")));
+    expect(result.current).toMatchObject({ verseIndex: null, verseSearchLoading: false });
+
+    rerender({ searching: false });
+    rerender({ searching: true });
+    await act(async () => loader.pending(verseSearchPath)[1].resolve(searchEntries));
+    rerender({ searching: false });
+    rerender({ searching: true });
+    expect(loader.pending(verseSearchPath)).toHaveLength(2);
+    expect(result.current.verseIndex).not.toBeNull();
+  });
+});
+
+describe("the page-wide caches", () => {
+  it("give a view mounted again the relations and the surahs it has seen, without loading them", async () => {
+    const loader = controllableLoader();
+    const nodes = [{ surahNumber: 1, surahName: "Al-Fatihah", surahArabic: "الفاتحة", arti: "Pembukaan", topRoots: [], topThemes: [], related: [] }];
+    const first = renderHook(() => ({ relations: useSurahRelations(), surah: useSurahFile(2) }), {
+      wrapper: withLoader(loader.load),
+    });
+    await act(async () => {
+      loader.pending(surahRelationsPath)[0].resolve(nodes);
+      loader.pending(surahFilePath(2))[0].resolve(surahFileOf(2, 286));
+    });
+    first.unmount();
+
+    const again = renderHook(() => ({ relations: useSurahRelations(), surah: useSurahFile(2) }), {
+      wrapper: withLoader(loader.load),
+    });
+    expect(again.result.current.relations).toEqual({ relationNodes: nodes, relationsLoading: false });
+    expect(again.result.current.surah.surahFile?.ayahs).toHaveLength(286);
+    expect(loader.requests).toHaveLength(2);
+  });
+});

@@ -1,0 +1,103 @@
+import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { AppHome, DesktopApp, enterApp } from "./driver";
+import { removeHome } from "./removeHome";
+
+// What a learner saved survives odd and damaged state files, and a save that fails says so.
+
+const homes: AppHome[] = [];
+afterAll(async () => {
+  for (const home of homes) await removeHome(home);
+});
+
+function homeWithStateFile(content: string | ((file: string) => void)): AppHome {
+  const home = new AppHome();
+  homes.push(home);
+  mkdirSync(dirname(home.stateFile), { recursive: true });
+  if (typeof content === "string") writeFileSync(home.stateFile, content);
+  else content(home.stateFile);
+  return home;
+}
+
+const keptAside = (home: AppHome): string[] =>
+  readdirSync(dirname(home.stateFile))
+    .filter((name) => name.startsWith("vorel_user_state.corrupt-"))
+    .map((name) => readFileSync(join(dirname(home.stateFile), name), "utf8"));
+
+const savedTheme = (home: AppHome) => {
+  try {
+    return JSON.parse(home.readState() ?? "null")?.theme;
+  } catch {
+    return undefined;
+  }
+};
+
+async function withApp(home: AppHome, steps: (app: DesktopApp) => Promise<void>): Promise<void> {
+  const app = await DesktopApp.launch(home);
+  try {
+    await steps(app);
+  } finally {
+    await app.close();
+  }
+}
+
+async function toggleTheme(app: DesktopApp, to: string): Promise<void> {
+  await app.click('[title="Ganti tema tampilan"]');
+  await app.waitFor((wanted: string) => document.documentElement.getAttribute("data-theme") === wanted, to);
+}
+
+describe("saved state in the desktop window", () => {
+  it.each([
+    ["a state behind a byte-order mark", '\uFEFF{"theme":"obsidian","bookmarkedIds":["q1-1"]}', "obsidian", []],
+    ["JSON that is not an object", "[1,2]", "parchment", ["[1,2]"]],
+    ["a lone surrogate escape", '{"theme":"obsidian","note":"\\ud800"}', "obsidian", []],
+  ])("%s: restores what it can and keeps aside what it could not", async (_name, content, themeAfterRestore, aside) => {
+    const home = homeWithStateFile(content);
+    await withApp(home, async (app) => {
+      await app.waitFor((wanted: string) => document.documentElement.getAttribute("data-theme") === wanted, themeAfterRestore);
+      await enterApp(app);
+      const next = themeAfterRestore === "obsidian" ? "parchment" : "obsidian";
+      await toggleTheme(app, next);
+      await app.waitFor(() => !document.querySelector('[role="alert"]'));
+      await vi.waitFor(() => expect(savedTheme(home)).toBe(next), { timeout: 10_000 });
+    });
+    expect(home.readState()?.startsWith("\uFEFF")).toBe(false);
+    expect(keptAside(home)).toEqual(aside);
+  });
+
+  it("keeps saving past a field nested too deeply to write, and keeps the original aside", async () => {
+    const original = `{"theme":"obsidian","lastSurah":2,"deep":${"[".repeat(100_000)}${"]".repeat(100_000)}}`;
+    const home = homeWithStateFile(original);
+    await withApp(home, async (app) => {
+      await app.waitFor(() => document.documentElement.getAttribute("data-theme") === "obsidian");
+      await enterApp(app);
+      await toggleTheme(app, "parchment");
+      await vi.waitFor(() => expect(savedTheme(home)).toBe("parchment"), { timeout: 10_000 });
+      expect(await app.run(() => document.querySelector('[role="alert"]'))).toBeNull();
+    });
+    const saved = JSON.parse(home.readState() ?? "{}");
+    expect([saved.lastSurah, "deep" in saved]).toEqual([2, false]);
+    expect(keptAside(home)).toEqual([original]);
+  });
+
+  it("says that changes are not saved while a folder stands at the file's place, and saves once it is gone", async () => {
+    const home = homeWithStateFile((file) => {
+      mkdirSync(file);
+      writeFileSync(join(file, "note.txt"), "not the app's");
+    });
+    await withApp(home, async (app) => {
+      await enterApp(app);
+      await toggleTheme(app, "obsidian");
+      const notice = await app.waitFor(() => document.querySelector('[role="alert"]')?.textContent);
+      expect(notice).toContain("Perubahan tidak tersimpan");
+      expect(notice).toContain("Di tempat berkas status (vorel_user_state.json) ada sebuah folder.");
+      expect(notice).toContain("Failed to write state file: Is a directory");
+      expect(readFileSync(join(home.stateFile, "note.txt"), "utf8")).toBe("not the app's");
+
+      rmSync(home.stateFile, { recursive: true });
+      await app.clickText("button", "Coba simpan lagi");
+      await app.waitFor(() => !document.querySelector('[role="alert"]'));
+      expect(savedTheme(home)).toBe("obsidian");
+    });
+  });
+});

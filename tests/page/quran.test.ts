@@ -1,0 +1,101 @@
+import type { Page } from "playwright-core";
+import { enterApp, openPageSession, type PageSession } from "./harness";
+
+let session: PageSession;
+let page: Page;
+
+beforeAll(async () => {
+  session = await openPageSession();
+  page = session.page;
+  await enterApp(session);
+});
+
+afterAll(async () => {
+  await session?.close();
+});
+
+const main = () => page.locator(".quran-main-pane");
+const ayahBadge = () => page.locator(".quran-ayah-card .pill-badge").first();
+const resultCount = () => page.locator(".zone-card .pill-badge", { hasText: "hasil ditampilkan" });
+
+describe("the Quran view in Chromium over the built data files", () => {
+  it("opens Al-Baqarah, steps to 2:255 with its tajwid and i'rab, and keeps its bookmark over a reload", async () => {
+    await page.getByRole("button", { name: /^2 Al-Baqarah/ }).click();
+    await page.getByText("Pilih Ayat · Al-Baqarah (286 ayat)").waitFor();
+    await page.locator(".quran-ayah-pill", { hasText: /^255$/ }).click();
+    await ayahBadge().filter({ hasText: "QS. Al-Baqarah [2:255]" }).waitFor();
+
+    const painted = page.locator(".quran-ayah-text .quran-tajwid-segment");
+    expect(await painted.count()).toBeGreaterThan(5);
+    expect(await painted.first().evaluate((span) => getComputedStyle(span).color)).not.toBe(
+      await page.locator(".quran-ayah-text").evaluate((text) => getComputedStyle(text).color),
+    );
+
+    // The first word, ٱللَّهُ, is the subject of the ayah.
+    const wordCard = page.getByRole("region", { name: "Kartu Kata Terpilih" });
+    expect(await wordCard.locator(".quran-word-large").textContent()).toBe("ٱللَّهُ");
+    expect(await wordCard.textContent()).toContain("Kedudukan:");
+    expect(await wordCard.textContent()).toContain("Rafa' (Marfu')");
+
+    await page.getByRole("button", { name: "Bookmark" }).click();
+    await page.getByRole("button", { name: "Tersimpan" }).waitFor();
+    await page.waitForFunction(() => localStorage.getItem("dravo_vorel_offline_state_v1")?.includes('"q2-255"'));
+
+    await page.reload();
+    await page.getByRole("button", { name: "Masuk ke Orvanta" }).click();
+    await page.getByRole("button", { name: "QS 2:255" }).click();
+    await ayahBadge().filter({ hasText: "QS. Al-Baqarah [2:255]" }).waitFor();
+    expect(await page.getByRole("button", { name: "Tersimpan" }).count()).toBe(1);
+  });
+
+  it("searches by reference, by an Arabic word typed without marks and by an Indonesian word", async () => {
+    await page.getByRole("button", { name: "Cari 6.236 Ayat" }).click();
+    const box = page.getByRole("textbox", { name: "Cari ayat" });
+    await resultCount().filter({ hasText: "40 hasil ditampilkan" }).waitFor();
+
+    await box.fill(" 2:255 ");
+    await resultCount().filter({ hasText: "1 hasil ditampilkan" }).waitFor();
+    expect(await main().locator(".quran-search-results .pill-badge").first().textContent()).toBe("QS. Al-Baqarah [2:255]");
+
+    // The stored text writes alif wasla; a plain alif finds the same ayahs.
+    await box.fill("الرحمن");
+    await resultCount().filter({ hasText: "48 hasil ditampilkan" }).waitFor();
+    await box.fill("ٱلرَّحْمَٰنِ");
+    await resultCount().filter({ hasText: "48 hasil ditampilkan" }).waitFor();
+
+    await box.fill("Bertakwa");
+    await resultCount().filter({ hasText: /^\d+ hasil ditampilkan$/ }).waitFor();
+    const hits = await main().locator(".quran-search-results .quran-preview-translation").allTextContents();
+    expect(hits.length).toBeGreaterThan(10);
+    expect(hits.every((text) => text.toLowerCase().includes("bertakwa"))).toBe(true);
+
+    await main().locator(".quran-search-results .corpus-item").first().click();
+    await page.getByText("Pecah Per Ayat").waitFor();
+    await page.locator(".quran-ayah-text").waitFor();
+  });
+
+  it("draws the relation graph and compares the surah with another live", async () => {
+    await page.getByRole("button", { name: /^1 Al-Fatihah/ }).click();
+    await page.getByRole("button", { name: "Relasi NLP Surah" }).click();
+    await page.getByRole("img", { name: "Graf jaringan NLP Surah Al-Fatihah" }).waitFor();
+    expect(await page.locator(".quran-graph-node").count()).toBe(8);
+
+    await page.getByRole("combobox", { name: "Pilih surah pembanding NLP" }).selectOption("112");
+    await page.getByText("Skor Gabungan NLP").waitFor();
+    expect(await page.getByText(/QS\. 1:\d+ ↔ QS\. 112:\d+ \(Jaccard \d+%\)/).count()).toBeGreaterThan(0);
+    expect(session.consoleErrors).toEqual([]);
+  });
+});
+
+describe("the way from the Quran view to the X-ray canvas", () => {
+  it("opens the shown ayah there with the chosen word selected", async () => {
+    await page.getByRole("button", { name: "Pecah Per Ayat" }).click();
+    await page.getByRole("button", { name: /^112 Al-Ikhlas/ }).click();
+    await ayahBadge().filter({ hasText: "QS. Al-Ikhlas [112:1]" }).waitFor();
+    await page.locator(".quran-table .quran-clickable-row", { hasText: "Allah" }).first().click();
+    await page.getByRole("button", { name: "Bedah di Kanvas X-Ray" }).click();
+    await page.getByText("QS. Al-Ikhlas [112]: 1").first().waitFor();
+    expect(await page.locator(".mode-tabs .mode-tab.active").textContent()).toContain("Bedah (X-Ray Tarkib)");
+    expect(await page.locator(".token-chip.selected .token-arabic").textContent()).toBe("ٱللَّهُ");
+  });
+});
