@@ -87,7 +87,11 @@ function lemmaGloss(stem: QuranSegment, glossary: Glossary, previousLemma?: stri
     glossary.lemmas.get(stem.lemma)?.gloss ??
     "";
   // إِيَّا carries its person in the same segment: إِيَّاكَ "hanya kepada engkau".
-  if (stem.pos === "pronoun" && stem.ps !== undefined && gloss !== "") return `${gloss} ${personalPronouns[personKey(stem)] ?? ""}`.trim();
+  // God's own person keeps its capital (إِيَّاكَ نَعْبُدُ "hanya kepada Engkau").
+  if (stem.pos === "pronoun" && stem.ps !== undefined && gloss !== "") {
+    const person = personKey(stem);
+    return `${gloss} ${(context.divine?.has(person) ? divinePronouns[person]?.free : undefined) ?? personalPronouns[person] ?? ""}`.trim();
+  }
   return gloss;
 }
 
