@@ -254,7 +254,7 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
       }
     }
     // A comparative that governs a preposition (أَعْلَمُ بِـ) takes its sense as a verb does.
-    if (stem.pos !== "verb" && ![...glossary.verbSenses.keys()].some((key) => key.startsWith(`${stem.lemma}|`))) return;
+    if (stem.pos !== "verb" && !glossary.verbSenseLemmas.has(stem.lemma)) return;
     if (stem.pos === "verb") {
       // The analysis knows which verbs name their subject; without it, a nominative after the verb tells.
       if (analysis ? !analysis.namedSubjects.has(i) : !namedSubjectFollows(words, i)) set(i, { divineSubject: true });

@@ -20,6 +20,8 @@ export interface Glossary {
   readonly definite: ReadonlyMap<string, string>;
   /** The senses verbs take with the preposition they govern, by "verb|preposition". */
   readonly verbSenses: ReadonlyMap<string, VerbSense>;
+  /** The lemmas `verbSenses` holds a sense for, so a word is not checked against every key. */
+  readonly verbSenseLemmas: ReadonlySet<string>;
   /** A lemma's gloss in the plural where the corpus files another noun's plural under it, by lemma. */
   readonly plurals: ReadonlyMap<string, string>;
   /** The plain gloss of a describing word glossed as God's ("Maha Melihat" → "melihat"), by lemma. */
@@ -121,5 +123,6 @@ export function loadGlossary(dir: string = glossaryDir): Glossary {
     senses.push({ said: new RegExp(`\\b(?:${said})`, "i"), gloss: { gloss, passive: dashMeansNone(passive), imperative: dashMeansNone(imperative) } });
     translationSenses.set(lemma, senses);
   });
-  return { lemmas, uses, phrases, definite, verbSenses, plurals, human, objectForms, twoObjects, before, translationSenses };
+  const verbSenseLemmas = new Set([...verbSenses.keys()].map((key) => key.slice(0, key.lastIndexOf("|"))));
+  return { lemmas, uses, phrases, definite, verbSenses, verbSenseLemmas, plurals, human, objectForms, twoObjects, before, translationSenses };
 }
