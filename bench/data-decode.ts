@@ -12,7 +12,6 @@ import { fileURLToPath } from "node:url";
 import { buildSync } from "esbuild";
 import { chromium } from "playwright-core";
 import { appBinary, DesktopApp } from "../tests/desktop/driver";
-import { removeHome } from "../tests/desktop/removeHome";
 import { serveDist } from "../tests/page/harness";
 import { dataFileKeyHex } from "../tools/build-settings";
 
@@ -138,7 +137,7 @@ async function inDesktopHost(): Promise<void> {
     }
   } finally {
     await app.close();
-    await removeHome(app.home);
+    await app.home.removeWhenQuiet();
   }
 }
 

@@ -2,7 +2,6 @@
 // what the page waits for, bridge and host together. Needs a display (run-all.sh brings one).
 // Run: npx tsx bench/window/state-roundtrip.ts   (ORVANTA_APP names another build of the app)
 import { AppHome, DesktopApp } from "../../tests/desktop/driver";
-import { removeHome } from "../../tests/desktop/removeHome";
 
 const rounds = 4;
 
@@ -66,7 +65,7 @@ async function main(): Promise<void> {
     }
   } finally {
     await app.close();
-    await removeHome(home);
+    await home.removeWhenQuiet();
   }
 }
 

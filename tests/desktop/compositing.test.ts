@@ -1,5 +1,4 @@
 import { DesktopApp } from "./driver";
-import { removeHome } from "./removeHome";
 
 // What the page sees of the host's compositing choice, forced either way, and the splash's veil.
 describe("accelerated compositing in the desktop window", () => {
@@ -21,7 +20,7 @@ describe("accelerated compositing in the desktop window", () => {
       if (blur !== null) expect(drawn?.blur).toBe(blur);
     } finally {
       await app.close();
-      await removeHome(app.home);
+      await app.home.removeWhenQuiet();
     }
   });
 });

@@ -5,18 +5,7 @@ import { AppHome, DesktopApp, enterApp } from "./driver";
 
 const artefacts = fileURLToPath(new URL("../../build/page-artifacts/frame-layout/", import.meta.url));
 const home = new AppHome();
-afterAll(async () => {
-  // The closed window's processes may still be writing their GPU cache for a moment.
-  for (let tries = 0; ; tries++) {
-    try {
-      home.remove();
-      return;
-    } catch (error) {
-      if (tries >= 20) throw error;
-      await new Promise((resolve) => setTimeout(resolve, 250));
-    }
-  }
-});
+afterAll(() => home.removeWhenQuiet());
 
 describe("the frame in WebKitGTK at the minimum window size", () => {
   it("keeps every tab and four list items in view, one bar height, and Arabic in its own face", async () => {

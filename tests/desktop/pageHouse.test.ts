@@ -3,7 +3,6 @@ import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { join } from "node:path";
 import { AppHome, DesktopApp } from "./driver";
-import { removeHome } from "./removeHome";
 
 // The page stays in its own house: only its top frame reaches the host, only a user's own
 // click opens the desktop browser, and nothing it loads or sends leaves the machine.
@@ -59,7 +58,7 @@ beforeAll(async () => {
 afterAll(async () => {
   await app?.close();
   await new Promise((resolve) => outside.close(resolve));
-  await removeHome(home);
+  await home.removeWhenQuiet();
 });
 
 describe("the page in the desktop window", () => {

@@ -1,13 +1,12 @@
 import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { AppHome, DesktopApp, enterApp } from "./driver";
-import { removeHome } from "./removeHome";
 
 // What a learner saved survives odd and damaged state files, and a save that fails says so.
 
 const homes: AppHome[] = [];
 afterAll(async () => {
-  for (const home of homes) await removeHome(home);
+  for (const home of homes) await home.removeWhenQuiet();
 });
 
 function homeWithStateFile(content: string | ((file: string) => void)): AppHome {

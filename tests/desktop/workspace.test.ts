@@ -1,18 +1,7 @@
 import { AppHome, DesktopApp, enterApp } from "./driver";
 
 const home = new AppHome();
-afterAll(async () => {
-  // The closed window's processes may still be writing their GPU cache for a moment.
-  for (let tries = 0; ; tries++) {
-    try {
-      home.remove();
-      return;
-    } catch (error) {
-      if (tries >= 20) throw error;
-      await new Promise((resolve) => setTimeout(resolve, 250));
-    }
-  }
-});
+afterAll(() => home.removeWhenQuiet());
 
 const chipWords = () => [...document.querySelectorAll(".token-chip .token-arabic")].map((node) => node.textContent);
 
