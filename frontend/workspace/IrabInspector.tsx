@@ -37,7 +37,9 @@ const stateChoices: readonly [IrabStateId, string][] = [
   ["majzum", "Majzum"],
   ["mabni", "Mabni"],
 ];
-const categoryChoices = Object.entries(morphologyTypes) as [MorphologyTypeKey, { id: string }][];
+const categoryChoices = (Object.entries(morphologyTypes) as [MorphologyTypeKey, { id: string }][]).map(
+  ([key, row]) => [key, row.id] as const,
+);
 
 interface LayerProps {
   number: number;
@@ -63,6 +65,31 @@ function Layer({ number, title, side, open, children }: LayerProps) {
         </div>
       )}
     </div>
+  );
+}
+
+/** One of the editor's drop-down fields: its choices as [value, label] pairs. */
+function ChoiceField<T extends string>(props: {
+  label: string;
+  value: T;
+  choices: readonly (readonly [T, string])[];
+  onChoose: (value: T) => void;
+  compact?: boolean;
+}) {
+  return (
+    <select
+      className="workspace-field"
+      style={props.compact ? { width: "auto" } : undefined}
+      aria-label={props.label}
+      value={props.value}
+      onChange={(event) => props.onChoose(event.target.value as T)}
+    >
+      {props.choices.map(([value, label]) => (
+        <option key={value} value={value}>
+          {label}
+        </option>
+      ))}
+    </select>
   );
 }
 
@@ -193,36 +220,24 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
           <div className="kv-grid">
             <KvBox label="Jenis Kata">
               {editing ? (
-                <select
-                  className="workspace-field"
-                  aria-label="Jenis Kata"
+                <ChoiceField
+                  label="Jenis Kata"
                   value={token.pos}
-                  onChange={(event) => update(editWordClass(token, event.target.value as WordClass))}
-                >
-                  {wordClassChoices.map(([value, label]) => (
-                    <option key={value} value={value}>
-                      {label}
-                    </option>
-                  ))}
-                </select>
+                  choices={wordClassChoices}
+                  onChoose={(value) => update(editWordClass(token, value))}
+                />
               ) : (
                 (wordClassNames[token.pos] ?? "Harf (حرف)")
               )}
             </KvBox>
             <KvBox label="Bentuk / Shighah">
               {editing ? (
-                <select
-                  className="workspace-field"
-                  aria-label="Bentuk / Shighah"
+                <ChoiceField
+                  label="Bentuk / Shighah"
                   value={token.morphology_type}
-                  onChange={(event) => update(editCategory(token, event.target.value as MorphologyTypeKey))}
-                >
-                  {categoryChoices.map(([key, row]) => (
-                    <option key={key} value={key}>
-                      {row.id}
-                    </option>
-                  ))}
-                </select>
+                  choices={categoryChoices}
+                  onChoose={(value) => update(editCategory(token, value))}
+                />
               ) : (
                 lookupMorphologyType(token.morphology_type).id
               )}
@@ -277,19 +292,13 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
           open={isOpen(3)}
           side={
             editing && (
-              <select
-                className="workspace-field"
-                style={{ width: "auto" }}
-                aria-label="Status Hukum"
+              <ChoiceField
+                label="Status Hukum"
                 value={irab.state}
-                onChange={(event) => update(editState(token, event.target.value as IrabStateId))}
-              >
-                {stateChoices.map(([value, label]) => (
-                  <option key={value} value={value}>
-                    {label}
-                  </option>
-                ))}
-              </select>
+                choices={stateChoices}
+                onChoose={(value) => update(editState(token, value))}
+                compact
+              />
             )
           }
         >
