@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { kitabChapters } from "../library";
+import { analysedAyahs } from "../quran/builtin/index";
 import { amilModifiers } from "../workspace/amilModifiers";
 import { grammarCorpus } from "./grammarCorpus";
 import { resolveIrabSign } from "./resolveIrabSign";
@@ -14,6 +15,7 @@ const verses: ReadonlyMap<number, string> = new Map([
   [10, "بِالْجَرِّ وَالتَّنْوِينِ وَالنِّدَا وَأَلْ ... وَمُسْنَدٍ لِلِاسْمِ تَمْيِيزٌ حَصَلْ"],
   [15, "وَالِاسْمُ مِنْهُ مُعْرَبٌ وَمَبْنِي ... لِشَبَهٍ مِنَ الْحُرُوفِ مُدْنِي"],
   [16, "كَالشَّبَهِ الْوَضْعِيِّ فِي اسْمَيْ جِئْتَنَا ... وَالْمَعْنَوِيِّ فِي مَتَى وَفِي هُنَا"],
+  [17, "وَكَنِيَابَةٍ عَنِ الْفِعْلِ بِلَا ... تَأَثُّرٍ وَكَافْتِقَارٍ أُصِّلَا"],
   [19, "وَفِعْلُ أَمْرٍ وَمُضِيٍّ بُنِيَا ... وَأَعْرَبُوا مُضَارِعًا إِنْ عَرِيَا"],
   [20, "مِنْ نُونِ تَوْكِيدٍ مُبَاشِرٍ وَمِنْ ... نُونِ إِنَاثٍ كَيَرُعْنَ مَنْ فُتِنْ"],
   [21, "وَكُلُّ حَرْفٍ مُسْتَحِقٌّ لِلْبِنَا ... وَالْأَصْلُ فِي الْمَبْنِيِّ أَنْ يُسَكَّنَا"],
@@ -111,6 +113,11 @@ const corpusCitations: Citation[] = grammarCorpus.flatMap((sentence) =>
     .filter((token) => token.irab.matan_ref.startsWith("Alfiyah"))
     .map((token): Citation => [`${sentence.id} #${token.token_id}`, token.irab.matan_ref, [token.irab.matan_quote]]),
 );
+const ayahCitations: Citation[] = analysedAyahs.flatMap((ayah) =>
+  ayah.tokens
+    .filter((token) => token.irab.matan_ref.startsWith("Alfiyah"))
+    .map((token): Citation => [`${ayah.id} #${token.token_id}`, token.irab.matan_ref, [token.irab.matan_quote]]),
+);
 const sandboxCitations: Citation[] = amilModifiers
   .filter((modifier) => modifier.matanRef.startsWith("Alfiyah Bait") && modifier.matanRef.includes(" — "))
   .map((modifier): Citation => {
@@ -131,6 +138,7 @@ const quotedLines = [
   ...signTableCitations,
   ["mabni sign", mabni.matan_ref, [mabni.matan_quote]] as Citation,
   ...corpusCitations,
+  ...ayahCitations,
   ...sandboxCitations,
 ].filter(
   ([, ref, [quote]], index, all) => all.findIndex((other) => other[1] === ref && other[2][0] === quote) === index,
@@ -142,6 +150,27 @@ describe("Alfiyah citations", () => {
     expect(verse, quote).toBeDefined();
     // A heading without a number ("Alfiyah — Bab …") only has to quote a real line.
     if (ref.includes("Bait")) expect(citedVerses(ref)).toContain(verse);
+  });
+
+  // A heading that names why a word is indeclinable quotes the verse that says it.
+  const headingVerses: readonly [heading: string, verse: number][] = [
+    ["(Syibh Wadh’i)", 16],
+    ["(Syibh Ma’nawi)", 16],
+    ["(Syibh Iftiqari)", 17],
+    ["(Bina’ Fi’il Madhi & Amr)", 19],
+    ["(Bina’ Huruf)", 21],
+  ];
+  it.each(headingVerses)("every reference headed %s quotes verse %i", (heading, verse) => {
+    const citing = [...corpusCitations, ...ayahCitations].filter(([, ref]) => ref.endsWith(heading));
+    expect(citing.length).toBeGreaterThan(0);
+    for (const [where, , [quote]] of citing) expect(verseNumberOf.get(bare(quote)), where).toBe(verse);
+  });
+
+  it("never gives a particle or a verb of the built-in ayahs the line on the bina' of nouns", () => {
+    const words = analysedAyahs.flatMap((ayah) => ayah.tokens);
+    const nounLine = verses.get(15)!;
+    const wrong = words.filter((token) => token.pos !== "ism" && token.irab.matan_quote === nounLine);
+    expect(wrong.map((token) => token.surface_text)).toEqual([]);
   });
 
   it.each(baitCitations)("%s: the lines are the verses the reference numbers", (_, ref, lines) => {

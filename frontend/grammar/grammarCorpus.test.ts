@@ -169,8 +169,9 @@ describe("grammarCorpus", () => {
     expect(having("badges").filter((analysis) => analysis.badges!.length === 0)).toHaveLength(22);
     expect(having("reason")).toHaveLength(27);
     expect(having("mahal_state")).toHaveLength(13);
-    // 11 quotes of their own, and the 23 verbs and particles quoting the line on their bina'.
-    expect(having("matan_quote")).toHaveLength(34);
+    // 11 quotes of their own, the 23 verbs and particles quoting the line on their bina',
+    // and the 9 nouns quoting the line that names their resemblance to particles.
+    expect(having("matan_quote")).toHaveLength(43);
     expect(having("manifestation")).toHaveLength(0);
     const ownSigns = allTokens.filter((token) => stored(token).sign !== undefined);
     expect(ownSigns.map((token) => token.surface_text)).toEqual(["يَحْمِلِ", "رَيْبَ"]);
@@ -255,7 +256,7 @@ describe("grammarCorpus", () => {
     const [inna, muslimin, sadiqun] = grammarCorpus[0].tokens;
     expect(inna.irab).toMatchObject({
       sign: "Mabni (Tetap)",
-      sign_type: "mahalli",
+      sign_type: "la_mahalla",
       reason: "Harf musyabbah bil fi'il mabni 'alal fath, tidak memiliki mahal i'rab.",
       matan_ref: "Al-Ajurrumiyyah — Bab Inna wa Akhawatuha",
       badges: [],
@@ -328,6 +329,18 @@ describe("grammarCorpus", () => {
       if (matan_ref.includes("Bina’ Huruf")) expect([token.pos, matan_quote]).toEqual(["harf", particleLine]);
       if (token.pos !== "ism") expect(matan_quote).not.toBe(nounLine);
     }
+  });
+
+  it("calls a mabni word mahalli only where it stands in a position, and the 25 others la mahalla", () => {
+    const mabni = allTokens.filter((token) => token.irab.state === "mabni");
+    for (const token of mabni) {
+      expect(token.irab.sign_type, token.surface_text).toBe(token.irab.mahal_state ? "mahalli" : "la_mahalla");
+    }
+    expect(mabni.filter((token) => token.irab.sign_type === "la_mahalla")).toHaveLength(25);
+  });
+
+  it("writes الْمَاءُ on the pattern of its base مَوَهٌ, فَعَلٌ", () => {
+    expect(grammarCorpus.find((sentence) => sentence.id === "turats-qullataini")!.tokens[2].wazan).toBe("الْفَعَلُ");
   });
 
   it("credits al-Jurjani's Dala'il al-I'jaz for اشْتَعَلَ الرَّأْسُ شَيْبًا", () => {

@@ -23,6 +23,8 @@ export { alfiyahAuthor, alfiyahCommentator, alfiyahVerseRef } from "./classicalS
 export { resolveIrabSign } from "./resolveIrabSign";
 export { makeCorpusToken } from "./makeCorpusToken";
 export { syntacticRoles, type SyntacticRole } from "./syntacticRoles";
+export { signTypeLabel } from "./signTypeLabel";
+export { specialCaseNoteFor } from "./specialCaseNoteFor";
 export { morphologyOptionsFor, type MorphologyOption } from "./morphologyOptionsFor";
 export { grammarCorpus } from "./grammarCorpus";
 export { ownEntry } from "./ownEntry";

@@ -16,10 +16,11 @@ describe("the wizard's form and position answers", () => {
     expect(morphologyOptionsFor("kata")).toEqual([]);
   });
 
-  it("offers 14 noun, 4 verb and 1 particle positions, each fixing the state of its kind", () => {
-    const fixed = (pos: string) => syntacticRoles.filter((role) => role.pos === pos).map((role) => role.lockedState);
+  it("offers 14 noun, 4 verb and 1 particle positions, each fixing the state of its kind; a follower fixes none of its own", () => {
+    const fixed = (pos: string) =>
+      syntacticRoles.filter((role) => role.pos === pos).map((role) => role.lockedState ?? `${role.id}: follows`);
     const tally = (states: string[]) => Object.fromEntries([...new Set(states)].map((s) => [s, states.filter((t) => t === s).length]));
-    expect(tally(fixed("ism"))).toEqual({ marfu: 7, manshub: 5, majrur: 2 });
+    expect(tally(fixed("ism"))).toEqual({ marfu: 6, manshub: 5, majrur: 2, "naat: follows": 1 });
     expect(fixed("fiil")).toEqual(["marfu", "manshub", "majzum", "mabni"]);
     expect(fixed("harf")).toEqual(["mabni"]);
   });

@@ -3,7 +3,8 @@ import { resolveIrabSign } from "./resolveIrabSign";
 import { mufradSigns } from "./signTables";
 import type { BadgeId, IrabStateId, MorphologyTypeKey } from "./types";
 
-const jointRef = "Al-Ajurrumiyyah / Syarah Ibnu ‘Aqil";
+// The set phrase of the presumed sign before the speaker's ya' is the parsers' own, found in no one book.
+const jointRef = "Ungkapan baku para mu’rib dalam i’rab (bukan kutipan satu kitab)";
 
 type Row = [
   MorphologyTypeKey,
@@ -18,7 +19,9 @@ type Row = [
   string,
 ];
 
-const mabniQuote = "وَالِاسْمُ مِنْهُ مُعْرَبٌ وَمَبْنِي ... لِشَبَهٍ مِنَ الْحُرُوفِ مُدْنِي";
+const nounBina = "وَالِاسْمُ مِنْهُ مُعْرَبٌ وَمَبْنِي ... لِشَبَهٍ مِنَ الْحُرُوفِ مُدْنِي";
+const verbBina = "وَفِعْلُ أَمْرٍ وَمُضِيٍّ بُنِيَا ... وَأَعْرَبُوا مُضَارِعًا إِنْ عَرِيَا";
+const particleBina = "وَكُلُّ حَرْفٍ مُسْتَحِقٌّ لِلْبِنَا ... وَالْأَصْلُ فِي الْمَبْنِيِّ أَنْ يُسَكَّنَا";
 const fallbackQuote = "اَلْإِعْرَابُ هُوَ تَغْيِيرُ أَوَاخِرِ الْكَلِمِ لِاخْتِلَافِ الْعَوَامِلِ الدَّاخِلَةِ عَلَيْهَا";
 
 describe("resolveIrabSign", () => {
@@ -53,7 +56,7 @@ describe("resolveIrabSign", () => {
     ["mudhaf_ya_mutakallim", "majrur", "muqaddarah", "Kasrah Muqaddarah", "الكسرة المقدرة", "taqdiri_munasabah", ["taqdiri"], jointRef, "Kasrah i'rab dikira-kirakan (tersembunyi di bawah kasrah munasabah milik Ya' Mutakallim).", "مَنَعَ مِنْ ظُهُورِهَا اشْتِغَالُ الْمَحَلِّ بِحَرَكَةِ الْمُنَاسَبَةِ"],
     ["fiil_mudhari_shahih", "marfu", "ashliyyah", "Dhammah", "الضمة الظاهرة", "lafzhi", [], alfiyahVerseRef(676), "Fi'il mudhari' shahihul akhir dirafa'kan dengan Dhammah karena kosong dari 'amil nashab dan jazm.", "ارْفَعْ مُضَارِعًا إِذَا يُجَرَّدُ ... مِنْ نَاصِبٍ وَجَازِمٍ كَتَسْعَدُ"],
     ["fiil_mudhari_shahih", "manshub", "ashliyyah", "Fathah", "الفتحة الظاهرة", "lafzhi", [], "Al-Ajurrumiyyah — Bab Al-Af’al", "Fi'il mudhari' shahihul akhir dinashabkan dengan Fathah zhahirah.", "فَالنَّوَاصِبُ عَشَرَةٌ وَهِيَ: أَنْ وَلَنْ وَإِذَنْ وَكَيْ..."],
-    ["fiil_mudhari_shahih", "majzum", "ashliyyah", "Sukun", "السكون", "lafzhi", [], "Al-Ajurrumiyyah — Bab Al-Af’al", "Fi'il mudhari' shahihul akhir dijazmkan dengan Sukun.", "فَأَمَّا السُّكُونُ فَيَكُونُ عَلَامَةً لِلْجَزْمِ فِي الْفِعْلِ الْمُضَارِعِ الصَّحِيحِ الْآخِرِ"],
+    ["fiil_mudhari_shahih", "majzum", "ashliyyah", "Sukun", "السكون", "lafzhi", [], "Al-Ajurrumiyyah — Bab Ma’rifat ‘Alamatil I’rab", "Fi'il mudhari' shahihul akhir dijazmkan dengan Sukun.", "فَأَمَّا السُّكُونُ فَيَكُونُ عَلَامَةً لِلْجَزْمِ فِي الْفِعْلِ الْمُضَارِعِ الصَّحِيحِ الْآخِرِ"],
     ["fiil_mudhari_mutal", "marfu", "muqaddarah", "Dhammah Muqaddarah", "الضمة المقدرة", "taqdiri_tsiqal", ["taqdiri"], alfiyahVerseRef(49), "Fi'il mudhari' mu'tal akhir saat rafa' menggunakan Dhammah muqaddarah (tsiqal pada Wawu/Ya', ta'adzdzur pada Alif).", "وَأَيُّ فِعْلٍ آخِرٌ مِنْهُ أَلِفْ ... أَوْ وَاوٌ أَوْ يَاءٌ فَمُعْتَلًّا عُرِفْ"],
     ["fiil_mudhari_mutal", "manshub", "ashliyyah", "Fathah (Zhahirah pada Wawu/Ya')", "الفتحة", "lafzhi", [], alfiyahVerseRef(50), "Fi'il mudhari' mu'tal Wawu/Ya' menampakkan Fathah saat nashab karena ringan; jika berakhiran Alif tetap taqdiri.", "فَالْأَلِفَ انْوِ فِيهِ غَيْرَ الْجَزْمِ ... وَأَبْدِ نَصْبَ مَا كَيَدْعُو يَرْمِي"],
     ["fiil_mudhari_mutal", "majzum", "fariyyah", "Hadzf Harf 'Illah", "حذف حرف العلة", "lafzhi", ["fariyyah"], alfiyahVerseRef(51), "Fi'il mudhari' mu'tal akhir dijazmkan dengan membuang huruf 'illat (Alif/Wawu/Ya') di akhir kata.", "وَالرَّفْعَ فِيهِمَا انْوِ وَاحْذِفْ جَازِمَا ... ثَلَاثَهُنَّ تَقْضِ حُكْمًا لَازِمَا"],
@@ -78,24 +81,32 @@ describe("resolveIrabSign", () => {
     },
   );
 
+  // A word in a position is mahalli; one without has no place in i'rab. Each cites the Alfiyah's
+  // line on why its own class is indeclinable: nouns 15, past and imperative verbs 19, particles 21.
   it.each([
-    ["mabni_dhamir", "majrur", "dan menempati posisi Jar (Majrur).", ["mahalli"]],
-    ["harf_amil", "marfu", "dan menempati posisi Rafa' (Marfu').", ["mahalli"]],
-    ["mufrad", "manshub", "dan menempati posisi Nashab (Manshub).", ["mahalli"]],
-    ["fiil_madhi", undefined, "dan tidak berubah harakat akhirnya.", []],
-    ["mufrad", undefined, "dan tidak berubah harakat akhirnya.", []],
-  ] as const)("takes the indeclinable branch for (%s, mabni, %s), table or not", (type, mahal, ending, badges) => {
-    expect(resolveIrabSign(type, "mabni", mahal)).toEqual({
-      sign_type: "mahalli",
-      sign: "Mabni (Tetap)",
-      sign_ar: "مبني لا يتغير آخره",
-      manifestation: "mahalli",
-      reason: `Kalimat berhukum mabni sehingga akhirnya tetap, ${ending}`,
-      matan_ref: "Alfiyah Ibnu Malik — Bait 15",
-      matan_quote: mabniQuote,
-      badges,
-    });
-  });
+    ["mabni_dhamir", "majrur", "mahalli", "dan menempati posisi Jar (Majrur).", ["mahalli"], 15, nounBina],
+    ["harf_amil", "marfu", "mahalli", "dan menempati posisi Rafa' (Marfu').", ["mahalli"], 21, particleBina],
+    ["mufrad", "manshub", "mahalli", "dan menempati posisi Nashab (Manshub).", ["mahalli"], 15, nounBina],
+    ["fiil_madhi", "marfu", "mahalli", "dan menempati posisi Rafa' (Marfu').", ["mahalli"], 19, verbBina],
+    ["fiil_madhi", undefined, "la_mahalla", "dan tidak berubah harakat akhirnya.", [], 19, verbBina],
+    ["fiil_amr", undefined, "la_mahalla", "dan tidak berubah harakat akhirnya.", [], 19, verbBina],
+    ["harf_ghairu_amil", undefined, "la_mahalla", "dan tidak berubah harakat akhirnya.", [], 21, particleBina],
+    ["mufrad", undefined, "la_mahalla", "dan tidak berubah harakat akhirnya.", [], 15, nounBina],
+  ] as const)(
+    "takes the indeclinable branch for (%s, mabni, %s), table or not",
+    (type, mahal, sign_type, ending, badges, verse, matan_quote) => {
+      expect(resolveIrabSign(type, "mabni", mahal)).toEqual({
+        sign_type,
+        sign: "Mabni (Tetap)",
+        sign_ar: "مبني لا يتغير آخره",
+        manifestation: "mahalli",
+        reason: `Kalimat berhukum mabni sehingga akhirnya tetap, ${ending}`,
+        matan_ref: `Alfiyah Ibnu Malik — Bait ${verse}`,
+        matan_quote,
+        badges,
+      });
+    },
+  );
 
   it.each([
     ["mufrad", "majzum", "Bentuk Isim Mufrad berstatus mabni pada posisi majzum."],
@@ -133,7 +144,7 @@ describe("resolveIrabSign", () => {
     expect(resolveIrabSign("mabni_dhamir", "mabni", "majrur")).not.toBe(resolveIrabSign("mabni_dhamir", "mabni", "majrur"));
   });
 
-  it("names the author and the commentator in the references", () => {
+  it("names the Alfiyah's author in its references and credits the munasabah phrase to no book", () => {
     expect(alfiyahVerseRef(35)).toBe("Alfiyah Ibnu Malik — Bait 35");
     expect(resolveIrabSign("mudhaf_ya_mutakallim", "majrur").matan_ref).toBe(jointRef);
   });

@@ -14,6 +14,7 @@ function table(entries: SignTable): SignTable {
   return Object.freeze(entries);
 }
 
+// The chapter on the signs of i'rab, where every sign of every state is listed.
 const ajurrumiyyahRafa = "Al-Ajurrumiyyah — Bab Ma’rifat ‘Alamatil I’rab";
 const ajurrumiyyahRafaQuote =
   "فَأَمَّا الضَّمَّةُ فَتَكُونُ عَلَامَةً لِلرَّفْعِ فِي أَرْبَعَةِ مَوَاضِعَ: فِي الِاسْمِ الْمُفْرَدِ، وَجَمْعِ التَّكْسِيرِ...";
@@ -336,7 +337,8 @@ export const fiilMudhariShahihSigns = table({
     sign_ar: "السكون",
     manifestation: "lafzhi",
     reason: "Fi'il mudhari' shahihul akhir dijazmkan dengan Sukun.",
-    matan_ref: ajurrumiyyahAfal,
+    // The sukun as the sign of jazm is taught among the signs of i'rab, not in the chapter on verbs.
+    matan_ref: ajurrumiyyahRafa,
     matan_quote: "فَأَمَّا السُّكُونُ فَيَكُونُ عَلَامَةً لِلْجَزْمِ فِي الْفِعْلِ الْمُضَارِعِ الصَّحِيحِ الْآخِرِ",
     badges: [],
   }),

@@ -21,7 +21,8 @@ export const specialCaseNotes: Readonly<Record<BadgeId, SpecialCaseNote>> = Obje
   mamnu_minash_sharf: {
     label: "Mamnu' minash Sharf",
     labelAr: "ممنوع من الصرف",
-    description: "Isim yang tidak bertanwin dan tanda jar-nya menggunakan Fathah sebagai pengganti Kasrah.",
+    description:
+      "Isim yang tidak menerima tanwin karena padanya ada satu sebab yang setara dengan dua (alif ta’nits atau shighah muntahal jumu’) atau dua sebab sekaligus (‘alamiyyah atau washfiyyah bersama sebab lain); jar-nya dengan Fathah pengganti Kasrah selama tidak ber-alif-lam dan tidak mudhaf.",
   },
   fariyyah: {
     label: "Tanda Far'iyyah",

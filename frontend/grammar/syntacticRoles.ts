@@ -5,7 +5,11 @@ export interface SyntacticRole {
   readonly id: string;
   readonly label: string;
   readonly label_ar: string;
-  readonly lockedState: IrabStateId;
+  /**
+   * The state the position fixes. A follower's position (na'at, badal) has
+   * none of its own: it stands in the state of the word it follows.
+   */
+  readonly lockedState?: IrabStateId;
   /** The word class under which the role is offered. */
   readonly pos: WordClass;
 }
@@ -41,7 +45,6 @@ export const syntacticRoles: readonly SyntacticRole[] = Object.freeze([
     id: "naat",
     label: "Na'at / Badal (Mengikuti Matbu')",
     label_ar: "تابع (نعت/بدل)",
-    lockedState: "marfu",
     pos: "ism",
   },
   {

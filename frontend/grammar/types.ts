@@ -29,7 +29,12 @@ export type MorphologyTypeKey =
 
 export type BadgeId = "taqdiri" | "mahalli" | "mamnu_minash_sharf" | "fariyyah" | "taqdir_hadzf";
 
-export type SignType = "ashliyyah" | "fariyyah" | "muqaddarah" | "mahalli";
+/**
+ * Kind of sign. "mahalli": an indeclinable word standing in a case position;
+ * "la_mahalla": an indeclinable word with no case position at all (a particle,
+ * a past verb standing alone).
+ */
+export type SignType = "ashliyyah" | "fariyyah" | "muqaddarah" | "mahalli" | "la_mahalla";
 
 export type Manifestation =
   | "lafzhi"

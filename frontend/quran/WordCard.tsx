@@ -1,6 +1,6 @@
 import { Palette, Repeat } from "lucide-react";
 import { morphologyTypes } from "../grammar/morphologyTypes";
-import { specialCaseNotes } from "../grammar/specialCaseNotes";
+import { specialCaseNoteFor } from "../grammar/specialCaseNoteFor";
 import { irabStates } from "../grammar/states";
 import type { CorpusToken } from "../grammar/types";
 import { tajwidCategories, type TajwidMatch } from "../tajwid/index";
@@ -43,11 +43,14 @@ export function WordCard({ word, matches, shownText, onOpenWazanInSharaf, onOpen
       </p>
       {irab.badges.length > 0 && (
         <div className="filter-chips">
-          {irab.badges.map((badge) => (
-            <span key={badge} className="edge-badge" title={specialCaseNotes[badge].description}>
-              {specialCaseNotes[badge].label} ({specialCaseNotes[badge].labelAr})
-            </span>
-          ))}
+          {irab.badges.map((badge) => {
+            const note = specialCaseNoteFor(badge, word);
+            return (
+              <span key={badge} className="edge-badge" title={note.description}>
+                {note.label} ({note.labelAr})
+              </span>
+            );
+          })}
         </div>
       )}
       {matches.length > 0 && (

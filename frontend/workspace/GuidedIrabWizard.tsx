@@ -137,7 +137,7 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
               >
                 <div>{role.label}</div>
                 <div style={{ fontSize: 10.5, color: "var(--text-muted)", marginTop: 2 }}>
-                  Hukum → {fixedState(role).toUpperCase()}
+                  Hukum → {fixedState(role)?.toUpperCase() ?? "tidak ada matbu’ yang diikuti"}
                 </div>
               </Choice>
             ))}

@@ -3,8 +3,9 @@ import { useState, type ReactNode } from "react";
 import {
   lookupIrabState,
   lookupMorphologyType,
-  lookupSpecialCaseNote,
   morphologyTypes,
+  signTypeLabel,
+  specialCaseNoteFor,
   type CorpusToken,
   type IrabStateId,
   type MorphologyTypeKey,
@@ -193,7 +194,7 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
             Perhatian Kasus Khusus
           </div>
           {badges.map((badge, index) => {
-            const note = lookupSpecialCaseNote(badge);
+            const note = specialCaseNoteFor(badge, token);
             return (
               <div key={`${badge}-${index}`} style={{ fontSize: 12, marginTop: 4, color: "var(--text-secondary)" }}>
                 <strong>
@@ -307,7 +308,7 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
               <span style={{ color: state.accentHex }}>{state.label}</span>
               {irab.mahal_state ? ` → Fi Mahalli ${irab.mahal_state}` : ""}
             </KvBox>
-            <KvBox label={`Tanda I’rab (${irab.sign_type})`}>
+            <KvBox label={`Tanda I’rab (${signTypeLabel(irab.sign_type)})`}>
               {irab.sign} <span className="arabic-text">({irab.sign_ar})</span>
             </KvBox>
           </div>

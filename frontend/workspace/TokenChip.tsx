@@ -1,5 +1,5 @@
 import { memo, type ReactNode } from "react";
-import { lookupIrabState, lookupSpecialCaseNote, type CorpusToken } from "../grammar/index";
+import { lookupIrabState, specialCaseNoteFor, type CorpusToken } from "../grammar/index";
 import type { TokenDiff } from "./sandboxTypes";
 
 interface TokenChipProps {
@@ -60,7 +60,7 @@ export const TokenChip = memo(function TokenChip(props: TokenChipProps) {
       {!hideStateColors && badges.length > 0 && (
         <span className="token-badges-row">
           {badges.map((badge, index) => {
-            const note = lookupSpecialCaseNote(badge);
+            const note = specialCaseNoteFor(badge, token);
             return (
               <span key={`${badge}-${index}`} className="edge-badge" title={note.description}>
                 {note.labelAr}

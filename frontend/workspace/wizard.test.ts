@@ -97,13 +97,12 @@ describe("checkWizardAnswer", () => {
 });
 
 describe("the state a position fixes", () => {
-  it.each<[string, SyntacticRole, CorpusToken | undefined, readonly CorpusToken[], string]>([
+  it.each<[string, SyntacticRole, CorpusToken, readonly CorpusToken[], string | undefined]>([
     ["a na'at of a majrur noun", role("naat"), word("mut-mamnu-masajida", 5), sentence("mut-mamnu-masajida").tokens, "majrur"],
     ["a na'at of a marfu' noun", role("naat"), word("aj-naibul-fail-tawabi", 3), sentence("aj-naibul-fail-tawabi").tokens, "marfu"],
     ["a badal of an indeclinable demonstrative, by its position", role("naat"), word("qur-dzalika-kitabu", 2), sentence("qur-dzalika-kitabu").tokens, "marfu"],
-    ["a follower whose governor is not in the sentence", role("naat"), word("mut-mamnu-masajida", 5), [], "marfu"],
-    ["a follower of a particle without a position", role("naat"), word("mut-mamnu-masajida", 4), sentence("mut-mamnu-masajida").tokens, "marfu"],
-    ["no word at all", role("naat"), undefined, [], "marfu"],
+    ["a follower whose governor is not in the sentence", role("naat"), word("mut-mamnu-masajida", 5), [], undefined],
+    ["a follower of a particle without a position", role("naat"), word("mut-mamnu-masajida", 4), sentence("mut-mamnu-masajida").tokens, undefined],
     ["any other role", role("mudhaf_ilaih"), word("mut-mamnu-masajida", 5), sentence("mut-mamnu-masajida").tokens, "majrur"],
     ["a role fixing nashab", role("maful_bih"), word("aj-naibul-fail-tawabi", 3), sentence("aj-naibul-fail-tawabi").tokens, "manshub"],
   ])("%s", (_, chosen, token, tokens, state) => {
@@ -119,6 +118,7 @@ describe("the drill over the whole corpus", () => {
         .filter((candidate) => candidate.pos === pos)
         .some((chosen) => {
           const state = stateFixedByRole(chosen, token, tokens);
+          if (state === undefined) return false;
           return morphologyOptionsFor(pos).some(({ value }) =>
             wizardSignOptions(pos, state).some(({ sign }) => checkWizardAnswer(token, answer(pos, state, value, sign)).isCorrect),
           );
@@ -145,6 +145,7 @@ describe("the drill over the whole corpus", () => {
     const tokens = sentence("mut-mamnu-masajida").tokens;
     const naat = tokens[4];
     const state = stateFixedByRole(role("naat"), naat, tokens);
-    expect(checkWizardAnswer(naat, answer("ism", state, "mufrad", "Kasrah")).isCorrect).toBe(true);
+    expect(state).toBe("majrur");
+    expect(checkWizardAnswer(naat, answer("ism", state!, "mufrad", "Kasrah")).isCorrect).toBe(true);
   });
 });

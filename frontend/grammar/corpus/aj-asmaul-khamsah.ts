@@ -1,6 +1,6 @@
 import { makeCorpusToken } from "../makeCorpusToken";
 import type { CorpusSentence } from "../types";
-import { syibhWadhi } from "./matanRefs";
+import { syibhWadhi, syibhWadhiMaknawiQuote } from "./matanRefs";
 
 export const ajAsmaulKhamsah: CorpusSentence = {
   id: "aj-asmaul-khamsah",
@@ -34,6 +34,7 @@ export const ajAsmaulKhamsah: CorpusSentence = {
       relation_label: "Dijarkan (mahallan) oleh idhafah kepada أَبُو",
       reason: "Dhamir muttashil كَ mabni 'alal fath, menempati posisi jar sebagai Mudhaf Ilaih.",
       matan_ref: syibhWadhi,
+      matan_quote: syibhWadhiMaknawiQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(3, "ذُو", "ذ-و-ي", "اسْمٌ بِمَعْنَى صَاحِبٍ", "pemilik", "ism", "asmaul_khamsah", "murab", {

@@ -1,6 +1,6 @@
 import { makeCorpusToken } from "../makeCorpusToken";
 import type { CorpusSentence } from "../types";
-import { binaFiil, binaFiilQuote, binaHuruf, binaHurufQuote, syibhIftiqari } from "./matanRefs";
+import { binaFiil, binaFiilQuote, binaHuruf, binaHurufQuote, syibhIftiqari, syibhIftiqariQuote } from "./matanRefs";
 
 export const ajKalamFailDasar: CorpusSentence = {
   id: "aj-kalam-fail-dasar",
@@ -43,6 +43,7 @@ export const ajKalamFailDasar: CorpusSentence = {
       relation_label: "Dinashabkan (mahallan) oleh فَهِمَ",
       reason: "Isim maushul mabni 'alas sukun, menempati posisi nashab sebagai Maf'ul Bih.",
       matan_ref: syibhIftiqari,
+      matan_quote: syibhIftiqariQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(4, "فِي", "ح-ر-ف", "حَرْفُ جَرٍّ", "di dalam", "harf", "harf_amil", "mabni", {

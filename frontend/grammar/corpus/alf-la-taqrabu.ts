@@ -1,6 +1,6 @@
 import { makeCorpusToken } from "../makeCorpusToken";
 import type { CorpusSentence } from "../types";
-import { binaHuruf, binaHurufQuote, syibhWadhi } from "./matanRefs";
+import { binaHuruf, binaHurufQuote, syibhWadhi, syibhWadhiMaknawiQuote } from "./matanRefs";
 
 export const alfLaTaqrabu: CorpusSentence = {
   id: "alf-la-taqrabu",
@@ -59,6 +59,7 @@ export const alfLaTaqrabu: CorpusSentence = {
       relation_label: "Dirafa'kan (mahallan) oleh ibtida'",
       reason: "Dhamir rafa' munfashil mabni 'alas sukun, menempati posisi rafa' sebagai Mubtada'.",
       matan_ref: syibhWadhi,
+      matan_quote: syibhWadhiMaknawiQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(6, "سُكَارَىٰ", "س-ك-ر", "فُعَالَى", "dalam keadaan mabuk", "ism", "isim_maqshur", "murab", {

@@ -1,6 +1,6 @@
 import { makeCorpusToken } from "../makeCorpusToken";
 import type { CorpusSentence } from "../types";
-import { syibhWadhi } from "./matanRefs";
+import { syibhWadhi, syibhWadhiMaknawiQuote } from "./matanRefs";
 
 export const alfSubhanaRabbiya: CorpusSentence = {
   id: "alf-subhana-rabbiya",
@@ -43,6 +43,7 @@ export const alfSubhanaRabbiya: CorpusSentence = {
       relation_label: "Dijarkan (mahallan) oleh idhafah kepada رَبِّ",
       reason: "Ya' Mutakallim mabni 'alal fath, menempati posisi jar sebagai Mudhaf Ilaih.",
       matan_ref: syibhWadhi,
+      matan_quote: syibhWadhiMaknawiQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(4, "الْأَعْلَى", "ع-ل-و", "الْأَفْعَلُ", "Yang Mahatinggi", "ism", "isim_maqshur", "murab", {

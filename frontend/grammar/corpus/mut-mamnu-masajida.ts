@@ -1,6 +1,6 @@
 import { makeCorpusToken } from "../makeCorpusToken";
 import type { CorpusSentence } from "../types";
-import { binaFiil, binaFiilQuote, binaHuruf, binaHurufQuote, syibhWadhi } from "./matanRefs";
+import { binaFiil, binaFiilQuote, binaHuruf, binaHurufQuote, syibhWadhi, syibhWadhiMaknawiQuote } from "./matanRefs";
 
 export const mutMamnuMasajida: CorpusSentence = {
   id: "mut-mamnu-masajida",
@@ -34,6 +34,7 @@ export const mutMamnuMasajida: CorpusSentence = {
       governor_id: 1,
       relation_label: "Dirafa'kan (mahallan) oleh صَلَّيْ",
       matan_ref: syibhWadhi,
+      matan_quote: syibhWadhiMaknawiQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(3, "فِي", "ح-ر-ف", "حَرْفُ جَرٍّ", "di", "harf", "harf_amil", "mabni", {

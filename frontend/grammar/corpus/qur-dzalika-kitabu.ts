@@ -1,6 +1,6 @@
 import { makeCorpusToken } from "../makeCorpusToken";
 import type { CorpusSentence } from "../types";
-import { binaHuruf, binaHurufQuote, syibhMaknawi } from "./matanRefs";
+import { binaHuruf, binaHurufQuote, syibhMaknawi, syibhWadhiMaknawiQuote } from "./matanRefs";
 
 export const qurDzalikaKitabu: CorpusSentence = {
   id: "qur-dzalika-kitabu",
@@ -25,6 +25,7 @@ export const qurDzalikaKitabu: CorpusSentence = {
       reason:
         "ذَا isim isyarah mabni 'alas sukun fi mahalli raf' sebagai Mubtada'; lam untuk jarak jauh dan kaf adalah huruf khithab.",
       matan_ref: syibhMaknawi,
+      matan_quote: syibhWadhiMaknawiQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(2, "الْكِتَابُ", "ك-ت-ب", "الْفِعَالُ", "Kitab (Al-Qur'an)", "ism", "mufrad", "murab", {

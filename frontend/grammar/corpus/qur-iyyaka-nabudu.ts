@@ -1,6 +1,6 @@
 import { makeCorpusToken } from "../makeCorpusToken";
 import type { CorpusSentence } from "../types";
-import { binaHuruf, binaHurufQuote, syibhWadhi } from "./matanRefs";
+import { binaHuruf, binaHurufQuote, syibhWadhi, syibhWadhiMaknawiQuote } from "./matanRefs";
 
 export const qurIyyakaNabudu: CorpusSentence = {
   id: "qur-iyyaka-nabudu",
@@ -53,6 +53,7 @@ export const qurIyyakaNabudu: CorpusSentence = {
       governor_id: 5,
       relation_label: "Dinashabkan (mahallan) oleh نَسْتَعِينُ yang datang sesudahnya",
       matan_ref: syibhWadhi,
+      matan_quote: syibhWadhiMaknawiQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(5, "نَسْتَعِينُ", "ع-و-ن", "نَسْتَفْعِلُ", "kami memohon pertolongan", "fiil", "fiil_mudhari_shahih", "murab", {

@@ -1,6 +1,6 @@
 import { makeCorpusToken } from "../makeCorpusToken";
 import type { CorpusSentence } from "../types";
-import { binaFiil, binaFiilQuote, binaHuruf, binaHurufQuote, syibhIftiqari } from "./matanRefs";
+import { binaFiil, binaFiilQuote, binaHuruf, binaHurufQuote, syibhIftiqari, syibhIftiqariQuote } from "./matanRefs";
 
 export const qurWasalilQaryah: CorpusSentence = {
   id: "qur-wasalil-qaryah",
@@ -55,6 +55,7 @@ export const qurWasalilQaryah: CorpusSentence = {
       governor_id: 3,
       relation_label: "Mengikuti man'ut الْقَرْيَةَ (fi mahalli nashb)",
       matan_ref: syibhIftiqari,
+      matan_quote: syibhIftiqariQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(5, "كُنَّا", "ك-و-ن + ض-م-ر", "كَانَ + نَا", "kami berada", "fiil", "fiil_madhi", "mabni", {

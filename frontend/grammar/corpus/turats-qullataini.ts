@@ -1,6 +1,6 @@
 import { makeCorpusToken } from "../makeCorpusToken";
 import type { CorpusSentence } from "../types";
-import { binaFiil, binaFiilQuote, binaHuruf, binaHurufQuote, syibhIftiqari } from "./matanRefs";
+import { binaFiil, binaFiilQuote, binaHuruf, binaHurufQuote, syibhIftiqari, syibhIftiqariQuote } from "./matanRefs";
 
 export const turatsQullataini: CorpusSentence = {
   id: "turats-qullataini",
@@ -25,6 +25,7 @@ export const turatsQullataini: CorpusSentence = {
       reason:
         "Zharaf zaman mabni 'alas sukun fi mahalli nashb; ia di-idhafah-kan kepada jumlah syarat sesudahnya.",
       matan_ref: syibhIftiqari,
+      matan_quote: syibhIftiqariQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(2, "بَلَغَ", "ب-ل-غ", "فَعَلَ", "telah mencapai", "fiil", "fiil_madhi", "mabni", {
@@ -37,7 +38,7 @@ export const turatsQullataini: CorpusSentence = {
       matan_quote: binaFiilQuote,
       badges: [],
     }),
-    makeCorpusToken(3, "الْمَاءُ", "م-و-ه", "الْفَعْلُ", "air", "ism", "mufrad", "murab", {
+    makeCorpusToken(3, "الْمَاءُ", "م-و-ه", "الْفَعَلُ", "air", "ism", "mufrad", "murab", {
       state: "marfu",
       role: "Fa'il",
       role_ar: "فاعل",

@@ -1,4 +1,4 @@
-import { binaFiil, binaFiilQuote, syibhIftiqari, syibhWadhi } from "../../grammar/corpus/matanRefs";
+import { binaFiil, binaFiilQuote, syibhIftiqari, syibhIftiqariQuote, syibhWadhi, syibhWadhiMaknawiQuote } from "../../grammar/corpus/matanRefs";
 import { makeCorpusToken } from "../../grammar/makeCorpusToken";
 import type { AnalysedAyah } from "../types";
 
@@ -184,6 +184,7 @@ export const fatihah5: AnalysedAyah = {
       governor_id: 2,
       relation_label: "Dinashabkan (mahallan) oleh نَعْبُدُ yang datang sesudahnya",
       matan_ref: syibhWadhi,
+      matan_quote: syibhWadhiMaknawiQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(2, "نَعْبُدُ", "ع-ب-د", "نَفْعُلُ", "kami menyembah", "fiil", "fiil_mudhari_shahih", "murab", {
@@ -294,6 +295,7 @@ export const fatihah7: AnalysedAyah = {
       governor_id: 1,
       relation_label: "Dijarkan (mahallan) karena صِرَٰطَ disandarkan kepadanya",
       matan_ref: syibhIftiqari,
+      matan_quote: syibhIftiqariQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(3, "أَنْعَمْتَ", "ن-ع-م", "أَفْعَلْتَ", "Engkau beri nikmat", "fiil", "fiil_madhi", "mabni", {

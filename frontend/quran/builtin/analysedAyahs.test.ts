@@ -79,6 +79,14 @@ describe("the built-in analysed ayahs", () => {
     expect(overridden("sign")).toEqual(["q2-2:4"]);
   });
 
+  it("call a mabni word mahalli only where it stands in a position, and la mahalla where it has none", () => {
+    const mabni = allTokens.filter(({ token }) => token.irab.state === "mabni");
+    for (const { ayah, token } of mabni) {
+      expect(token.irab.sign_type, `${ayah.id}:${token.token_id}`).toBe(token.irab.mahal_state ? "mahalli" : "la_mahalla");
+    }
+    expect(mabni.filter(({ token }) => token.irab.sign_type === "la_mahalla")).toHaveLength(24);
+  });
+
   it("keep every word consistent with its category, state and ayah", () => {
     for (const { ayah, token } of allTokens) {
       const where = `${ayah.id}:${token.token_id}`;

@@ -1,4 +1,4 @@
-import { syibhMaknawi } from "../../grammar/corpus/matanRefs";
+import { syibhMaknawi, syibhWadhiMaknawiQuote } from "../../grammar/corpus/matanRefs";
 import { makeCorpusToken } from "../../grammar/makeCorpusToken";
 import type { AnalysedAyah } from "../types";
 
@@ -22,6 +22,7 @@ export const baqarah2: AnalysedAyah = {
       governor_id: null,
       relation_label: "Dirafa'kan (mahallan) oleh ibtida'",
       matan_ref: syibhMaknawi,
+      matan_quote: syibhWadhiMaknawiQuote,
       badges: ["mahalli"],
     }),
     makeCorpusToken(2, "ٱلْكِتَٰبُ", "ك-ت-ب", "الْفِعَالُ", "Kitab (Al-Qur'an)", "ism", "mufrad", "murab", {
