@@ -141,9 +141,9 @@ export const kitabBooks: readonly KitabBook[] = [
     author: "Imam Abu Bakr ‘Abdul Qahir bin ‘Abdirrahman Al-Jurjani",
     era: "Wafat 471 H",
     level: "Balaghah",
-    focus: "Rahasia tasybih, isti’arah, majaz dan kinayah dalam Al-Qur’an dan syair",
+    focus: "Rahasia tasybih, tamtsil, isti’arah dan majaz dalam Al-Qur’an dan syair",
     description:
-      "Pasangan Dala’ilul I‘jaz yang membahas ilmu bayan. Al-Jurjani menyingkap bagaimana tasybih dan isti’arah bekerja dalam jiwa pendengar, sehingga santri tidak berhenti pada definisi tetapi memahami daya gambar ungkapan Al-Qur’an.",
+      "Pasangan Dala’ilul I‘jaz yang membahas ilmu bayan. Al-Jurjani menyingkap bagaimana tasybih dan isti’arah bekerja dalam jiwa pendengar, sehingga santri tidak berhenti pada definisi tetapi memahami daya gambar ungkapan Al-Qur’an. Kinayah dan iltifat tidak dibahas di dalamnya; dua bab terakhir mengutip kitab yang membahasnya.",
     accentColor: "#7f1d1d",
   },
   {

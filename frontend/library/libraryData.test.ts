@@ -77,11 +77,11 @@ const verseLinks: [string, number, number, string][] = [
   ["jz-bab-5-dhad-zha-lahn", 1, 7, "QS. Al-Fatihah [1:7] (Praktek ض pada الضَّآلِّينَ)"],
   ["jz-bab-6-waqaf-ibtida", 2, 2, "QS. Al-Baqarah [2:2] (Waqaf Mu’anaqah ۛ رَيْبَ ۛ فِيهِ)"],
   ["hm-bab-1-istiazah-basmalah", 1, 1, "QS. Al-Fatihah [1:1] (Basmalah)"],
-  ["hm-bab-2-qalqalah-ghunnah", 112, 1, "QS. Al-Ikhlas [112:1–4] (Qalqalah قُلْ & لَمْ يَلِدْ وَلَمْ يُولَدْ)"],
+  ["hm-bab-2-qalqalah-ghunnah", 112, 1, "QS. Al-Ikhlas [112:1–4] (Qalqalah أَحَدْ، ٱلصَّمَدْ & لَمْ يَلِدْ وَلَمْ يُولَدْ)"],
   ["hm-bab-3-gharib-hafsh", 83, 14, "QS. Al-Muthaffifin [83:14] (Saktah بَلْۜ رَانَ)"],
   ["hm-bab-4-waqaf-tilawah", 2, 2, "QS. Al-Baqarah [2:2] (Tanda Waqaf Mu’anaqah ۛ)"],
   ["mf-bab-1-maratib-qiraah", 73, 4, "QS. Al-Muzzammil [73:4] (Perintah Tartil)"],
-  ["mf-bab-2-iltiqa-nun-wiqayah", 1, 6, "QS. Al-Fatihah [1:6] (Hamzah Washal ٱهْدِنَا & وَلَا ٱلضَّآلِّينَ)"],
+  ["mf-bab-2-iltiqa-nun-wiqayah", 1, 6, "QS. Al-Fatihah [1:6–7] (Hamzah Washal ٱهْدِنَا & وَلَا ٱلضَّآلِّينَ)"],
   ["mf-bab-3-rasm-uthmani", 2, 5, "QS. Al-Baqarah [2:5] (Sifr Mustadir & Alif Khanjariyah أُو۟لَـٰٓئِكَ)"],
   ["mf-bab-4-aqwas-sababain", 2, 13, "QS. Al-Baqarah [2:13] (Kombinasi Mad & Aqwas Sababain السُّفَهَآءُ)"],
 ];
@@ -228,6 +228,29 @@ describe("the chapters", () => {
       chapterById.get("ta-bab-1-nun-tanwin")?.keyRules.length,
     ]).toEqual([3, 3, 2, 5]);
     expect(chapterById.get("aj-bab-3-alamat")?.quickFormula).toBe("Rafa'(4) · Nashab(5) · Jar(3) · Jazm(2)");
+  });
+
+  // A chapter whose quoted text is not its own book's words says on screen whose words they are.
+  it.each([
+    ...["1-mabni", "2-khabar", "3-hamzah-inna", "4-naat-idhafah", "5-badal-taukid", "6-fa-sababiyyah"].map(
+      (slug) => [`ia-bab-${slug}`, "Bait Alfiyah Ibnu Malik yang disyarah Ibnu ‘Aqil dalam bab ini: "] as const,
+    ),
+    ...["2-marifah-nakirah", "4-ghairu-munsharif", "5-nawasikh-mutammimah", "6-fadhlat"].map(
+      (slug) => [`mut-bab-${slug}`, "Lafaz asal Al-Ajurrumiyyah yang dijabarkan dalam bab ini: "] as const,
+    ),
+    ["ab-bab-4-kinayah", "Asrarul Balaghah tidak memuat pasal tentang kinayah; Al-Jurjani membahasnya dalam kitabnya yang lain, Dala’ilul I‘jaz"],
+    ["ab-bab-5-iltifat", "Asrarul Balaghah tidak memuat pasal tentang iltifat. Kutipan ini dari Al-Kasysyaf karya Az-Zamakhsyari"],
+  ])("%s says whose words it quotes", (id, opening) => {
+    expect(chapterById.get(id)?.translation.startsWith(opening)).toBe(true);
+  });
+
+  it("teaches the taukid of a khabar by the listener's state and mubtada'-khabar with an example of one reading", () => {
+    const khabar = chapterById.get("bw-bab-4-khabar-insya")!;
+    expect(khabar.keyRules[1]).toContain("thalabi untuk yang ragu, yang baik dikuatkan dengan satu penguat");
+    expect(khabar.keyRules[1]).toContain("wajib dikuatkan dengan satu penguat atau lebih menurut kuat-lemahnya pengingkaran");
+    const mubtada = chapterById.get("im-bab-4-marifah-mubtada")!.keyRules[1];
+    expect(mubtada).toContain("seperti الْمُسْلِمُونَ صَادِقُونَ");
+    expect(mubtada).toContain("الْكِتَابُ badal");
   });
 
   it.each([

@@ -72,10 +72,10 @@ export const rhetoricChapters: readonly KitabChapter[] = [
       "Khabar adalah ucapan yang pantas dikatakan kepada pengucapnya bahwa ia jujur atau dusta dalam ucapannya. Insya’ adalah ucapan yang tidak pantas dikatakan kepada pengucapnya bahwa ia jujur atau dusta dalam ucapannya.",
     keyRules: [
       "Tujuan asal khabar ada dua: faidatul khabar (memberi tahu isi berita) dan lazimul faidah (memberi tahu bahwa pembicara mengetahuinya).",
-      "Menurut keadaan pendengar, khabar ada tiga: ibtida’i tanpa taukid untuk yang belum punya sangkaan, thalabi dengan satu taukid untuk yang ragu, dan inkari dengan lebih dari satu taukid untuk yang mengingkari. إِنَّ الْمُسْلِمِينَ صَادِقُونَ memakai إِنَّ dan jumlah ismiyyah sebagai penguat.",
+      "Menurut keadaan pendengar, khabar ada tiga: ibtida’i tanpa taukid untuk yang belum punya sangkaan; thalabi untuk yang ragu, yang baik dikuatkan dengan satu penguat; dan inkari untuk yang mengingkari, yang wajib dikuatkan dengan satu penguat atau lebih menurut kuat-lemahnya pengingkaran, biasanya dua atau lebih. إِنَّ الْمُسْلِمِينَ صَادِقُونَ dengan satu penguat (إِنَّ) cocok bagi yang ragu; bagi yang mengingkari ditambah lam: إِنَّ الْمُسْلِمِينَ لَصَادِقُونَ.",
       "Insya’ thalabi meliputi amr, nahi, istifham, tamanni, dan nida’; insya’ ghairu thalabi meliputi ta’ajjub, madh dan dzamm, qasam, raja’, serta shighah akad.",
     ],
-    quickFormula: "Khabar: bisa benar/dusta | Insya’: tidak | Ibtida’i (tanpa taukid) → Thalabi (satu taukid) → Inkari (lebih dari satu taukid)",
+    quickFormula: "Khabar: bisa benar/dusta | Insya’: tidak | Ibtida’i (tanpa taukid) → Thalabi (baik dengan satu taukid) → Inkari (wajib taukid, satu atau lebih menurut kadar ingkar)",
     linkedCorpusId: "aj-muslimun-sadiqun",
     tags: ["Ilmu Ma'ani", "Nawasikh"],
   },
@@ -281,7 +281,8 @@ export const rhetoricChapters: readonly KitabChapter[] = [
     tags: ["Qashr"],
   },
 
-  // Asrarul Balaghah (‘Abdul Qahir Al-Jurjani)
+  // Asrarul Balaghah (‘Abdul Qahir Al-Jurjani). The book treats neither kinayah nor iltifat: those two
+  // chapters quote where the topics are treated (Dala'il al-I'jaz, al-Kasysyaf) and say so on screen.
   {
     id: "ab-bab-1-psikologi-tasybih",
     bookId: "asrarul-balaghah",
@@ -341,16 +342,16 @@ export const rhetoricChapters: readonly KitabChapter[] = [
     id: "ab-bab-4-kinayah",
     bookId: "asrarul-balaghah",
     order: 4,
-    title: "Bab 4: Kinayah dan Makna yang Dicapai dengan Perenungan",
+    title: "Bab 4: Kinayah — Menyebut Makna yang Menyertai Maksud",
     arabicTitle: "الْكِنَايَةُ",
     matanArabic:
-      "وَمِنَ الْمَرْكُوزِ فِي الطَّبْعِ أَنَّ الشَّيْءَ إِذَا نِيلَ بَعْدَ الطَّلَبِ لَهُ أَوِ الِاشْتِيَاقِ إِلَيْهِ، وَمُعَانَاةِ الْحَنِينِ نَحْوَهُ، كَانَ نَيْلُهُ أَحْلَى، وَبِالْمَزِيَّةِ أَوْلَى.",
+      "وَالْمُرَادُ بِالْكِنَايَةِ هَاهُنَا أَنْ يُرِيدَ الْمُتَكَلِّمُ إِثْبَاتَ مَعْنًى مِنَ الْمَعَانِي، فَلَا يَذْكُرُهُ بِاللَّفْظِ الْمَوْضُوعِ لَهُ فِي اللُّغَةِ، وَلَكِنْ يَجِيءُ إِلَى مَعْنًى هُوَ تَالِيهِ وَرِدْفُهُ فِي الْوُجُودِ، فَيُومِئُ بِهِ إِلَيْهِ، وَيَجْعَلُهُ دَلِيلًا عَلَيْهِ. مِثَالُ ذَلِكَ قَوْلُهُمْ: هُوَ طَوِيلُ النِّجَادِ، يُرِيدُونَ طَوِيلَ الْقَامَةِ، وَكَثِيرُ رَمَادِ الْقِدْرِ، يَعْنُونَ كَثِيرَ الْقِرَى.",
     translation:
-      "Termasuk hal yang tertanam dalam tabiat ialah bahwa sesuatu, bila diraih setelah dicari, atau setelah dirindukan dan diperjuangkan kerinduan kepadanya, maka meraihnya terasa lebih manis dan lebih pantas mendapat keistimewaan.",
+      "Asrarul Balaghah tidak memuat pasal tentang kinayah; Al-Jurjani membahasnya dalam kitabnya yang lain, Dala’ilul I‘jaz, dan dari sanalah kutipan ini: Yang dimaksud dengan kinayah di sini ialah pembicara hendak menetapkan suatu makna, tetapi ia tidak menyebutnya dengan lafazh yang diletakkan untuk makna itu dalam bahasa; ia datang kepada makna lain yang mengiringi dan menyertainya dalam kenyataan, lalu dengan makna itu ia memberi isyarat kepadanya dan menjadikannya petunjuk atasnya. Contohnya ucapan mereka: ‘ia panjang tali sarung pedangnya’, maksudnya tinggi perawakannya; dan ‘banyak abu periuknya’, maksudnya banyak menjamu tamu.",
     keyRules: [
-      "Kinayah menyebut kelaziman makna lalu membiarkan pendengar sampai sendiri kepada maksudnya; makna yang diraih dengan perenungan terasa lebih manis, sebagaimana kata Al-Jurjani. Dalam مِمَّا تُحِبُّونَ, yang dimaksud adalah harta yang paling disayangi, tanpa disebut namanya.",
+      "Kinayah menyebut makna yang menyertai maksud, bukan lafazh maksud itu sendiri, lalu membiarkan pendengar sampai kepadanya: طَوِيلُ النِّجَادِ menunjuk tingginya tubuh dan كَثِيرُ رَمَادِ الْقِدْرِ menunjuk kedermawanan, sedangkan makna aslinya tetap boleh dimaksud, dan itulah bedanya dengan majaz. Ayat لَنْ تَنَالُوا الْبِرَّ حَتَّىٰ تُنْفِقُوا مِمَّا تُحِبُّونَ menempuh jalan yang dekat dengannya: harta tidak disebut namanya, tetapi dengan sifat yang menyertainya, مِمَّا تُحِبُّونَ, sehingga yang terasa adalah beratnya berpisah darinya.",
     ],
-    quickFormula: "Kinayah: sebut kelaziman → pendengar menyimpulkan maksud | makna asli tetap boleh dimaksud",
+    quickFormula: "Kinayah: sebut makna yang menyertai maksud → pendengar sampai kepada maksud | makna asli tetap boleh dimaksud (beda dengan majaz)",
     linkedCorpusId: "qur-afalul-khamsah",
     tags: ["Ilmu Bayan", "Sastra Quran"],
   },
@@ -358,14 +359,14 @@ export const rhetoricChapters: readonly KitabChapter[] = [
     id: "ab-bab-5-iltifat",
     bookId: "asrarul-balaghah",
     order: 5,
-    title: "Bab 5: Iltifat dan Jiwa yang Digugah",
+    title: "Bab 5: Iltifat — Berpindahnya Gaya Bicara",
     arabicTitle: "الِالْتِفَاتُ",
     matanArabic:
-      "إِنَّ أُنْسَ النُّفُوسِ مَوْقُوفٌ عَلَى أَنْ تُخْرِجَهَا مِنْ خَفِيٍّ إِلَى جَلِيٍّ، وَتَأْتِيَهَا بِصَرِيحٍ بَعْدَ مَكْنِيٍّ.",
+      "هَذَا يُسَمَّى الِالْتِفَاتَ فِي عِلْمِ الْبَيَانِ، قَدْ يَكُونُ مِنَ الْغَيْبَةِ إِلَى الْخِطَابِ، وَمِنَ الْخِطَابِ إِلَى الْغَيْبَةِ، وَمِنَ الْغَيْبَةِ إِلَى التَّكَلُّمِ… وَلِأَنَّ الْكَلَامَ إِذَا نُقِلَ مِنْ أُسْلُوبٍ إِلَى أُسْلُوبٍ، كَانَ ذَلِكَ أَحْسَنَ تَطْرِيَةً لِنَشَاطِ السَّامِعِ، وَإِيقَاظًا لِلْإِصْغَاءِ إِلَيْهِ مِنْ إِجْرَائِهِ عَلَى أُسْلُوبٍ وَاحِدٍ.",
     translation:
-      "Sesungguhnya kesenangan jiwa bergantung pada engkau mengeluarkannya dari yang samar kepada yang jelas, dan mendatangkan kepadanya yang terang setelah yang tersirat.",
+      "Asrarul Balaghah tidak memuat pasal tentang iltifat. Kutipan ini dari Al-Kasysyaf karya Az-Zamakhsyari, ketika ia menafsirkan berpindahnya Al-Fatihah dari gaya ghaib ke gaya mukhathab pada إِيَّاكَ نَعْبُدُ: Ini dinamakan iltifat dalam ilmu bayan; ia bisa dari gaya ghaib ke mukhathab, dari mukhathab ke ghaib, dan dari ghaib ke mutakallim… Dan karena ucapan, bila dipindahkan dari satu gaya ke gaya yang lain, lebih menyegarkan semangat pendengar dan lebih membangkitkan perhatiannya daripada bila dijalankan dengan satu gaya saja.",
     keyRules: [
-      "Iltifat adalah berpindahnya gaya bicara di antara ghaib, mukhathab, dan mutakallim; perpindahan ini menggugah perhatian pendengar, selaras dengan prinsip Al-Jurjani bahwa jiwa senang dibawa dari yang samar kepada yang jelas.",
+      "Iltifat adalah berpindahnya gaya bicara di antara ghaib, mukhathab, dan mutakallim, sedangkan yang dibicarakan tetap sama; perpindahan ini menyegarkan dan membangkitkan perhatian pendengar.",
       "Al-Fatihah berbicara tentang Allah dengan gaya ghaib (الْحَمْدُ لِلَّهِ … مَالِكِ يَوْمِ الدِّينِ), lalu berpindah ke gaya mukhathab (إِيَّاكَ نَعْبُدُ): setelah mengenal sifat-sifat-Nya, hamba seakan-akan berdiri di hadapan-Nya dan berbicara langsung kepada-Nya.",
     ],
     quickFormula: "Ghaib ⇄ Mukhathab ⇄ Mutakallim → menggugah perhatian: … مَالِكِ يَوْمِ الدِّينِ ◂ إِيَّاكَ نَعْبُدُ",

@@ -156,7 +156,8 @@ export const syntaxAdvancedChapters: readonly KitabChapter[] = [
     tags: ["Jazm Mudhari", "Turats", "Nazham"],
   },
 
-  // Syarh Ibnu ‘Aqil: the commentary's chapters quote the verses they explain.
+  // Syarh Ibnu ‘Aqil: each chapter quotes the Alfiyah verses the commentary explains, and its
+  // translation says so; the commentary's own wording is not quoted.
   {
     id: "ia-bab-1-mabni",
     bookId: "syarh-ibnu-aqil",
@@ -166,7 +167,7 @@ export const syntaxAdvancedChapters: readonly KitabChapter[] = [
     matanArabic:
       "بِذَا لِمُفْرَدٍ مُذَكَّرٍ أَشِرْ ... بِذِي وَذِهْ تِي تَا عَلَى الْأُنْثَى اقْتَصِرْ\nوَبِأُولَى أَشِرْ لِجَمْعٍ مُطْلَقَا ... وَالْمَدُّ أَوْلَى وَلَدَى الْبُعْدِ انْطِقَا\nبِالْكَافِ حَرْفًا دُونَ لَامٍ أَوْ مَعَهْ ... وَاللَّامُ إِنْ قَدَّمْتَ هَا مُمْتَنِعَهْ",
     translation:
-      "Dengan ذَا tunjuklah mufrad mudzakkar; dengan ذِي, ذِهْ, تِي, dan تَا cukupkanlah untuk mu’annats. Dengan أُولَى tunjuklah jamak secara mutlak (laki-laki maupun perempuan), dan bacaan panjang (أُولَاءِ) lebih utama. Untuk yang jauh, ucapkanlah dengan kaf sebagai huruf, tanpa lam atau bersama lam; dan lam itu terlarang bila engkau mendahulukan هَا (tanbih).",
+      "Bait Alfiyah Ibnu Malik yang disyarah Ibnu ‘Aqil dalam bab ini: Dengan ذَا tunjuklah mufrad mudzakkar; dengan ذِي, ذِهْ, تِي, dan تَا cukupkanlah untuk mu’annats. Dengan أُولَى tunjuklah jamak secara mutlak (laki-laki maupun perempuan), dan bacaan panjang (أُولَاءِ) lebih utama. Untuk yang jauh, ucapkanlah dengan kaf sebagai huruf, tanpa lam atau bersama lam; dan lam itu terlarang bila engkau mendahulukan هَا (tanbih).",
     keyRules: [
       "Isim isyarah mabni karena menyerupai huruf dalam makna (syibh ma’nawi): ia mengandung makna isyarah yang semestinya diungkapkan dengan huruf. Kaf pada ذَٰلِكَ adalah huruf khithab, bukan dhamir, sehingga tidak mempunyai mahal i’rab; lam menunjukkan jauhnya yang ditunjuk.",
       "Dalam ذَٰلِكَ الْكِتَابُ, ذَا mabni ‘alas sukun fi mahalli raf’in sebagai mubtada’, dan الْكِتَابُ marfu’ mengikutinya sebagai badal (atau ‘athaf bayan). Isyarah untuk mutsanna berubah seperti mutsanna: ذَانِ dan تَانِ ketika rafa’, ذَيْنِ dan تَيْنِ ketika nashab dan jar.",
@@ -184,7 +185,7 @@ export const syntaxAdvancedChapters: readonly KitabChapter[] = [
     matanArabic:
       "وَمُفْرَدًا يَأْتِي وَيَأْتِي جُمْلَهْ ... حَاوِيَةً مَعْنَى الَّذِي سِيقَتْ لَهْ\nوَأَخْبَرُوا بِظَرْفٍ اوْ بِحَرْفِ جَرّْ ... نَاوِينَ مَعْنَى كَائِنٍ أَوِ اسْتَقَرّْ",
     translation:
-      "Khabar itu datang berupa mufrad dan datang berupa jumlah yang memuat makna (mubtada’) yang karenanya jumlah itu didatangkan. Mereka juga menjadikan zharaf atau huruf jar (beserta majrurnya) sebagai khabar, dengan meniatkan makna كَائِنٌ (berada) atau اسْتَقَرَّ (menetap).",
+      "Bait Alfiyah Ibnu Malik yang disyarah Ibnu ‘Aqil dalam bab ini: Khabar itu datang berupa mufrad dan datang berupa jumlah yang memuat makna (mubtada’) yang karenanya jumlah itu didatangkan. Mereka juga menjadikan zharaf atau huruf jar (beserta majrurnya) sebagai khabar, dengan meniatkan makna كَائِنٌ (berada) atau اسْتَقَرَّ (menetap).",
     keyRules: [
       "Khabar berupa jumlah harus memuat rabith yang mengikatnya kepada mubtada’: dhamir, isim isyarah, pengulangan lafazh mubtada’, atau jumlah yang maknanya sama dengan mubtada’ itu sendiri.",
       "Zharaf dan jar-majrur yang menjadi khabar berta’alluq pada lafazh yang dibuang (كَائِنٌ atau اسْتَقَرَّ). Dalam إِنَّمَا الْأَعْمَالُ بِالنِّيَّاتِ, مَا kaffah mencegah إِنَّ beramal sehingga الْأَعْمَالُ marfu’ sebagai mubtada’, dan بِالنِّيَّاتِ berta’alluq pada khabar yang dibuang, fi mahalli raf’in.",
@@ -202,7 +203,7 @@ export const syntaxAdvancedChapters: readonly KitabChapter[] = [
     matanArabic:
       "وَهَمْزَ إِنَّ افْتَحْ لِسَدِّ مَصْدَرِ ... مَسَدَّهَا وَفِي سِوَى ذَاكَ اكْسِرِ\nفَاكْسِرْ فِي الِابْتِدَا وَفِي بَدْءِ صِلَهْ ... وَحَيْثُ إِنَّ لِيَمِينٍ مُكْمِلَهْ\nأَوْ حُكِيَتْ بِالْقَوْلِ أَوْ حَلَّتْ مَحَلّْ ... حَالٍ كَزُرْتُهُ وَإِنِّي ذُو أَمَلْ",
     translation:
-      "Fathahkanlah hamzah إِنَّ bila sebuah mashdar dapat menempati tempatnya (beserta ma’mulnya), dan pada selain itu kasrahkanlah. Maka kasrahkanlah di awal kalimat, di awal shilah, di tempat إِنَّ menyempurnakan sumpah (sebagai jawabnya), atau bila ia dihikayatkan dengan qaul, atau bila ia menempati tempat hal, seperti زُرْتُهُ وَإِنِّي ذُو أَمَلٍ (aku mengunjunginya dalam keadaan aku penuh harapan).",
+      "Bait Alfiyah Ibnu Malik yang disyarah Ibnu ‘Aqil dalam bab ini: Fathahkanlah hamzah إِنَّ bila sebuah mashdar dapat menempati tempatnya (beserta ma’mulnya), dan pada selain itu kasrahkanlah. Maka kasrahkanlah di awal kalimat, di awal shilah, di tempat إِنَّ menyempurnakan sumpah (sebagai jawabnya), atau bila ia dihikayatkan dengan qaul, atau bila ia menempati tempat hal, seperti زُرْتُهُ وَإِنِّي ذُو أَمَلٍ (aku mengunjunginya dalam keadaan aku penuh harapan).",
     keyRules: [
       "Hamzah difathah (أَنَّ) bila أَنَّ beserta isim dan khabarnya dapat ditakwil dengan mashdar; mashdar muawwal itu lalu menempati mahal i’rab sebagai fa’il, maf’ul, mubtada’, atau majrur.",
       "Hamzah wajib dikasrah di awal kalam, di awal shilah, pada jawab qasam, sesudah qaul yang dihikayatkan, dan pada posisi hal. Maka إِنَّ الْمُسْلِمِينَ صَادِقُونَ dibaca dengan kasrah karena terletak di awal kalam.",
@@ -220,7 +221,7 @@ export const syntaxAdvancedChapters: readonly KitabChapter[] = [
     matanArabic:
       "فَالنَّعْتُ تَابِعٌ مُتِمٌّ مَا سَبَقْ ... بِوَسْمِهِ أَوْ وَسْمِ مَا بِهِ اعْتَلَقْ\nوَلْيُعْطَ فِي التَّعْرِيفِ وَالتَّنْكِيرِ مَا ... لِمَا تَلَا كَامْرُرْ بِقَوْمٍ كُرَمَا\nوَذِي الْإِضَافَةُ اسْمُهَا لَفْظِيَّهْ ... وَتِلْكَ مَحْضَةٌ وَمَعْنَوِيَّهْ",
     translation:
-      "Na’at adalah tabi’ yang menyempurnakan kata yang mendahuluinya dengan menyebut sifatnya, atau sifat sesuatu yang berkaitan dengannya. Hendaklah na’at diberi hukum ta’rif dan tankir sebagaimana kata yang diikutinya, seperti امْرُرْ بِقَوْمٍ كُرَمَاءَ (lewatilah kaum yang mulia). (Tentang idhafah:) idhafah ini (yang mudhafnya sifat yang beramal) dinamakan lafzhiyyah, sedangkan yang lain dinamakan mahdhah dan ma’nawiyyah.",
+      "Bait Alfiyah Ibnu Malik yang disyarah Ibnu ‘Aqil dalam bab ini: Na’at adalah tabi’ yang menyempurnakan kata yang mendahuluinya dengan menyebut sifatnya, atau sifat sesuatu yang berkaitan dengannya. Hendaklah na’at diberi hukum ta’rif dan tankir sebagaimana kata yang diikutinya, seperti امْرُرْ بِقَوْمٍ كُرَمَاءَ (lewatilah kaum yang mulia). (Tentang idhafah:) idhafah ini (yang mudhafnya sifat yang beramal) dinamakan lafzhiyyah, sedangkan yang lain dinamakan mahdhah dan ma’nawiyyah.",
     keyRules: [
       "Na’at mengikuti man’utnya dalam i’rab serta ta’rif dan tankir; na’at haqiqi juga mengikutinya dalam mufrad-mutsanna-jamak dan mudzakkar-mu’annats. Dalam صَلَّيْتُ فِي مَسَاجِدَ كَثِيرَةٍ, كَثِيرَةٍ adalah na’at yang majrur dengan kasrah, sedangkan مَسَاجِدَ majrur dengan fathah karena ghairu munsharif; jamak taksir yang tidak berakal boleh (dan banyak) disifati dengan mufrad mu’annats, seperti كَثِيرَةٍ di sini.",
       "Idhafah lafzhiyyah (mudhafnya isim fa’il, isim maf’ul, atau shifah musyabbahah yang beramal) tidak memberi ta’rif, sehingga boleh menjadi na’at bagi nakirah; idhafah ma’nawiyyah memberi ta’rif atau takhshish.",
@@ -238,7 +239,7 @@ export const syntaxAdvancedChapters: readonly KitabChapter[] = [
     matanArabic:
       "التَّابِعُ الْمَقْصُودُ بِالْحُكْمِ بِلَا ... وَاسِطَةٍ هُوَ الْمُسَمَّى بَدَلَا\nمُطَابِقًا أَوْ بَعْضًا اوْ مَا يَشْتَمِلْ ... عَلَيْهِ يُلْفَى أَوْ كَمَعْطُوفٍ بِبَلْ\nبِالنَّفْسِ أَوْ بِالْعَيْنِ الِاسْمُ أُكِّدَا ... مَعَ ضَمِيرٍ طَابَقَ الْمُؤَكَّدَا",
     translation:
-      "Tabi’ yang dimaksud oleh hukum tanpa perantara (huruf ‘athaf) itulah yang dinamakan badal. Ia didapati sebagai badal yang sama (dengan yang digantikan), atau sebagian darinya, atau sesuatu yang dicakupnya, atau seperti kata yang di-‘athaf-kan dengan بَلْ. (Tentang taukid:) isim ditaukidkan dengan النَّفْسُ atau الْعَيْنُ, disertai dhamir yang sesuai dengan kata yang ditaukidkan.",
+      "Bait Alfiyah Ibnu Malik yang disyarah Ibnu ‘Aqil dalam bab ini: Tabi’ yang dimaksud oleh hukum tanpa perantara (huruf ‘athaf) itulah yang dinamakan badal. Ia didapati sebagai badal yang sama (dengan yang digantikan), atau sebagian darinya, atau sesuatu yang dicakupnya, atau seperti kata yang di-‘athaf-kan dengan بَلْ. (Tentang taukid:) isim ditaukidkan dengan النَّفْسُ atau الْعَيْنُ, disertai dhamir yang sesuai dengan kata yang ditaukidkan.",
     keyRules: [
       "Badal adalah tabi’ yang menjadi maksud hukum tanpa perantara; macamnya badal kull min kull (muthabiq), ba’dh min kull, isytimal, dan badal mubayin (ghalath, nisyan, idhrab). Dalam ذَٰلِكَ الْكِتَابُ, الْكِتَابُ adalah badal muthabiq dari ذَٰلِكَ, sehingga marfu’ mengikuti mahal rafa’nya.",
       "Taukid ma’nawi dengan النَّفْسُ dan الْعَيْنُ wajib disertai dhamir yang sesuai dengan muakkad (جَاءَ زَيْدٌ نَفْسُهُ); كُلٌّ dan جَمِيعٌ untuk mencakup seluruh bagian; taukid lafzhi dengan mengulang lafazhnya.",
@@ -256,7 +257,7 @@ export const syntaxAdvancedChapters: readonly KitabChapter[] = [
     matanArabic:
       "وَبَعْدَ فَا جَوَابِ نَفْيٍ اوْ طَلَبْ ... مَحْضَيْنِ أَنْ وَسَتْرُهَا حَتْمٌ نَصَبْ\nوَالْوَاوُ كَالْفَا إِنْ تُفِدْ مَفْهُومَ مَعْ ... كَلَا تَكُنْ جَلْدًا وَتُظْهِرَ الْجَزَعْ",
     translation:
-      "Sesudah fa’ yang menjadi jawab bagi nafi atau thalab yang murni, أَنْ menashabkan (fi’il mudhari’) dan wajib disembunyikan. Wawu sama hukumnya dengan fa’ bila memberi makna ‘bersamaan’, seperti لَا تَكُنْ جَلْدًا وَتُظْهِرَ الْجَزَعَ (janganlah engkau berlagak tabah sambil menampakkan keluh kesah).",
+      "Bait Alfiyah Ibnu Malik yang disyarah Ibnu ‘Aqil dalam bab ini: Sesudah fa’ yang menjadi jawab bagi nafi atau thalab yang murni, أَنْ menashabkan (fi’il mudhari’) dan wajib disembunyikan. Wawu sama hukumnya dengan fa’ bila memberi makna ‘bersamaan’, seperti لَا تَكُنْ جَلْدًا وَتُظْهِرَ الْجَزَعَ (janganlah engkau berlagak tabah sambil menampakkan keluh kesah).",
     keyRules: [
       "Fi’il mudhari’ dinashabkan oleh أَنْ yang wajib tersembunyi sesudah fa’ sababiyyah yang didahului nafi atau thalab murni (amr, nahi, du’a, istifham, ‘ardh, tahdhidh, tamanni, tarajji); wawu ma’iyyah mengikuti hukum yang sama.",
       "Sesudah حَتَّى pun أَنْ wajib tersembunyi bila fi’ilnya bermakna akan datang: dalam لَنْ تَنَالُوا الْبِرَّ حَتَّىٰ تُنْفِقُوا, تُنْفِقُوا manshub oleh أَنْ mudhmarah dengan tanda membuang nun karena termasuk af’alul khamsah.",

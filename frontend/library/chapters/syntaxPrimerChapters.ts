@@ -260,7 +260,7 @@ export const syntaxPrimerChapters: readonly KitabChapter[] = [
       "Jika engkau ingin mengetahui definisi isim nakirah, maka ia adalah isim yang menerima “al” yang berpengaruh (menjadikannya ma’rifah). Mubtada’ adalah isim yang rafa’nya tetap, bebas dari setiap ‘amil lafzhi. Khabar adalah isim yang marfu’, disandarkan (kepada mubtada’), dan sesuai lafazhnya dengan mubtada’.",
     keyRules: [
       "Nakirah adalah isim yang dapat menerima أَلْ ta’rif; selainnya ma’rifah, yaitu dhamir, ‘alam, isim isyarah, isim maushul, yang ber-alif-lam, dan yang di-idhafah-kan kepada salah satunya.",
-      "Mubtada’ marfu’ karena bebas dari ‘amil lafzhi, dan khabar marfu’ serta menyesuaikan mubtada’nya, seperti ذَٰلِكَ الْكِتَابُ.",
+      "Mubtada’ marfu’ karena bebas dari ‘amil lafzhi, dan khabar marfu’ serta menyesuaikan mubtada’nya, seperti الْمُسْلِمُونَ صَادِقُونَ. Dalam ذَٰلِكَ الْكِتَابُ لَا رَيْبَ فِيهِ, mubtada’-nya ذَٰلِكَ (mabni, fi mahalli raf’in), الْكِتَابُ badal darinya, dan khabar-nya jumlah لَا رَيْبَ فِيهِ.",
       "Kana dan saudara-saudaranya adalah nawasikh pertama yang masuk pada mubtada’-khabar: mubtada’ menjadi isimnya yang marfu’ dan khabar menjadi khabarnya yang manshub.",
     ],
     quickFormula: "Mubtada’ (Marfu’) + Khabar (Marfu’) → كَانَ: Isim Marfu’ + Khabar Manshub",

@@ -351,7 +351,7 @@ export const tajwidChapters: readonly KitabChapter[] = [
     linkedQuranRef: {
       surahNumber: 112,
       ayahNumber: 1,
-      label: "QS. Al-Ikhlas [112:1–4] (Qalqalah قُلْ & لَمْ يَلِدْ وَلَمْ يُولَدْ)",
+      label: "QS. Al-Ikhlas [112:1–4] (Qalqalah أَحَدْ، ٱلصَّمَدْ & لَمْ يَلِدْ وَلَمْ يُولَدْ)",
     },
     tags: ["Tajwid", "Qalqalah", "Ghunnah & Mim Sukun"],
   },
@@ -430,7 +430,7 @@ export const tajwidChapters: readonly KitabChapter[] = [
     linkedQuranRef: {
       surahNumber: 1,
       ayahNumber: 6,
-      label: "QS. Al-Fatihah [1:6] (Hamzah Washal ٱهْدِنَا & وَلَا ٱلضَّآلِّينَ)",
+      label: "QS. Al-Fatihah [1:6–7] (Hamzah Washal ٱهْدِنَا & وَلَا ٱلضَّآلِّينَ)",
     },
     tags: ["Tajwid", "Rasm Uthmani & Vorel"],
   },
