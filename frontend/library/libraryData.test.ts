@@ -231,12 +231,12 @@ describe("the chapters", () => {
   });
 
   // A chapter whose quoted text is not its own book's words says on screen whose words they are.
-  it.each([
+  it.each<[string, string]>([
     ...["1-mabni", "2-khabar", "3-hamzah-inna", "4-naat-idhafah", "5-badal-taukid", "6-fa-sababiyyah"].map(
-      (slug) => [`ia-bab-${slug}`, "Bait Alfiyah Ibnu Malik yang disyarah Ibnu ‘Aqil dalam bab ini: "] as const,
+      (slug): [string, string] => [`ia-bab-${slug}`, "Bait Alfiyah Ibnu Malik yang disyarah Ibnu ‘Aqil dalam bab ini: "],
     ),
     ...["2-marifah-nakirah", "4-ghairu-munsharif", "5-nawasikh-mutammimah", "6-fadhlat"].map(
-      (slug) => [`mut-bab-${slug}`, "Lafaz asal Al-Ajurrumiyyah yang dijabarkan dalam bab ini: "] as const,
+      (slug): [string, string] => [`mut-bab-${slug}`, "Lafaz asal Al-Ajurrumiyyah yang dijabarkan dalam bab ini: "],
     ),
     ["ab-bab-4-kinayah", "Asrarul Balaghah tidak memuat pasal tentang kinayah; Al-Jurjani membahasnya dalam kitabnya yang lain, Dala’ilul I‘jaz"],
     ["ab-bab-5-iltifat", "Asrarul Balaghah tidak memuat pasal tentang iltifat. Kutipan ini dari Al-Kasysyaf karya Az-Zamakhsyari"],

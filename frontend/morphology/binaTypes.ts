@@ -10,7 +10,8 @@ export const binaTypes: readonly BinaType[] = [
     exampleOrigin: "كَتَبَ",
     exampleFinal: "يَكْتُبُ / اُكْتُبْ",
     ilalRule: "Tidak ada perubahan huruf; seluruh harakat I’rab tampil normal (Zhahir).",
-    vorelImpact: "Tanda I’rab Mudhari’ selalu Ashliyyah (Dhammah / Fathah / Sukun).",
+    vorelImpact:
+      "Tanda I’rab Mudhari’-nya Ashliyyah dan zhahir selama tidak bersambung dengan dhamir: dhammah (يَكْتُبُ), fathah (لَنْ يَكْتُبَ), sukun (لَمْ يَكْتُبْ). Pada af’alul khamsah (يَكْتُبَانِ، يَكْتُبُونَ، تَكْتُبِينَ) tandanya far’iyyah: tetapnya nun saat rafa’ dan dibuangnya nun saat nashab dan jazm; bersama nun niswah (يَكْتُبْنَ) ia mabni.",
   },
   {
     id: "mudhaaf",
@@ -60,7 +61,8 @@ export const binaTypes: readonly BinaType[] = [
     exampleOrigin: "دَعَوَ / رَمَيَ / يَدْعُوُ",
     exampleFinal: "دَعَا / رَمَى / يَدْعُو",
     ilalRule: "Wawu atau ya’ yang berharakat sesudah fathah diganti alif (دَعَوَ menjadi دَعَا، رَمَيَ menjadi رَمَى); dhammah pada wawu atau ya’ di akhir Mudhari’ dibuang karena berat (يَدْعُوُ menjadi يَدْعُو); huruf ‘illat dibuang sebelum Wawu Jamak dan Ya’ Mukhathabah.",
-    vorelImpact: "Mudhari’-nya marfu’ dengan dhammah muqaddarah (يَدْعُو، يَرْمِي), manshub dengan fathah zhahir (لَنْ يَدْعُوَ، لَنْ يَرْمِيَ), dan majzum dengan membuang huruf ‘illat (لَمْ يَدْعُ، لَمْ يَرْمِ).",
+    vorelImpact:
+      "Mudhari’-nya marfu’ dengan dhammah muqaddarah (يَدْعُو، يَرْمِي، يَخْشَى); manshub dengan fathah zhahir bila berakhir wawu atau ya’ (لَنْ يَدْعُوَ، لَنْ يَرْمِيَ), tetapi dengan fathah muqaddarah bila berakhir alif (لَنْ يَخْشَى); dan majzum dengan membuang huruf ‘illat (لَمْ يَدْعُ، لَمْ يَرْمِ، لَمْ يَخْشَ).",
   },
   {
     id: "lafif",

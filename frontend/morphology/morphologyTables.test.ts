@@ -215,6 +215,34 @@ describe("the 4 conjugation tables", () => {
   });
 });
 
+describe("what the root kinds and the rarer patterns teach", () => {
+  const kind = (id: string) => binaTypes.find((record) => record.id === id)!;
+
+  it("keeps the sound verb's signs apart from the five verbs, as its own conjugation table shows", () => {
+    const salim = kind("salim").vorelImpact;
+    expect(salim).not.toContain("selalu");
+    // The table's five-verb rows carry the nun the note names.
+    const kataba = lughawiTables.find((table) => table.id === "lug-salim-kataba")!;
+    const fiveVerbForms = kataba.rows.filter((row) => row.isAfalulKhamsah).map((row) => row.mudhari);
+    for (const form of ["يَكْتُبَانِ", "يَكْتُبُونَ", "تَكْتُبِينَ"]) {
+      expect(fiveVerbForms).toContain(form);
+      expect(salim).toContain(form);
+    }
+    expect(salim).toContain("far’iyyah");
+  });
+
+  it("presumes the fathah of a defective verb ending in alif", () => {
+    expect(kind("naqish").vorelImpact).toContain("fathah muqaddarah bila berakhir alif (لَنْ يَخْشَى)");
+  });
+
+  it.each(["mz-ifauwala", "mz-ifawwala"])("%s calls its pattern mostly, not always, intransitive", (id) => {
+    const pattern = wazanPatterns.find((record) => record.id === id)!;
+    const texts = [pattern.semanticBenefit, pattern.vorelConnection, ...pattern.slots.flatMap((slot) => [slot.meaning, slot.exampleTranslation])];
+    for (const text of texts) expect(text).not.toContain("selalu Lazim");
+    expect(pattern.vorelConnection).toContain("umumnya Lazim");
+  });
+});
+
 describe("every record", () => {
   const records: readonly object[] = [
     ...wazanPatterns, ...allSlots.map(({ slot }) => slot), ...lughawiTables, ...allRows.map(({ row }) => row), ...binaTypes,

@@ -675,7 +675,7 @@ export const extraMazidPatterns: readonly WazanPattern[] = [
     sampleVerb: "اِخْشَوْشَنَ - يَخْشَوْشِنُ",
     meaning: "menjadi sangat kasar",
     semanticBenefit: "Tambahan hamzah washal, wawu, dan pengulangan ‘ain fi’il. Faedahnya mubalaghah (sangat): خَشُنَ (kasar) menjadi اِخْشَوْشَنَ (sangat kasar; membiasakan hidup keras dan bersahaja).",
-    vorelConnection: "Lazim: tidak punya Maf’ul Bih dan Isim Maf’ul. Keterangan sesudahnya berupa jar-majrur (مِنْ كَثْرَةِ الْعَمَلِ) atau zharaf. Hamzah washal-nya gugur ketika bersambung.",
+    vorelConnection: "اِخْشَوْشَنَ Lazim: tidak punya Maf’ul Bih dan Isim Maf’ul; keterangan sesudahnya berupa jar-majrur (مِنْ كَثْرَةِ الْعَمَلِ) atau zharaf. Wazan ini umumnya Lazim, tetapi ada yang muta’addi, seperti اِعْرَوْرَى الْفَرَسَ (menunggang kuda tanpa pelana). Hamzah washal-nya gugur ketika bersambung.",
     slots: [
       {
         order: 1,
@@ -740,7 +740,7 @@ export const extraMazidPatterns: readonly WazanPattern[] = [
         mawzun: "— (لَا يُصَاغُ)",
         meaning: "tidak dibentuk karena Fi’il Lazim",
         exampleSentence: "— (اللَّازِمُ لَا مَفْعُولَ لَهُ)",
-        exampleTranslation: "Wazan اِفْعَوْعَلَ bermakna mubalaghah dan selalu Lazim, sehingga tidak punya Isim Maf’ul.",
+        exampleTranslation: "اِخْشَوْشَنَ Lazim, sehingga tidak punya Isim Maf’ul; wazan اِفْعَوْعَلَ umumnya Lazim, meski ada yang muta’addi seperti اِعْرَوْرَى الْفَرَسَ.",
         vorelRoleHint: "Catatan Amtsilah",
       },
       {
@@ -941,7 +941,7 @@ export const extraMazidPatterns: readonly WazanPattern[] = [
     sampleVerb: "اِجْلَوَّذَ - يَجْلَوِّذُ",
     meaning: "melaju sangat kencang",
     semanticBenefit: "Tambahan hamzah washal dan wawu bertasydid. Faedahnya mubalaghah dalam gerak, seperti اِجْلَوَّذَ (melaju sangat kencang). Fi’il pada wazan ini sedikit dan jarang dipakai.",
-    vorelConnection: "Lazim: keterangan sesudahnya berupa jar-majrur atau zharaf, bukan Maf’ul Bih. ‘Ain Mudhari’-nya berkasrah dan bertasydid (يَجْلَوِّذُ), dan tanda i’rab-nya tampil zhahir.",
+    vorelConnection: "اِجْلَوَّذَ Lazim: keterangan sesudahnya berupa jar-majrur atau zharaf, bukan Maf’ul Bih. Wazan ini umumnya Lazim, dan hanya sedikit yang muta’addi. ‘Ain Mudhari’-nya berkasrah dan bertasydid (يَجْلَوِّذُ), dan tanda i’rab-nya tampil zhahir.",
     slots: [
       {
         order: 1,
@@ -1006,7 +1006,7 @@ export const extraMazidPatterns: readonly WazanPattern[] = [
         mawzun: "— (لَا يُصَاغُ)",
         meaning: "tidak dibentuk karena Fi’il Lazim",
         exampleSentence: "— (اللَّازِمُ لَا مَفْعُولَ لَهُ)",
-        exampleTranslation: "Wazan اِفْعَوَّلَ menunjukkan gerak yang sangat dan selalu Lazim, sehingga tidak punya Isim Maf’ul.",
+        exampleTranslation: "اِجْلَوَّذَ, gerak yang sangat, adalah Fi’il Lazim, sehingga tidak punya Isim Maf’ul; wazan اِفْعَوَّلَ umumnya Lazim, dan hanya sedikit yang muta’addi.",
         vorelRoleHint: "Catatan Amtsilah",
       },
       {
