@@ -59,6 +59,21 @@ describe("IrabInspector", () => {
     expect(onSelectToken).toHaveBeenCalledWith(1);
   });
 
+  it.each([
+    ["a particle without a position", tokens[0], "Tanda I’rab (la mahalla lahu)"],
+    ["a particle in a position", fihi, "Tanda I’rab (mahalli)"],
+  ])("names the sign type of %s", (_, token, heading) => {
+    render(<IrabInspector token={token} allTokens={[token]} onSelectToken={() => {}} />);
+    expect(screen.getByText(heading)).toBeTruthy();
+  });
+
+  it("names why a diptote takes no tanwin in its special-case note", () => {
+    const masajida = sentence("mut-mamnu-masajida").tokens[3];
+    render(<IrabInspector token={masajida} allTokens={[masajida]} onSelectToken={() => {}} />);
+    expect(screen.getByText(/Mamnu' minash Sharf · Muntahal Jumu’/)).toBeTruthy();
+    expect(screen.getByText(/Sebabnya shighah muntahal jumu’ \(مَفَاعِلُ\)/)).toBeTruthy();
+  });
+
   it("has no governor button when the governor is not among the words", () => {
     render(<IrabInspector token={tokens[1]} allTokens={[tokens[1]]} onSelectToken={() => {}} />);
     expect(screen.queryByRole("button", { name: /‘Amil:/ })).toBeNull();

@@ -98,6 +98,15 @@ describe("GuidedIrabWizard", () => {
     expect(screen.getByText("Analisis Tepat!")).toBeTruthy();
   });
 
+  it("fixes no state for the follower's position on a word that follows nothing", () => {
+    setup(3);
+    choose("Isim (Kata Benda)");
+    const naat = screen.getByText("Na'at / Badal (Mengikuti Matbu')").closest("button")!;
+    expect(naat.textContent).toContain("Hukum → tidak ada matbu’ yang diikuti");
+    fireEvent.click(naat);
+    expect(screen.queryByText("Langkah 3: Bentuk / Shighah katanya apa?")).toBeNull();
+  });
+
   it("clears the sign when the position changes, keeps the form, and records a wrong check without revealing", () => {
     const { onRecordResult, onSolvedReveal } = setup(4);
     choose("Isim (Kata Benda)");
