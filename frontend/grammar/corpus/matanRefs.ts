@@ -8,7 +8,7 @@ export const binaHuruf = "Alfiyah — Bab Al-Mu’rab wal Mabni (Bina’ Huruf)"
 export const binaFiil = "Alfiyah — Bab Al-Mu’rab wal Mabni (Bina’ Fi’il Madhi & Amr)";
 
 // The lines on the bina' of particles and of past and imperative verbs, quoted
-// with their headings; the resolved mabni quote is the line on nouns.
+// with their headings (the resolved mabni sign cites the same lines by number).
 export const binaHurufQuote = particleBinaLine;
 export const binaFiilQuote = verbBinaLine;
 export const syibhWadhi = "Alfiyah — Bab Al-Mu’rab wal Mabni (Syibh Wadh’i)";
