@@ -219,6 +219,7 @@ export function QuranStudyView(props: QuranStudyViewProps) {
     body = (
       <SurahWordsMode
         surahName={currentIndexEntry?.surahName ?? shownAyah.surahName}
+        filterText={state.ayahFilterText}
         rows={wordRows}
         page={wordsPage}
         notice={loadNotice()}
@@ -236,7 +237,7 @@ export function QuranStudyView(props: QuranStudyViewProps) {
         filteredAyahs={filteredAyahs}
         surahLoading={surahLoading}
         previewOpen={state.ayahPreviewOpen}
-        filtering={state.ayahFilterText.trim() !== ""}
+        filterText={state.ayahFilterText}
         bookmarked={bookmarkedIds.includes(shownAyah.id)}
         tajwidColoursOn={state.tajwidColoursOn}
         showHarakat={showHarakat}

@@ -2,6 +2,7 @@ import { GitCompareArrows, Network, Sparkles } from "lucide-react";
 import type { ReactNode } from "react";
 import type { ClusterSearchHit, SurahComparison } from "./similarity/index";
 import { themeQueryPresets } from "./similarity/index";
+import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { QuranSearchBox } from "./QuranSearchBox";
 import { SurahRelationGraph } from "./SurahRelationGraph";
 import type { RelatedSurah, SurahIndexEntry, SurahRelationNode } from "./types";
@@ -124,6 +125,9 @@ function ClusterSearchCard(props: RelationsModeProps) {
         label="Cari klaster tema atau akar"
         onChange={onClusterQuery}
       />
+      {props.clusterHits.length === 0 && clusterQuery.trim() !== "" && props.relationNode !== undefined && (
+        <NothingFoundNote what="surah" query={clusterQuery} />
+      )}
       {props.clusterHits.length > 0 && (
         <div className="quran-cluster-grid">
           {props.clusterHits.slice(0, shownClusterHits).map((hit) => (

@@ -1,4 +1,5 @@
 import { BookOpen, Bookmark } from "lucide-react";
+import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { parseAyahId } from "./ayahId";
 import { placeChips } from "./quranFilters";
 import { QuranSearchBox } from "./QuranSearchBox";
@@ -90,6 +91,7 @@ export function SurahSidebar(props: SurahSidebarProps) {
             </span>
           </button>
         ))}
+        {sidebarSurahs.length === 0 && <NothingFoundNote what="surah" query={props.surahQuery} />}
       </div>
     </aside>
   );

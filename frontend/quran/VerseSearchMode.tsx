@@ -1,4 +1,6 @@
 import { Globe } from "lucide-react";
+import { NothingFoundNote } from "../frame/NothingFoundNote";
+import { searchNeedle } from "../grammar/searchFold";
 import { QuranSearchBox } from "./QuranSearchBox";
 import type { VerseSearchEntry } from "./types";
 
@@ -26,6 +28,9 @@ export function VerseSearchMode({ verseQuery, loading, results, onQuery, onOpenV
         label="Cari ayat"
         onChange={onQuery}
       />
+      {!loading && results.length === 0 && searchNeedle(verseQuery) !== "" && (
+        <NothingFoundNote what="ayat" query={verseQuery} />
+      )}
       <div className="quran-search-results">
         {results.map((entry) => (
           <button key={`${entry.s}:${entry.a}`} type="button" className="corpus-item" onClick={() => onOpenVerse(entry.s, entry.a)}>

@@ -74,6 +74,41 @@ describe("the Quran view in Chromium over the built data files", () => {
     await page.locator(".quran-ayah-text").waitFor();
   });
 
+  it("filters a surah with plain alif and no marks as with the stored spelling, and says when nothing is found", async () => {
+    await page.getByRole("button", { name: "Pecah Per Ayat" }).click();
+    await page.getByRole("button", { name: /^2 Al-Baqarah/ }).click();
+    await page.getByText("Pilih Ayat · Al-Baqarah (286 ayat)").waitFor();
+    const filter = page.getByPlaceholder("Filter ayat/kata di surah aktif (cth: nomor ayat, Arab, arti, Fa'il)...");
+    const pickerTitle = page.locator(".zone-title", { hasText: "Pilih Ayat · Al-Baqarah" });
+    await filter.fill("ٱلله");
+    const withWasla = await pickerTitle.textContent();
+    expect(withWasla).not.toBe("Pilih Ayat · Al-Baqarah (0 ayat)");
+    await filter.fill("الله");
+    expect(await pickerTitle.textContent()).toBe(withWasla);
+    await filter.fill("اللَّهِ");
+    expect(await pickerTitle.textContent()).toBe(withWasla);
+
+    await filter.fill("قسطنطينية");
+    await page.getByText("Pilih Ayat · Al-Baqarah (0 ayat)").waitFor();
+    await page.getByRole("status").filter({ hasText: "Tidak ditemukan ayat untuk “قسطنطينية”." }).waitFor();
+
+    await page.getByRole("button", { name: /^1 Al-Fatihah/ }).click();
+    await filter.fill("الرحمن");
+    await page.getByText("Pilih Ayat · Al-Fatihah (2 ayat)").waitFor();
+    await filter.fill("");
+  });
+
+  it("treats a search of marks alone as empty and says when a search finds nothing", async () => {
+    await page.getByRole("button", { name: "Cari 6.236 Ayat" }).click();
+    const box = page.getByRole("textbox", { name: "Cari ayat" });
+    await box.fill("ً ُ");
+    await resultCount().filter({ hasText: "40 hasil ditampilkan" }).waitFor();
+    await box.fill("qwertyzz");
+    await resultCount().filter({ hasText: "0 hasil ditampilkan" }).waitFor();
+    await main().getByRole("status").filter({ hasText: "Tidak ditemukan ayat untuk “qwertyzz”." }).waitFor();
+    await box.fill("");
+  });
+
   it("draws the relation graph and compares the surah with another live", async () => {
     await page.getByRole("button", { name: /^1 Al-Fatihah/ }).click();
     await page.getByRole("button", { name: "Relasi NLP Surah" }).click();
