@@ -18,7 +18,10 @@ export interface GuidedIrabWizardProps {
   /** The words of the drilled sentence: a follower's position takes the state of the word it follows. */
   allTokens: readonly CorpusToken[];
   drillProgress: DrillCounters;
-  onRecordResult: (sentenceId: string, correct: boolean) => void;
+  /** The `token_id`s of this sentence's words already answered right. */
+  solvedWordIds: readonly number[];
+  /** One call per check, with the word checked and the words a completed sentence needs. */
+  onRecordResult: (sentenceId: string, correct: boolean, word: { tokenId: number; sentenceTokenIds: readonly number[] }) => void;
   /** true: show the answer; false: lock it again. */
   onSolvedReveal: (revealed: boolean) => void;
 }
@@ -68,6 +71,12 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
   if (!token) return null;
 
   const { pos, roleId, state, category, sign, verdict } = choices;
+  const solvedCount = allTokens.filter((word) => props.solvedWordIds.includes(word.token_id)).length;
+  // A sentence counts as done in the header only when every one of its words has been answered right.
+  const sentenceProgress =
+    solvedCount === allTokens.length
+      ? `Kalimat ini selesai: ${solvedCount} dari ${allTokens.length} kata tepat.`
+      : `Kalimat ini: ${solvedCount} dari ${allTokens.length} kata tepat (selesai bila semua kata tepat).`;
   const roles = syntacticRoles.filter((role) => role.pos === pos);
   const fixedState = (role: SyntacticRole) => stateFixedByRole(role, token, allTokens);
   const ready = pos !== undefined && state !== undefined && category !== undefined && sign !== undefined;
@@ -76,7 +85,10 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
     if (!ready) return;
     const result = checkWizardAnswer(token, { pos, state, morphology: category, selectedSign: sign });
     change({ ...choices, verdict: result });
-    onRecordResult(sentenceId, result.isCorrect);
+    onRecordResult(sentenceId, result.isCorrect, {
+      tokenId: token.token_id,
+      sentenceTokenIds: allTokens.map((word) => word.token_id),
+    });
     if (result.isCorrect) reveal.current(true);
   };
 
@@ -110,6 +122,7 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
           <div style={{ fontSize: 13, fontWeight: 600 }}>
             Token #{token.token_id} — “{token.gloss_id}”
           </div>
+          <div style={{ fontSize: 11.5, color: "var(--text-muted)", marginTop: 2 }}>{sentenceProgress}</div>
         </div>
         <span className="arabic-text" style={{ fontSize: 28, fontWeight: 700 }}>
           {token.surface_text}

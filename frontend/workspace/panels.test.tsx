@@ -70,6 +70,7 @@ describe("GuidedIrabWizard", () => {
         token={masajid.tokens[index]}
         allTokens={masajid.tokens}
         drillProgress={{ completedIds: ["x"], streak: 4 }}
+        solvedWordIds={[1, 2]}
         onRecordResult={onRecordResult}
         onSolvedReveal={onSolvedReveal}
       />
@@ -82,6 +83,7 @@ describe("GuidedIrabWizard", () => {
   it("walks the four steps to a right answer, records it and asks to show the answer", () => {
     const { onRecordResult, onSolvedReveal } = setup(4);
     expect(screen.getByText("Selesai: 1 · Streak: 4")).toBeTruthy();
+    expect(screen.getByText(`Kalimat ini: 2 dari ${masajid.tokens.length} kata tepat (selesai bila semua kata tepat).`)).toBeTruthy();
     expect(onSolvedReveal).toHaveBeenLastCalledWith(false);
     choose("Isim (Kata Benda)");
     expect(document.querySelectorAll(".wizard-options-grid .wizard-choice")).toHaveLength(14);
@@ -93,7 +95,10 @@ describe("GuidedIrabWizard", () => {
     expect(screen.getByText("Langkah 4: Tentukan Tanda I’rab-nya (Status terkunci: MAJRUR)")).toBeTruthy();
     choose("Kasrah");
     choose("Periksa Analisis I’rab");
-    expect(onRecordResult).toHaveBeenCalledWith("mut-mamnu-masajida", true);
+    expect(onRecordResult).toHaveBeenCalledWith("mut-mamnu-masajida", true, {
+      tokenId: masajid.tokens[4].token_id,
+      sentenceTokenIds: masajid.tokens.map((token) => token.token_id),
+    });
     expect(onSolvedReveal).toHaveBeenLastCalledWith(true);
     expect(screen.getByText("Analisis Tepat!")).toBeTruthy();
   });
@@ -110,7 +115,7 @@ describe("GuidedIrabWizard", () => {
     choose("Dhammah");
     onSolvedReveal.mockClear();
     choose("Periksa Analisis I’rab");
-    expect(onRecordResult).toHaveBeenCalledWith("mut-mamnu-masajida", false);
+    expect(onRecordResult).toHaveBeenCalledWith("mut-mamnu-masajida", false, expect.objectContaining({ tokenId: 5 }));
     expect(onSolvedReveal).not.toHaveBeenCalled();
     expect(screen.getByText("Belum Tepat — Ikuti Panduan Kaidah:")).toBeTruthy();
     expect(screen.getByText(/^Langkah 2 \(Kedudukan\/Status\)/)).toBeTruthy();
@@ -129,7 +134,7 @@ describe("GuidedIrabWizard", () => {
 
   it("shows nothing without a word", () => {
     const { container } = render(
-      <GuidedIrabWizard sentenceId="s" token={undefined} allTokens={[]} drillProgress={{ completedIds: [], streak: 0 }} onRecordResult={() => {}} onSolvedReveal={() => {}} />,
+      <GuidedIrabWizard sentenceId="s" token={undefined} allTokens={[]} drillProgress={{ completedIds: [], streak: 0 }} solvedWordIds={[]} onRecordResult={() => {}} onSolvedReveal={() => {}} />,
     );
     expect(container.innerHTML).toBe("");
   });
