@@ -18,6 +18,8 @@ interface RelationsModeProps {
   currentName: string;
   relationNode: SurahRelationNode | undefined;
   relationsLoading: boolean;
+  /** Says the relations could not be loaded, or null. */
+  relationsNotice: ReactNode;
   surahList: readonly SurahIndexEntry[];
   compareSurah: number;
   clusterQuery: string;
@@ -35,6 +37,7 @@ export function RelationsMode(props: RelationsModeProps) {
   const { relationNode: node, currentSurah } = props;
   return (
     <>
+      {props.relationsNotice}
       {node && (
         <SurahRelationGraph
           node={node}
