@@ -51,14 +51,14 @@ describe("a surah whose file cannot be read", () => {
     // Nor does the live comparison compare them with surah 42.
     fireEvent.click(screen.getByRole("button", { name: "Relasi NLP Surah" }));
     await settle();
-    expect(screen.queryByText("Skor Gabungan NLP")).toBeNull();
+    expect(screen.queryByText("Kemiripan Keseluruhan")).toBeNull();
     expect(alertSaying("Data QS. 50 tidak dapat dimuat.")).toBeTruthy();
 
     surah50Works = true;
     fireEvent.click(within(alertSaying("Data QS. 50 tidak dapat dimuat.")!).getByRole("button", { name: "Coba Muat Lagi" }));
     await settle();
     expect(alertSaying("Data QS. 50")).toBeUndefined();
-    expect(screen.getByText("Skor Gabungan NLP")).toBeTruthy();
+    expect(screen.getByText("Kemiripan Keseluruhan")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Semua Kata Surah (45)" }));
     expect(screen.getAllByRole("button", { name: "Lihat Ayat" })).toHaveLength(45);
   });

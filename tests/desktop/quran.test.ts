@@ -45,7 +45,7 @@ describe("the Quran view in the desktop window", () => {
 
       await second.clickText(".quran-header button", "Relasi NLP Surah");
       await second.waitFor(() => document.querySelectorAll(".quran-graph-node").length === 8);
-      await second.waitFor(() => document.body.textContent?.includes("Skor Gabungan NLP"));
+      await second.waitFor(() => document.body.textContent?.includes("Kemiripan Keseluruhan"));
     } finally {
       await second.close();
     }
