@@ -7,7 +7,7 @@ export interface RelationMeasure {
 export const relationMeasures = {
   overall: {
     label: "Kemiripan Keseluruhan",
-    meaning: "Gabungan tiga ukuran di sampingnya: akar kata 52%, tema 36%, pola i’rab 12%.",
+    meaning: "Gabungan tiga ukuran lainnya: akar kata 52%, tema 36%, pola i’rab 12%.",
   },
   roots: {
     label: "Kesamaan Akar Kata",
