@@ -1,6 +1,7 @@
 import { Award, CircleCheck, CircleHelp, CircleX, Compass } from "lucide-react";
 import { useEffect, useRef, useState, type ReactNode } from "react";
 import { morphologyOptionsFor, syntacticRoles, type CorpusToken, type SyntacticRole } from "../grammar/index";
+import { isArabicPiece } from "./arabicPiece";
 import { checkWizardAnswer, type WizardVerdict } from "./checkWizardAnswer";
 import { wizardSignOptions } from "./signOptions";
 import { stateFixedByRole } from "./wizardRoleState";
@@ -71,12 +72,15 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
   if (!token) return null;
 
   const { pos, roleId, state, category, sign, verdict } = choices;
-  const solvedCount = allTokens.filter((word) => props.solvedWordIds.includes(word.token_id)).length;
-  // A sentence counts as done in the header only when every one of its words has been answered right.
-  const sentenceProgress =
-    solvedCount === allTokens.length
-      ? `Kalimat ini selesai: ${solvedCount} dari ${allTokens.length} kata tepat.`
-      : `Kalimat ini: ${solvedCount} dari ${allTokens.length} kata tepat (selesai bila semua kata tepat).`;
+  // A sentence counts as done in the header only when every one of its Arabic words has been
+  // answered right; a piece of an own text that is not Arabic has no i'rab to drill.
+  const drilledWords = allTokens.filter((word) => isArabicPiece(word.surface_text));
+  const solvedCount = drilledWords.filter((word) => props.solvedWordIds.includes(word.token_id)).length;
+  const sentenceProgress = !isArabicPiece(token.surface_text)
+    ? "Potongan ini bukan teks Arab, jadi tidak ikut diuji; pilih kata Arab di kanvas."
+    : solvedCount === drilledWords.length
+      ? `Kalimat ini selesai: ${solvedCount} dari ${drilledWords.length} kata tepat.`
+      : `Kalimat ini: ${solvedCount} dari ${drilledWords.length} kata tepat (selesai bila semua kata tepat).`;
   const roles = syntacticRoles.filter((role) => role.pos === pos);
   const fixedState = (role: SyntacticRole) => stateFixedByRole(role, token, allTokens);
   const ready = pos !== undefined && state !== undefined && category !== undefined && sign !== undefined;
@@ -87,7 +91,7 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
     change({ ...choices, verdict: result });
     onRecordResult(sentenceId, result.isCorrect, {
       tokenId: token.token_id,
-      sentenceTokenIds: allTokens.map((word) => word.token_id),
+      sentenceTokenIds: drilledWords.map((word) => word.token_id),
     });
     if (result.isCorrect) reveal.current(true);
   };

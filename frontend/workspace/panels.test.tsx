@@ -132,6 +132,25 @@ describe("GuidedIrabWizard", () => {
     expect(onRecordResult).not.toHaveBeenCalled();
   });
 
+  it("leaves a piece of an own text that is not Arabic out of the words a completed sentence needs", () => {
+    const own = analyseBareText("في 2024 البيت");
+    const onRecordResult = vi.fn();
+    const wizard = (token: number) => (
+      <GuidedIrabWizard sentenceId="custom-1" token={own[token]} allTokens={own} drillProgress={{ completedIds: [], streak: 0 }}
+        solvedWordIds={[1]} onRecordResult={onRecordResult} onSolvedReveal={() => {}} />
+    );
+    const { rerender } = render(wizard(2));
+    expect(screen.getByText("Kalimat ini: 1 dari 2 kata tepat (selesai bila semua kata tepat).")).toBeTruthy();
+    choose("Isim (Kata Benda)");
+    choose("Fa'il (Pelaku)");
+    choose("Isim Mufrad");
+    choose("Dhammah");
+    choose("Periksa Analisis I’rab");
+    expect(onRecordResult).toHaveBeenCalledWith("custom-1", true, { tokenId: 3, sentenceTokenIds: [1, 3] });
+    rerender(wizard(1));
+    expect(screen.getByText("Potongan ini bukan teks Arab, jadi tidak ikut diuji; pilih kata Arab di kanvas.")).toBeTruthy();
+  });
+
   it("shows nothing without a word", () => {
     const { container } = render(
       <GuidedIrabWizard sentenceId="s" token={undefined} allTokens={[]} drillProgress={{ completedIds: [], streak: 0 }} solvedWordIds={[]} onRecordResult={() => {}} onSolvedReveal={() => {}} />,
