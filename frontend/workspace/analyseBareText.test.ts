@@ -80,6 +80,11 @@ describe("analyseBareText", () => {
       ["ٱلذى", "mabni_maushul", "mabni", "Isim Maushul", null, readAs("الذي")],
       ["فى", "harf_amil", "mabni", "Harf Jar", null, readAs("في")],
     ]],
+    // The article written with alif wasla, as the Quran's script has it.
+    ["ٱلْمُؤْمِنَاتِ ٱلْمُسْلِمِينَ", [
+      ["ٱلمؤمنات", "jamak_muannats_salim", "majrur", "Isim Majrur (Saran)", null, written],
+      ["ٱلمسلمين", "jamak_mudzakkar_salim", "manshub", "Manshub (Maf'ul / Ism Inna)", null, fallback],
+    ]],
     // A case vowel the learner wrote decides; the governor stays linked only where it agrees.
     ["اللَّهِ", [["الله", "mufrad", "majrur", "Isim Majrur (Saran)", null, written]]],
     ["فِي الْبَيْتُ", [

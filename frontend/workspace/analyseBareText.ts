@@ -92,9 +92,11 @@ function notArabicToken(token_id: number, word: string): CorpusToken {
 }
 
 function guessedToken(token_id: number, word: string, bare: string, pending: PendingGovernment | null): CorpusToken {
-  const { pos, morphology } = guessMorphologyType(bare);
+  // Text pasted from the Quran writes the article with alif wasla: it is the article all the same.
+  const plain = bare.replaceAll("\u0671", "\u0627");
+  const { pos, morphology } = guessMorphologyType(plain);
   const guessedState: IrabStateId =
-    pending?.state ?? (bare.startsWith("ال") && bare.endsWith("ين") ? "manshub" : "marfu");
+    pending?.state ?? (plain.startsWith("ال") && plain.endsWith("ين") ? "manshub" : "marfu");
   // A case vowel the learner wrote decides; the governing word stays linked only where it agrees.
   const writtenState = stateFromWrittenVowel(finalWrittenVowel(word), pos, morphology, pending?.state);
   const state = writtenState ?? guessedState;
