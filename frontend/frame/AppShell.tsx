@@ -22,6 +22,7 @@ import { CorpusPane } from "./CorpusPane";
 import { filterCorpus } from "./corpusFilter";
 import { currentSentenceOf } from "./currentSentence";
 import { makeCustomXrayEntry } from "./makeCustomXrayEntry";
+import { solvedWordsOf, type DrilledWord } from "./recordDrillResult";
 import { reduceShellState } from "./reduceShellState";
 import { SaveFailureNotice } from "./SaveFailureNotice";
 import { initialShellState } from "./shellState";
@@ -109,7 +110,7 @@ export function AppShell() {
   );
   const selectModifier = useCallback((modifierId: string) => dispatch({ type: "selectModifier", modifierId }), []);
   const recordResult = useCallback(
-    (sentenceId: string, correct: boolean) => dispatch({ type: "recordDrillResult", sentenceId, correct }),
+    (sentenceId: string, correct: boolean, word: DrilledWord) => dispatch({ type: "recordDrillResult", sentenceId, correct, word }),
     [],
   );
   const setRevealed = useCallback((revealed: boolean) => dispatch({ type: "setDrillRevealed", revealed }), []);
@@ -245,6 +246,7 @@ export function AppShell() {
                   token={selectedToken}
                   allTokens={workspaceView.tokens}
                   drillProgress={drillProgress}
+                  solvedWordIds={solvedWordsOf(drillProgress, currentSentence.id)}
                   onRecordResult={recordResult}
                   onSolvedReveal={setRevealed}
                 />

@@ -1,6 +1,6 @@
 import { grammarCorpus, type CorpusSentence, type CorpusToken } from "../grammar/index";
 import type { AppMode, LibrarySubTab, SidebarTab } from "./appModes";
-import { recordDrillResult } from "./recordDrillResult";
+import { recordDrillResult, type DrilledWord } from "./recordDrillResult";
 import type { ShellState } from "./shellState";
 import { firstTokenId } from "./tokenSelection";
 import type { CustomXrayEntry, UserState } from "./userState";
@@ -39,7 +39,7 @@ export type ShellAction =
   | { type: "updateToken"; token: CorpusToken }
   | { type: "selectPreset"; presetId: string; kind: string }
   | { type: "selectModifier"; modifierId: string }
-  | { type: "recordDrillResult"; sentenceId: string; correct: boolean }
+  | { type: "recordDrillResult"; sentenceId: string; correct: boolean; word: DrilledWord }
   | { type: "setDrillRevealed"; revealed: boolean }
   | { type: "parseArabic"; entry: CustomXrayEntry }
   | { type: "loadCustom"; entry: CustomXrayEntry }
@@ -213,7 +213,7 @@ export function reduceShellState(state: ShellState, action: ShellAction): ShellS
     case "selectModifier":
       return { ...state, activeModifierId: action.modifierId };
     case "recordDrillResult":
-      return { ...state, userState: recordDrillResult(state.userState, action.sentenceId, action.correct) };
+      return { ...state, userState: recordDrillResult(state.userState, action.sentenceId, action.correct, action.word) };
     case "setDrillRevealed":
       return { ...state, drillRevealed: action.revealed };
     case "parseArabic":

@@ -1,8 +1,13 @@
 import type { CorpusToken } from "../grammar/index";
 
 export interface DrillProgress {
-  /** Sentences with at least one correct result, in the order each was first solved. */
+  /** Sentences every word of which has had a correct result, in the order each was completed. */
   readonly completedIds: readonly string[];
+  /**
+   * Per sentence id, the `token_id`s of its words with a correct result, in the order solved.
+   * Absent in states saved before words were counted; read through `solvedWordsOf`.
+   */
+  readonly solvedWords?: Readonly<Record<string, readonly number[]>>;
   readonly attempts: number;
   readonly correctFirstTry: number;
   readonly streak: number;

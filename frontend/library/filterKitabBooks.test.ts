@@ -11,7 +11,7 @@ const chapter = (bookId: string, order: number, title: string, arabicTitle: stri
 
 const books = [
   book("primer", "Ajurrumiyyah", "Matan Al-Ajurrumiyyah", "متن الآجرومية", "Ibnu Ajurrum", "Dasar-dasar nahwu"),
-  book("tuhfah", "Tajwid", "Tuhfatul Athfal", "تحفة الأطفال", "Al-Jamzuri", "Hukum nun sukun"),
+  book("tuhfah", "Tajwid", "Tuhfatul Athfal", "تحفة الأطفال", "Al-Jamzuri", "Hukum nun sukun & mad far'i"),
   book("dalail", "Balaghah", "Dala’ilul I‘jaz", "دلائل الإعجاز", "‘Abdul Qahir", "Teori nazhm"),
 ];
 const chapters = [
@@ -29,10 +29,14 @@ describe("filterKitabBooks", () => {
     ["author and focus are searched", "jamzuri", "Semua", ["tuhfah"]],
     ["a third chapter's title finds its book", "tanda-tanda", "Semua", ["primer"]],
     ["vocalised Arabic finds the vocalised chapter title", "الْكَلَامِ", "Semua", ["primer"]],
-    ["bare Arabic does not find the vocalised chapter title", "الكلام", "Semua", []],
+    ["bare Arabic finds the vocalised chapter title", "الكلام", "Semua", ["primer"]],
+    ["a hamza seat typed as plain alif finds it", "الاطفال", "Semua", ["tuhfah"]],
     ["bare Arabic finds a bare book title", "تحفة", "Semua", ["tuhfah"]],
-    ["an ASCII apostrophe does not find a typographic one", "dala'il", "Semua", []],
-    ["a typographic apostrophe finds its own kind", "dala’il", "Semua", ["dalail"]],
+    ["the keyboard's apostrophe finds a typographic one", "dala'il", "Semua", ["dalail"]],
+    ["and the other typographic one", "i'jaz", "Semua", ["dalail"]],
+    ["a typographic apostrophe finds the keyboard's", "far’i", "Semua", ["tuhfah"]],
+    ["a chapter title's typographic apostrophe is found from the keyboard", "i'rab", "Semua", ["primer"]],
+    ["marks alone count as no query", " ً ", "Semua", ["primer", "tuhfah", "dalail"]],
     ["descriptions, source texts, translations and ids are not searched", "rahasia", "Semua", []],
     ["ids are not searched", "primer-bab", "Semua", []],
     ["the level applies before the query", "sukun", "Ajurrumiyyah", []],

@@ -1,3 +1,4 @@
+import { NothingFoundNote } from "../frame/NothingFoundNote";
 import type { AnalysedAyah } from "./types";
 
 interface AyahPickerCardProps {
@@ -7,6 +8,8 @@ interface AyahPickerCardProps {
   previewOpen: boolean;
   /** The filter box holds more than blanks, which opens the previews too. */
   filtering: boolean;
+  /** The filter box's text, quoted when it keeps no ayah. */
+  filterText: string;
   shownText: (text: string) => string;
   onTogglePreview: () => void;
   onChooseAyah: (ayah: AnalysedAyah) => void;
@@ -37,6 +40,9 @@ export function AyahPickerCard(props: AyahPickerCardProps) {
           </button>
         ))}
       </div>
+      {props.filtering && filteredAyahs.length === 0 && (
+        <NothingFoundNote what="ayat" query={props.filterText} hint="Ayat yang sedang dibuka tetap ditampilkan di bawah." />
+      )}
       {(props.previewOpen || props.filtering) && (
         <div className="quran-preview-list">
           {filteredAyahs.map((ayah) => (

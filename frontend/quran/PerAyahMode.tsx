@@ -23,7 +23,8 @@ export interface PerAyahModeProps {
   filteredAyahs: readonly AnalysedAyah[];
   surahLoading: boolean;
   previewOpen: boolean;
-  filtering: boolean;
+  /** The filter box's text. */
+  filterText: string;
   bookmarked: boolean;
   tajwidColoursOn: boolean;
   showHarakat: boolean;
@@ -63,7 +64,8 @@ export function PerAyahMode(props: PerAyahModeProps) {
         shownAyah={shownAyah}
         filteredAyahs={props.filteredAyahs}
         previewOpen={props.previewOpen}
-        filtering={props.filtering}
+        filtering={props.filterText.trim() !== ""}
+        filterText={props.filterText}
         shownText={shownText}
         onTogglePreview={props.onTogglePreview}
         onChooseAyah={props.onChooseAyah}

@@ -1,12 +1,13 @@
 // @vitest-environment jsdom
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { relationsCache, surahFileCache } from "./quranDataCache";
-import { surahFilePath } from "./quranDataFiles";
+import { surahFilePath, surahIndexPath, surahRelationsPath, verseSearchPath } from "./quranDataFiles";
 import { QuranStudyView } from "./QuranStudyView";
 import { surahFileOf } from "./testFixtures";
 import { DataFileLoaderContext, type DataFileLoader } from "./useQuranDataFiles";
 
 const settle = () => act(async () => {});
+const alertSaying = (text: string) => screen.queryAllByRole("alert").find((alert) => alert.textContent?.includes(text));
 
 function renderView(load: DataFileLoader) {
   return render(
@@ -38,26 +39,88 @@ describe("a surah whose file cannot be read", () => {
     await settle();
 
     // The per-ayah mode falls back to the seventeen built-in ayahs and says why.
-    expect(screen.getByRole("alert").textContent).toContain("Data QS. 50 tidak dapat dimuat.");
+    expect(alertSaying("Data QS. 50 tidak dapat dimuat.")).toBeTruthy();
     expect(screen.getByText("Pilih Ayat · Al-Fatihah (17 ayat)")).toBeTruthy();
 
     // The all-words list never lists those ayahs under surah 50.
     fireEvent.click(screen.getByRole("button", { name: "Semua Kata Surah (0)" }));
-    expect(screen.getByRole("alert")).toBeTruthy();
+    expect(alertSaying("Data QS. 50 tidak dapat dimuat.")).toBeTruthy();
+    expect(alertSaying("Data QS. 50 tidak dapat dimuat.")).toBeTruthy();
     expect(screen.queryByRole("button", { name: "Lihat Ayat" })).toBeNull();
 
     // Nor does the live comparison compare them with surah 42.
     fireEvent.click(screen.getByRole("button", { name: "Relasi NLP Surah" }));
     await settle();
-    expect(screen.queryByText("Skor Gabungan NLP")).toBeNull();
-    expect(screen.getByRole("alert")).toBeTruthy();
+    expect(screen.queryByText("Kemiripan Keseluruhan")).toBeNull();
+    expect(alertSaying("Data QS. 50 tidak dapat dimuat.")).toBeTruthy();
 
     surah50Works = true;
-    fireEvent.click(within(screen.getByRole("alert")).getByRole("button", { name: "Coba Muat Lagi" }));
+    fireEvent.click(within(alertSaying("Data QS. 50 tidak dapat dimuat.")!).getByRole("button", { name: "Coba Muat Lagi" }));
     await settle();
-    expect(screen.queryByRole("alert")).toBeNull();
-    expect(screen.getByText("Skor Gabungan NLP")).toBeTruthy();
+    expect(alertSaying("Data QS. 50")).toBeUndefined();
+    expect(screen.getByText("Kemiripan Keseluruhan")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Semua Kata Surah (45)" }));
     expect(screen.getAllByRole("button", { name: "Lihat Ayat" })).toHaveLength(45);
   });
 });
+
+describe("an index or relations file that cannot be read", () => {
+  it("is said so where it is missed, instead of an empty answer, and loads on retry", async () => {
+    let works = false;
+    let searchLoads = 0;
+    const load: DataFileLoader = async (path) => {
+      if (path === verseSearchPath) searchLoads += 1;
+      if (path === surahFilePath(50)) return surahFileOf(50, 45);
+      if (!works) throw new Error("Header file .kzv tidak dikenali.");
+      if (path === surahIndexPath) return [indexEntry(1), indexEntry(50)];
+      if (path === surahRelationsPath) return [relationNode(50)];
+      if (path === verseSearchPath) return [{ s: 50, a: 1, sn: "Qaf", ar: "ق", tr: "Qaf. Demi Al-Qur'an yang mulia" }];
+      throw new Error(`unexpected ${path}`);
+    };
+    renderView(load);
+    await settle();
+    const sidebar = screen.getByRole("complementary", { name: "Sidebar Indeks Surah Al-Qur'an" });
+    expect(within(sidebar).getByRole("alert").textContent).toContain("Daftar surah tidak dapat dimuat.");
+
+    fireEvent.click(screen.getByRole("button", { name: "Cari 6.236 Ayat" }));
+    await settle();
+    expect(alertSaying("Indeks pencarian 6.236 ayat tidak dapat dimuat.")).toBeTruthy();
+    expect(screen.queryByText("0 hasil ditampilkan")).toBeNull();
+    expect(screen.getByText("Indeks belum termuat")).toBeTruthy();
+    fireEvent.click(within(alertSaying("Indeks pencarian")!).getByRole("button", { name: "Coba Muat Lagi" }));
+    await settle();
+    expect(searchLoads).toBe(2);
+    expect(alertSaying("Indeks pencarian 6.236 ayat tidak dapat dimuat.")).toBeTruthy();
+
+    fireEvent.click(screen.getByRole("button", { name: "Relasi NLP Surah" }));
+    await settle();
+    expect(alertSaying("Data relasi antarsurah tidak dapat dimuat.")).toBeTruthy();
+
+    works = true;
+    fireEvent.click(within(alertSaying("Data relasi antarsurah")!).getByRole("button", { name: "Coba Muat Lagi" }));
+    fireEvent.click(within(sidebar).getByRole("button", { name: "Coba Muat Lagi" }));
+    await settle();
+    expect(alertSaying("Data relasi antarsurah")).toBeUndefined();
+    expect(within(sidebar).queryByRole("alert")).toBeNull();
+    expect(within(sidebar).getByText("2/2")).toBeTruthy();
+    expect(screen.getByRole("img", { name: "Graf jaringan NLP Surah Qaf" })).toBeTruthy();
+
+    // Entering the search again loads its index again.
+    fireEvent.click(screen.getByRole("button", { name: "Cari 6.236 Ayat" }));
+    await settle();
+    expect(screen.getByText("1 hasil ditampilkan")).toBeTruthy();
+    expect(alertSaying("Indeks pencarian")).toBeUndefined();
+  });
+});
+
+function indexEntry(surahNumber: number) {
+  return { surahNumber, surahName: surahNumber === 1 ? "Al-Fatihah" : "Qaf", surahArabic: "ق", arti: "Qaf", tempatTurun: "Mekah", jumlahAyat: 45, totalWords: 373 };
+}
+
+function relationNode(surahNumber: number) {
+  const related = {
+    surahNumber: 1, surahName: "Al-Fatihah", surahArabic: "الفاتحة", arti: "Pembukaan", tempatTurun: "Mekah", jumlahAyat: 7,
+    overallPct: 30, rootPct: 20, themePct: 10, vorelPct: 90, sharedRoots: [], sharedThemes: [],
+  };
+  return { surahNumber, surahName: "Qaf", surahArabic: "ق", arti: "Qaf", topRoots: [], topThemes: [], related: [related] };
+}

@@ -4,6 +4,7 @@ import { stripHarakat } from "../grammar/stripHarakat";
 import { analyseTajwid, type TajwidMatch } from "../tajwid/index";
 import { SentenceCanvas } from "../workspace/SentenceCanvas";
 import { adjustedCompareSurah } from "./compareSurahRule";
+import { DataLoadNotice } from "./DataLoadNotice";
 import { inferGovernors } from "./inferGovernors";
 import { PerAyahMode, type VerseRef } from "./PerAyahMode";
 import { QuranHeader } from "./QuranHeader";
@@ -63,10 +64,12 @@ export function QuranStudyView(props: QuranStudyViewProps) {
     appliedRequest.current = initialVerse;
   }, [initialVerse]);
 
-  const surahIndex = useSurahIndex();
+  const { surahIndex, surahIndexFailed, retrySurahIndex } = useSurahIndex();
   const { surahFile, surahLoading, surahLoadFailed, retrySurahLoad } = useSurahFile(currentSurah);
-  const { verseIndex, verseSearchLoading } = useVerseSearchIndex(quranMode === "global_search");
-  const { relationNodes, relationsLoading } = useSurahRelations();
+  const { verseIndex, verseSearchLoading, verseSearchFailed, retryVerseSearch } = useVerseSearchIndex(
+    quranMode === "global_search",
+  );
+  const { relationNodes, relationsLoading, relationsFailed, retryRelations } = useSurahRelations();
   const compareSurahFile = useCompareSurahFile(quranMode === "nlp_relations", compareSurah);
 
   const shownText = useCallback((text: string) => (showHarakat ? text : stripHarakat(text)), [showHarakat]);
@@ -192,6 +195,15 @@ export function QuranStudyView(props: QuranStudyViewProps) {
         currentName={relationsTitleName(relationNode, currentIndexEntry)}
         relationNode={relationNode}
         relationsLoading={relationsLoading}
+        relationsNotice={
+          relationsFailed ? (
+            <DataLoadNotice
+              title="Data relasi antarsurah tidak dapat dimuat."
+              note="Graf, kata khas, pencarian klaster dan surah terkait belum dapat ditampilkan; komparasi langsung tetap berjalan."
+              onRetry={retryRelations}
+            />
+          ) : null
+        }
         surahList={surahList}
         compareSurah={compareSurah}
         clusterQuery={state.clusterQuery}
@@ -210,6 +222,11 @@ export function QuranStudyView(props: QuranStudyViewProps) {
       <VerseSearchMode
         verseQuery={state.verseQuery}
         loading={verseSearchLoading}
+        notice={
+          verseSearchFailed ? (
+            <DataLoadNotice title="Indeks pencarian 6.236 ayat tidak dapat dimuat." onRetry={retryVerseSearch} />
+          ) : null
+        }
         results={verseResults}
         onQuery={(text) => dispatch({ type: "setVerseQuery", text })}
         onOpenVerse={(surah, ayah) => openVerse(surah, ayah)}
@@ -219,6 +236,7 @@ export function QuranStudyView(props: QuranStudyViewProps) {
     body = (
       <SurahWordsMode
         surahName={currentIndexEntry?.surahName ?? shownAyah.surahName}
+        filterText={state.ayahFilterText}
         rows={wordRows}
         page={wordsPage}
         notice={loadNotice()}
@@ -236,7 +254,7 @@ export function QuranStudyView(props: QuranStudyViewProps) {
         filteredAyahs={filteredAyahs}
         surahLoading={surahLoading}
         previewOpen={state.ayahPreviewOpen}
-        filtering={state.ayahFilterText.trim() !== ""}
+        filterText={state.ayahFilterText}
         bookmarked={bookmarkedIds.includes(shownAyah.id)}
         tajwidColoursOn={state.tajwidColoursOn}
         showHarakat={showHarakat}
@@ -290,6 +308,15 @@ export function QuranStudyView(props: QuranStudyViewProps) {
         surahQuery={state.surahQuery}
         placeFilter={state.placeFilter}
         bookmarkedIds={bookmarkedIds}
+        notice={
+          surahIndexFailed ? (
+            <DataLoadNotice
+              title="Daftar surah tidak dapat dimuat."
+              note="Sementara itu hanya Al-Fatihah yang ditawarkan."
+              onRetry={retrySurahIndex}
+            />
+          ) : null
+        }
         onSurahQuery={(text) => dispatch({ type: "setSurahQuery", text })}
         onPlaceFilter={(place) => dispatch({ type: "setPlaceFilter", place })}
         onOpenSurah={openSurah}

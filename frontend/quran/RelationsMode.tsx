@@ -2,6 +2,8 @@ import { GitCompareArrows, Network, Sparkles } from "lucide-react";
 import type { ReactNode } from "react";
 import type { ClusterSearchHit, SurahComparison } from "./similarity/index";
 import { themeQueryPresets } from "./similarity/index";
+import { relationMeasures, type RelationMeasure } from "./similarity/relationMeasures";
+import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { QuranSearchBox } from "./QuranSearchBox";
 import { SurahRelationGraph } from "./SurahRelationGraph";
 import type { RelatedSurah, SurahIndexEntry, SurahRelationNode } from "./types";
@@ -17,6 +19,8 @@ interface RelationsModeProps {
   currentName: string;
   relationNode: SurahRelationNode | undefined;
   relationsLoading: boolean;
+  /** Says the relations could not be loaded, or null. */
+  relationsNotice: ReactNode;
   surahList: readonly SurahIndexEntry[];
   compareSurah: number;
   clusterQuery: string;
@@ -34,6 +38,7 @@ export function RelationsMode(props: RelationsModeProps) {
   const { relationNode: node, currentSurah } = props;
   return (
     <>
+      {props.relationsNotice}
       {node && (
         <SurahRelationGraph
           node={node}
@@ -46,14 +51,17 @@ export function RelationsMode(props: RelationsModeProps) {
         <div className="zone-header quran-wrap">
           <h3 className="zone-title quran-inline">
             <Network size={14} aria-hidden="true" />
-            Analisis NLP Surah {currentSurah}. {props.currentName} (TF-IDF Akar Arab, Semantik Depag &amp; Profil Vorel)
+            Analisis NLP Surah {currentSurah}. {props.currentName} (Akar Kata Khas, Tema Terjemahan &amp; Pola I’rab)
           </h3>
-          <span className="pill-badge">{props.relationsLoading ? "Memuat graf NLP..." : "114 Surah · Offline TF-IDF Cosine"}</span>
+          <span className="pill-badge">{props.relationsLoading ? "Memuat graf NLP..." : "114 Surah · Dihitung di Perangkat"}</span>
         </div>
         {node && (
           <div className="quran-two-boxes">
             <div className="layer-card">
-              <div className="quran-box-title">AKAR KATA ARAB KHAS (TF-IDF JUDSUR)</div>
+              <div className="quran-box-title">AKAR KATA ARAB KHAS SURAH INI</div>
+              <p className="quran-muted quran-small">
+                Akar yang sering muncul di surah ini tetapi jarang di surah lain. Klik untuk mencari surah lain yang memakainya.
+              </p>
               <div className="filter-chips">
                 {node.topRoots.slice(0, 8).map((root) => (
                   <button key={root.root} type="button" className="filter-chip" onClick={() => props.onClusterQuery(root.root)}>
@@ -63,7 +71,10 @@ export function RelationsMode(props: RelationsModeProps) {
               </div>
             </div>
             <div className="layer-card">
-              <div className="quran-box-title">KATA KUNCI TEMA DEPAG RI (TF-IDF)</div>
+              <div className="quran-box-title">KATA KUNCI TEMA (TERJEMAHAN KEMENAG)</div>
+              <p className="quran-muted quran-small">
+                Kata yang menonjol dalam terjemahan surah ini; angka dalam kurung: berapa kali kata itu muncul.
+              </p>
               <div className="filter-chips">
                 {node.topThemes.slice(0, 10).map((theme) => (
                   <button key={theme.word} type="button" className="filter-chip" onClick={() => props.onClusterQuery(theme.word)}>
@@ -124,6 +135,9 @@ function ClusterSearchCard(props: RelationsModeProps) {
         label="Cari klaster tema atau akar"
         onChange={onClusterQuery}
       />
+      {props.clusterHits.length === 0 && clusterQuery.trim() !== "" && props.relationNode !== undefined && (
+        <NothingFoundNote what="surah" query={clusterQuery} />
+      )}
       {props.clusterHits.length > 0 && (
         <div className="quran-cluster-grid">
           {props.clusterHits.slice(0, shownClusterHits).map((hit) => (
@@ -171,16 +185,16 @@ function RelatedSurahCard({ entry, ...props }: RelationsModeProps & { entry: Rel
         <span className="quran-similarity-pill">{entry.overallPct}% Mirip</span>
       </div>
       <div className="kv-grid quran-three-boxes">
-        <div className="kv-box">
-          <div className="kv-label">Akar Arab</div>
+        <div className="kv-box" title={relationMeasures.roots.meaning}>
+          <div className="kv-label">Akar Kata</div>
           <div className="kv-value">{entry.rootPct}%</div>
         </div>
-        <div className="kv-box">
-          <div className="kv-label">Tema Depag</div>
+        <div className="kv-box" title={relationMeasures.themes.meaning}>
+          <div className="kv-label">Tema</div>
           <div className="kv-value">{entry.themePct}%</div>
         </div>
-        <div className="kv-box">
-          <div className="kv-label">Struktur Vorel</div>
+        <div className="kv-box" title={relationMeasures.grammar.meaning}>
+          <div className="kv-label">Pola I’rab</div>
           <div className="kv-value">{entry.vorelPct}%</div>
         </div>
       </div>
@@ -239,7 +253,7 @@ function LiveComparisonCard(props: RelationsModeProps) {
       <div className="zone-header quran-wrap">
         <h3 className="zone-title quran-inline">
           <GitCompareArrows size={14} aria-hidden="true" />
-          Komparasi Langsung 2 Surah (Live Client NLP Engine)
+          Komparasi Langsung 2 Surah
         </h3>
         <select
           aria-label="Pilih surah pembanding NLP"
@@ -258,27 +272,15 @@ function LiveComparisonCard(props: RelationsModeProps) {
       </div>
       {comparisonWait?.kind === "current" && comparisonWait.notice}
       {comparisonWait?.kind === "compare" && (
-        <p className="quran-muted">Memuat data surah pembanding #{compareSurah} untuk analisis live NLP...</p>
+        <p className="quran-muted">Memuat data surah pembanding #{compareSurah} untuk dibandingkan...</p>
       )}
       {comparison && (
         <>
           <div className="kv-grid quran-four-boxes">
-            <div className="kv-box quran-score-box">
-              <div className="kv-label">Skor Gabungan NLP</div>
-              <div className="kv-value quran-score-big">{comparison.overallPct}%</div>
-            </div>
-            <div className="kv-box">
-              <div className="kv-label">Cosine Akar Arab</div>
-              <div className="kv-value">{comparison.rootPct}%</div>
-            </div>
-            <div className="kv-box">
-              <div className="kv-label">Cosine Tema Depag</div>
-              <div className="kv-value">{comparison.themePct}%</div>
-            </div>
-            <div className="kv-box">
-              <div className="kv-label">Cosine Struktur Vorel</div>
-              <div className="kv-value">{comparison.vorelPct}%</div>
-            </div>
+            <MeasureBox measure={relationMeasures.overall} value={comparison.overallPct} main />
+            <MeasureBox measure={relationMeasures.roots} value={comparison.rootPct} />
+            <MeasureBox measure={relationMeasures.themes} value={comparison.themePct} />
+            <MeasureBox measure={relationMeasures.grammar} value={comparison.vorelPct} />
           </div>
           {comparison.sharedRoots.length > 0 && (
             <p className="quran-paragraph">
@@ -295,8 +297,8 @@ function LiveComparisonCard(props: RelationsModeProps) {
           {comparison.topVerseMatches.map((match) => (
             <div key={`${match.ayahA}-${match.ayahB}`} className="layer-card quran-match-card">
               <div className="quran-inline quran-wrap">
-                <span className="token-role-pill quran-blue-pill">
-                  QS. {currentSurah}:{match.ayahA} ↔ QS. {compareSurah}:{match.ayahB} (Jaccard {match.score}%)
+                <span className="token-role-pill quran-blue-pill" title={relationMeasures.versePair.meaning}>
+                  QS. {currentSurah}:{match.ayahA} ↔ QS. {compareSurah}:{match.ayahB} ({relationMeasures.versePair.label} {match.score}%)
                 </span>
                 <button type="button" className="icon-btn" onClick={() => props.onOpenVerse(currentSurah, match.ayahA)}>
                   Buka {currentSurah}:{match.ayahA}
@@ -311,6 +313,17 @@ function LiveComparisonCard(props: RelationsModeProps) {
         </>
       )}
     </section>
+  );
+}
+
+/** A percentage of the live comparison, with what it means for a learner under it. */
+function MeasureBox({ measure, value, main = false }: { measure: RelationMeasure; value: number; main?: boolean }) {
+  return (
+    <div className={main ? "kv-box quran-score-box" : "kv-box"}>
+      <div className="kv-label">{measure.label}</div>
+      <div className={main ? "kv-value quran-score-big" : "kv-value"}>{value}%</div>
+      <div className="quran-muted quran-small">{measure.meaning}</div>
+    </div>
   );
 }
 

@@ -1,4 +1,6 @@
 import { BookOpen, Bookmark } from "lucide-react";
+import type { ReactNode } from "react";
+import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { parseAyahId } from "./ayahId";
 import { placeChips } from "./quranFilters";
 import { QuranSearchBox } from "./QuranSearchBox";
@@ -11,6 +13,8 @@ interface SurahSidebarProps {
   surahQuery: string;
   placeFilter: string;
   bookmarkedIds: readonly string[];
+  /** Says the surah index could not be loaded, or null. */
+  notice: ReactNode;
   onSurahQuery: (text: string) => void;
   onPlaceFilter: (place: string) => void;
   onOpenSurah: (surah: number) => void;
@@ -36,6 +40,7 @@ export function SurahSidebar(props: SurahSidebarProps) {
           {sidebarSurahs.length}/{props.surahList.length}
         </span>
       </div>
+      {props.notice}
       <QuranSearchBox value={props.surahQuery} placeholder="Cari no, nama, Arab, arti..." onChange={props.onSurahQuery} />
       <div className="filter-chips">
         {placeChips.map((place) => (
@@ -90,6 +95,7 @@ export function SurahSidebar(props: SurahSidebarProps) {
             </span>
           </button>
         ))}
+        {sidebarSurahs.length === 0 && <NothingFoundNote what="surah" query={props.surahQuery} />}
       </div>
     </aside>
   );

@@ -1,10 +1,13 @@
 import { ChevronLeft, ChevronRight, ListFilter } from "lucide-react";
 import type { ReactNode } from "react";
+import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { irabStates } from "../grammar/states";
 import { pageCount, wordsPageSize, type SurahWordRow } from "./quranFilters";
 
 interface SurahWordsModeProps {
   surahName: string;
+  /** The filter box's text, quoted when no word passes. */
+  filterText: string;
   /** Null while the surah's own file is not there. */
   rows: readonly SurahWordRow[] | null;
   /** Zero-based, already within the pages. */
@@ -48,6 +51,7 @@ export function SurahWordsMode(props: SurahWordsModeProps) {
           </div>
         )}
       </div>
+      {rows.length === 0 && <NothingFoundNote what="kata" query={props.filterText} />}
       <div className="quran-table-wrap">
         <table className="quran-table">
           <thead>

@@ -1,16 +1,22 @@
 import { Globe } from "lucide-react";
+import type { ReactNode } from "react";
+import { NothingFoundNote } from "../frame/NothingFoundNote";
+import { searchNeedle } from "../grammar/searchFold";
 import { QuranSearchBox } from "./QuranSearchBox";
 import type { VerseSearchEntry } from "./types";
 
 interface VerseSearchModeProps {
   verseQuery: string;
   loading: boolean;
+  /** Says the index could not be loaded, or null. */
+  notice: ReactNode;
   results: readonly VerseSearchEntry[];
   onQuery: (text: string) => void;
   onOpenVerse: (surah: number, ayah: number) => void;
 }
 
-export function VerseSearchMode({ verseQuery, loading, results, onQuery, onOpenVerse }: VerseSearchModeProps) {
+export function VerseSearchMode({ verseQuery, loading, notice, results, onQuery, onOpenVerse }: VerseSearchModeProps) {
+  const countText = loading ? "Memuat indeks 6.236 ayat..." : notice ? "Indeks belum termuat" : `${results.length} hasil ditampilkan`;
   return (
     <section className="zone-card">
       <div className="zone-header quran-wrap">
@@ -18,14 +24,18 @@ export function VerseSearchMode({ verseQuery, loading, results, onQuery, onOpenV
           <Globe size={14} aria-hidden="true" />
           Pencarian Lintas 114 Surah (6.236 Ayat Kemenag RI)
         </h3>
-        <span className="pill-badge">{loading ? "Memuat indeks 6.236 ayat..." : `${results.length} hasil ditampilkan`}</span>
+        <span className="pill-badge">{countText}</span>
       </div>
+      {notice}
       <QuranSearchBox
         value={verseQuery}
         placeholder="Ketik kata Arab gundul (cth: الرحمن), terjemah Indonesia (cth: bertakwa), nama surah, atau 2:255..."
         label="Cari ayat"
         onChange={onQuery}
       />
+      {!loading && !notice && results.length === 0 && searchNeedle(verseQuery) !== "" && (
+        <NothingFoundNote what="ayat" query={verseQuery} />
+      )}
       <div className="quran-search-results">
         {results.map((entry) => (
           <button key={`${entry.s}:${entry.a}`} type="button" className="corpus-item" onClick={() => onOpenVerse(entry.s, entry.a)}>

@@ -156,6 +156,9 @@ function isRelatedSurah(value: unknown): value is RelatedSurah {
   );
 }
 
+const isSearchWord = (value: unknown): boolean =>
+  Array.isArray(value) && value.length === 2 && isText(value[0]) && isInteger(value[1]) && value[1] > 0;
+
 function isRelationNode(value: unknown): boolean {
   return (
     isRecord(value) &&
@@ -168,7 +171,8 @@ function isRelationNode(value: unknown): boolean {
     Array.isArray(value.topThemes) &&
     value.topThemes.every(isTopTheme) &&
     Array.isArray(value.related) &&
-    value.related.every(isRelatedSurah)
+    value.related.every(isRelatedSurah) &&
+    (value.searchWords === undefined || (Array.isArray(value.searchWords) && value.searchWords.every(isSearchWord)))
   );
 }
 

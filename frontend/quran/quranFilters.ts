@@ -1,4 +1,4 @@
-import { stripHarakat } from "../grammar/stripHarakat";
+import { foldForSearch, searchNeedle } from "../grammar/searchFold";
 import type { CorpusToken } from "../grammar/types";
 import type { AnalysedAyah, SurahIndexEntry } from "./types";
 
@@ -7,22 +7,44 @@ export type StateFilter = string;
 /** "all", "ism", "fiil" or "harf". */
 export type PosFilter = string;
 
-const normalisedQuery = (text: string) => text.trim().toLowerCase();
+// The searched fields of a record, folded once and joined by a character no query holds,
+// so a keystroke is one substring test per record and no match spans two fields.
+const fieldJoint = "\u0000";
+function foldedSearchText<T extends object>(fields: (record: T) => readonly string[]): (record: T) => string {
+  const folded = new WeakMap<T, string>();
+  return (record) => {
+    let text = folded.get(record);
+    if (text === undefined) {
+      text = fields(record).map(foldForSearch).join(fieldJoint);
+      folded.set(record, text);
+    }
+    return text;
+  };
+}
 
-/** The ayahs the filter box keeps: by number, Arabic with or without marks, translation, glosses or roles. */
+const ayahSearchText = foldedSearchText((ayah: AnalysedAyah) => [
+  ayah.arabicText,
+  ayah.translationDepag,
+  ...ayah.tokens.flatMap((token) => [token.gloss_id, token.irab.role]),
+]);
+const wordSearchText = foldedSearchText((token: CorpusToken) => [
+  token.surface_text,
+  token.unvocalized,
+  token.gloss_id,
+  token.irab.role,
+  token.irab.sign,
+  token.root,
+]);
+const surahSearchText = foldedSearchText((surah: SurahIndexEntry) => [surah.surahName, surah.arti, surah.surahArabic]);
+
+/**
+ * The ayahs the filter box keeps: by number, Arabic, translation, glosses or roles.
+ * Marks, alif forms, apostrophes and case are folded on both sides.
+ */
 export function filterAyahs(ayahs: readonly AnalysedAyah[], filterText: string): readonly AnalysedAyah[] {
-  const q = normalisedQuery(filterText);
+  const q = searchNeedle(filterText);
   if (q === "") return ayahs;
-  return ayahs.filter(
-    (ayah) =>
-      String(ayah.ayahNumber) === q ||
-      ayah.arabicText.includes(q) ||
-      stripHarakat(ayah.arabicText).includes(q) ||
-      ayah.translationDepag.toLowerCase().includes(q) ||
-      ayah.tokens.some(
-        (token) => token.gloss_id.toLowerCase().includes(q) || token.irab.role.toLowerCase().includes(q),
-      ),
-  );
+  return ayahs.filter((ayah) => String(ayah.ayahNumber) === q || ayahSearchText(ayah).includes(q));
 }
 
 /** Whether a word passes the state and word-class chips. */
@@ -43,22 +65,12 @@ export function surahWordRows(
   stateFilter: StateFilter,
   posFilter: PosFilter,
 ): SurahWordRow[] {
-  const q = normalisedQuery(filterText);
+  const q = searchNeedle(filterText);
   const rows: SurahWordRow[] = [];
   for (const ayah of ayahs) {
     for (const token of ayah.tokens) {
       if (!passesWordChips(token, stateFilter, posFilter)) continue;
-      if (
-        q === "" ||
-        token.surface_text.includes(q) ||
-        token.unvocalized.includes(q) ||
-        token.gloss_id.toLowerCase().includes(q) ||
-        token.irab.role.toLowerCase().includes(q) ||
-        token.irab.sign.toLowerCase().includes(q) ||
-        token.root.includes(q)
-      ) {
-        rows.push({ ayah, token });
-      }
+      if (q === "" || wordSearchText(token).includes(q)) rows.push({ ayah, token });
     }
   }
   return rows;
@@ -79,22 +91,17 @@ export function clampPage(page: number, rowCount: number): number {
 /** "Semua", "Mekah" or "Madinah". */
 export const placeChips = ["Semua", "Mekah", "Madinah"] as const;
 
-/** The surahs the sidebar lists under its place chip and search box. */
+/** The surahs the sidebar lists under its place chip and search box; the query is folded as the filter box's is. */
 export function filterSidebarSurahs(
   surahs: readonly SurahIndexEntry[],
   placeFilter: string,
   surahQuery: string,
 ): readonly SurahIndexEntry[] {
-  const q = normalisedQuery(surahQuery);
+  const q = searchNeedle(surahQuery);
   const place = placeFilter.toLowerCase();
   return surahs.filter(
     (surah) =>
       (placeFilter === "Semua" || surah.tempatTurun.toLowerCase() === place) &&
-      (q === "" ||
-        String(surah.surahNumber) === q ||
-        surah.surahName.toLowerCase().includes(q) ||
-        surah.arti.toLowerCase().includes(q) ||
-        surah.surahArabic.includes(q) ||
-        stripHarakat(surah.surahArabic).includes(q)),
+      (q === "" || String(surah.surahNumber) === q || surahSearchText(surah).includes(q)),
   );
 }

@@ -108,4 +108,12 @@ export interface SurahRelationNode {
   readonly topRoots: readonly TopRoot[];
   readonly topThemes: readonly TopTheme[];
   readonly related: readonly RelatedSurah[];
+  /**
+   * Every theme word of the surah's translation and of its words' glosses, each with the
+   * number of ayahs holding it, in order of first occurrence. Absent in older files.
+   */
+  readonly searchWords?: readonly SearchWord[];
 }
+
+/** A word the cluster search finds a surah by, and the number of the surah's ayahs that hold it. */
+export type SearchWord = readonly [word: string, ayahCount: number];

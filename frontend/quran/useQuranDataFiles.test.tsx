@@ -2,11 +2,12 @@
 import { act, renderHook } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { relationsCache, surahFileCache } from "./quranDataCache";
-import { surahFilePath, surahRelationsPath, verseSearchPath } from "./quranDataFiles";
+import { surahFilePath, surahIndexPath, surahRelationsPath, verseSearchPath } from "./quranDataFiles";
 import { surahFileOf } from "./testFixtures";
 import {
   DataFileLoaderContext,
   useSurahFile,
+  useSurahIndex,
   useSurahRelations,
   useVerseSearchIndex,
   type DataFileLoader,
@@ -100,7 +101,7 @@ describe("the verse search index load", () => {
       initialProps: { searching: true },
     });
     await act(async () => loader.pending(verseSearchPath)[0].reject(new Error("Header file .kzv tidak dikenali.")));
-    expect(result.current).toMatchObject({ verseIndex: null, verseSearchLoading: false });
+    expect(result.current).toMatchObject({ verseIndex: null, verseSearchLoading: false, verseSearchFailed: true });
 
     rerender({ searching: false });
     rerender({ searching: true });
@@ -109,6 +110,36 @@ describe("the verse search index load", () => {
     rerender({ searching: true });
     expect(loader.pending(verseSearchPath)).toHaveLength(2);
     expect(result.current.verseIndex).not.toBeNull();
+  });
+});
+
+describe("a failed index or relations file", () => {
+  const indexEntry = { surahNumber: 1, surahName: "Al-Fatihah", surahArabic: "الفاتحة", arti: "Pembukaan", tempatTurun: "Mekah", jumlahAyat: 7, totalWords: 29 };
+  const node = { surahNumber: 1, surahName: "Al-Fatihah", surahArabic: "الفاتحة", arti: "Pembukaan", topRoots: [], topThemes: [], related: [] };
+
+  it.each([
+    ["the surah index", surahIndexPath, () => useSurahIndex(), [indexEntry],
+      (r: ReturnType<typeof useSurahIndex>) => [r.surahIndexFailed, r.surahIndex.length, r.retrySurahIndex] as const],
+    ["the relations", surahRelationsPath, () => useSurahRelations(), [node],
+      (r: ReturnType<typeof useSurahRelations>) => [r.relationsFailed, r.relationNodes.length, r.retryRelations] as const],
+    ["the verse search index", verseSearchPath, () => useVerseSearchIndex(true), searchEntries,
+      (r: ReturnType<typeof useVerseSearchIndex>) => [r.verseSearchFailed, r.verseIndex?.entries.length ?? 0, r.retryVerseSearch] as const],
+  ] as const)("%s says it failed, for a rejection or a file of the wrong shape, and loads again on retry", async (_, path, hook, good, read) => {
+    const loader = controllableLoader();
+    const { result } = renderHook(hook as () => unknown, { wrapper: withLoader(loader.load) });
+    const state = () => (read as (r: unknown) => readonly [boolean, number, () => void])(result.current);
+    expect(state()[0]).toBe(false);
+
+    await act(async () => loader.pending(path)[0].reject(new Error("Header file .kzv tidak dikenali.")));
+    expect(state().slice(0, 2)).toEqual([true, 0]);
+    act(() => state()[2]());
+    expect(state()[0]).toBe(false);
+    await act(async () => loader.pending(path)[1].resolve({ rusak: true }));
+    expect(state().slice(0, 2)).toEqual([true, 0]);
+
+    act(() => state()[2]());
+    await act(async () => loader.pending(path)[2].resolve(good));
+    expect(state().slice(0, 2)).toEqual([false, 1]);
   });
 });
 
@@ -128,7 +159,7 @@ describe("the page-wide caches", () => {
     const again = renderHook(() => ({ relations: useSurahRelations(), surah: useSurahFile(2) }), {
       wrapper: withLoader(loader.load),
     });
-    expect(again.result.current.relations).toEqual({ relationNodes: nodes, relationsLoading: false });
+    expect(again.result.current.relations).toMatchObject({ relationNodes: nodes, relationsLoading: false, relationsFailed: false });
     expect(again.result.current.surah.surahFile?.ayahs).toHaveLength(286);
     expect(loader.requests).toHaveLength(2);
   });

@@ -23,23 +23,33 @@ export const DataFileLoaderContext = createContext<DataFileLoader>(loadDataFile)
 // view unmounts; a load that ends with the mark set changes nothing.
 
 /** The surah index, fetched at every mount; empty until it arrives or when it cannot be had. */
-export function useSurahIndex(): readonly SurahIndexEntry[] {
+export function useSurahIndex(): {
+  readonly surahIndex: readonly SurahIndexEntry[];
+  /** The last load ended without a usable index; cleared by the next one. */
+  readonly surahIndexFailed: boolean;
+  readonly retrySurahIndex: () => void;
+} {
   const load = useContext(DataFileLoaderContext);
   const [surahIndex, setSurahIndex] = useState<readonly SurahIndexEntry[]>([]);
+  const [failed, setFailed] = useState(false);
+  const [attempt, setAttempt] = useState(0);
   useEffect(() => {
     let cancelled = false;
+    setFailed(false);
+    const settle = (entries: SurahIndexEntry[] | null) => {
+      if (cancelled) return;
+      if (entries) setSurahIndex(entries);
+      else setFailed(true);
+    };
     load(surahIndexPath).then(
-      (value) => {
-        const entries = readSurahIndex(value);
-        if (!cancelled && entries) setSurahIndex(entries);
-      },
-      () => {},
+      (value) => settle(readSurahIndex(value)),
+      () => settle(null),
     );
     return () => {
       cancelled = true;
     };
-  }, [load]);
-  return surahIndex;
+  }, [load, attempt]);
+  return { surahIndex, surahIndexFailed: failed, retrySurahIndex: () => setAttempt((count) => count + 1) };
 }
 
 /** The shown surah's file and how its load stands. */
@@ -103,58 +113,77 @@ export function useSurahFile(currentSurah: number): SurahFileState {
 export function useVerseSearchIndex(searching: boolean): {
   readonly verseIndex: PreparedVerseIndex | null;
   readonly verseSearchLoading: boolean;
+  /** The last load failed; cleared by the next one. */
+  readonly verseSearchFailed: boolean;
+  readonly retryVerseSearch: () => void;
 } {
   const load = useContext(DataFileLoaderContext);
   const [entries, setEntries] = useState<readonly VerseSearchEntry[] | null>(null);
   const [loading, setLoading] = useState(false);
+  const [failed, setFailed] = useState(false);
+  const [attempt, setAttempt] = useState(0);
   const held = entries !== null;
 
   useEffect(() => {
     if (!searching || held) return;
     let cancelled = false;
     setLoading(true);
+    setFailed(false);
+    const settle = (list: VerseSearchEntry[] | null) => {
+      if (cancelled) return;
+      if (list) setEntries(list);
+      else setFailed(true);
+      setLoading(false);
+    };
     load(verseSearchPath).then(
-      (value) => {
-        if (cancelled) return;
-        const list = readVerseSearchIndex(value);
-        if (list) setEntries(list);
-        setLoading(false);
-      },
-      () => {
-        if (!cancelled) setLoading(false);
-      },
+      (value) => settle(readVerseSearchIndex(value)),
+      () => settle(null),
     );
     return () => {
       cancelled = true;
       setLoading(false);
     };
-  }, [load, searching, held]);
+  }, [load, searching, held, attempt]);
 
-  return { verseIndex: entries ? prepareVerseIndex(entries) : null, verseSearchLoading: loading };
+  return {
+    verseIndex: entries ? prepareVerseIndex(entries) : null,
+    verseSearchLoading: loading,
+    verseSearchFailed: failed && !held,
+    retryVerseSearch: () => setAttempt((count) => count + 1),
+  };
 }
 
 /** The surah relations: the page's copy at once, else fetched once per mount until one load succeeds. */
 export function useSurahRelations(): {
   readonly relationNodes: readonly SurahRelationNode[];
   readonly relationsLoading: boolean;
+  /** The last load failed; cleared by the next one. */
+  readonly relationsFailed: boolean;
+  readonly retryRelations: () => void;
 } {
   const load = useContext(DataFileLoaderContext);
   const [nodes, setNodes] = useState<readonly SurahRelationNode[]>(() => relationsCache.nodes ?? []);
   const [loading, setLoading] = useState(() => relationsCache.nodes === null);
+  const [failed, setFailed] = useState(false);
+  const [attempt, setAttempt] = useState(0);
 
   useEffect(() => {
     if (relationsCache.nodes) {
       setNodes(relationsCache.nodes);
       setLoading(false);
+      setFailed(false);
       return;
     }
     let cancelled = false;
     setLoading(true);
+    setFailed(false);
     const settle = (list: SurahRelationNode[] | null) => {
       if (cancelled) return;
       if (list) {
         relationsCache.nodes = list;
         setNodes(list);
+      } else {
+        setFailed(true);
       }
       setLoading(false);
     };
@@ -165,9 +194,14 @@ export function useSurahRelations(): {
     return () => {
       cancelled = true;
     };
-  }, [load]);
+  }, [load, attempt]);
 
-  return { relationNodes: nodes, relationsLoading: loading };
+  return {
+    relationNodes: nodes,
+    relationsLoading: loading,
+    relationsFailed: failed,
+    retryRelations: () => setAttempt((count) => count + 1),
+  };
 }
 
 /** The comparison surah's file, loaded while the relations mode is shown; held after it is left. */

@@ -1,4 +1,5 @@
-import { foldForSearch, prepareVerseIndex, searchVerses } from "./verseSearch";
+import { foldForSearch } from "../grammar/searchFold";
+import { prepareVerseIndex, searchVerses } from "./verseSearch";
 import type { VerseSearchEntry } from "./types";
 
 const entry = (s: number, a: number, ar: string, tr: string, sn = "Al-Baqarah"): VerseSearchEntry => ({ s, a, sn, ar, tr });
@@ -7,7 +8,7 @@ const index = prepareVerseIndex([
   entry(2, 2, "ذلك ٱلكتب لا ريب فيه هدى للمتقين", "petunjuk bagi mereka yang bertakwa"),
   entry(2, 25, "وبشر ٱلذين ءامنوا", "Dan sampaikanlah kabar gembira (2:25) kepada orang-orang yang beriman"),
   entry(2, 255, "ٱلله لا إله إلا هو ٱلحى ٱلقيوم", "Allah, tidak ada tuhan selain Dia. (Kursi)"),
-  entry(3, 7, "هو ٱلذى أنزل عليك ٱلكتب", "Dialah yang menurunkan Kitab .* kepadamu", "Ali 'Imran"),
+  entry(3, 7, "هو ٱلذى أنزل عليك ٱلكتب", "Dialah yang menurunkan Kitab .* kepadamu", "Ali ’Imran"),
 ]);
 const found = (query: string) => searchVerses(index, query).map((hit) => `${hit.s}:${hit.a}`);
 
@@ -22,6 +23,8 @@ describe("the verse search", () => {
     ["hamza seats typed bare", "انزل", ["3:7"]],
     ["hamza on the line typed as alif madda", "آمنوا", ["2:25"]],
     ["a surah name", "fatihah", ["1:1"]],
+    ["a surah name with the keyboard's apostrophe against a typographic one", "ali 'imran", ["3:7"]],
+    ["a typographic apostrophe against the keyboard's", "Ali ‘Imran", ["3:7"]],
     ["pattern characters as plain text", ".*", ["3:7"]],
     ["a bracket that is no pattern", "(kursi", ["2:255"]],
   ])("finds %s", (_, query, references) => {
@@ -33,8 +36,8 @@ describe("the verse search", () => {
     expect(searchVerses(many, "   ")).toHaveLength(40);
     expect(searchVerses(many, "dan")).toHaveLength(120);
     expect(searchVerses(many, "dan").at(-1)?.a).toBe(120);
-    // Marks alone leave nothing to look for, so every entry is a hit.
-    expect(searchVerses(many, "َُ")).toHaveLength(120);
+    // Marks alone leave nothing to look for: the query counts as empty, not as one every entry contains.
+    expect(searchVerses(many, " َُ ")).toHaveLength(40);
   });
 
   it("finds nothing without an index", () => {

@@ -1,6 +1,7 @@
 import { Award, CircleCheck, CircleHelp, CircleX, Compass } from "lucide-react";
 import { useEffect, useRef, useState, type ReactNode } from "react";
 import { morphologyOptionsFor, syntacticRoles, type CorpusToken, type SyntacticRole } from "../grammar/index";
+import { isArabicPiece } from "./arabicPiece";
 import { checkWizardAnswer, type WizardVerdict } from "./checkWizardAnswer";
 import { wizardSignOptions } from "./signOptions";
 import { stateFixedByRole } from "./wizardRoleState";
@@ -18,7 +19,10 @@ export interface GuidedIrabWizardProps {
   /** The words of the drilled sentence: a follower's position takes the state of the word it follows. */
   allTokens: readonly CorpusToken[];
   drillProgress: DrillCounters;
-  onRecordResult: (sentenceId: string, correct: boolean) => void;
+  /** The `token_id`s of this sentence's words already answered right. */
+  solvedWordIds: readonly number[];
+  /** One call per check, with the word checked and the words a completed sentence needs. */
+  onRecordResult: (sentenceId: string, correct: boolean, word: { tokenId: number; sentenceTokenIds: readonly number[] }) => void;
   /** true: show the answer; false: lock it again. */
   onSolvedReveal: (revealed: boolean) => void;
 }
@@ -68,6 +72,15 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
   if (!token) return null;
 
   const { pos, roleId, state, category, sign, verdict } = choices;
+  // A sentence counts as done in the header only when every one of its Arabic words has been
+  // answered right; a piece of an own text that is not Arabic has no i'rab to drill.
+  const drilledWords = allTokens.filter((word) => isArabicPiece(word.surface_text));
+  const solvedCount = drilledWords.filter((word) => props.solvedWordIds.includes(word.token_id)).length;
+  const sentenceProgress = !isArabicPiece(token.surface_text)
+    ? "Potongan ini bukan teks Arab, jadi tidak ikut diuji; pilih kata Arab di kanvas."
+    : solvedCount === drilledWords.length
+      ? `Kalimat ini selesai: ${solvedCount} dari ${drilledWords.length} kata tepat.`
+      : `Kalimat ini: ${solvedCount} dari ${drilledWords.length} kata tepat (selesai bila semua kata tepat).`;
   const roles = syntacticRoles.filter((role) => role.pos === pos);
   const fixedState = (role: SyntacticRole) => stateFixedByRole(role, token, allTokens);
   const ready = pos !== undefined && state !== undefined && category !== undefined && sign !== undefined;
@@ -76,7 +89,10 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
     if (!ready) return;
     const result = checkWizardAnswer(token, { pos, state, morphology: category, selectedSign: sign });
     change({ ...choices, verdict: result });
-    onRecordResult(sentenceId, result.isCorrect);
+    onRecordResult(sentenceId, result.isCorrect, {
+      tokenId: token.token_id,
+      sentenceTokenIds: drilledWords.map((word) => word.token_id),
+    });
     if (result.isCorrect) reveal.current(true);
   };
 
@@ -110,6 +126,7 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
           <div style={{ fontSize: 13, fontWeight: 600 }}>
             Token #{token.token_id} — “{token.gloss_id}”
           </div>
+          <div style={{ fontSize: 11.5, color: "var(--text-muted)", marginTop: 2 }}>{sentenceProgress}</div>
         </div>
         <span className="arabic-text" style={{ fontSize: 28, fontWeight: 700 }}>
           {token.surface_text}

@@ -48,6 +48,13 @@ describe("IrabInspector", () => {
     expect(screen.getByText("Klik salah satu token kata di kanvas atas untuk membedah struktur i’rab-nya.")).toBeTruthy();
   });
 
+  it("says a piece that is not Arabic has no i'rab, and offers no layer or editor for it", () => {
+    const own = analyseBareText("Allah");
+    const { container } = render(<IrabInspector token={own[0]} allTokens={own} onSelectToken={() => {}} editable onUpdateToken={() => {}} />);
+    expect(container.textContent).toContain("“Allah” bukan teks Arab (angka atau huruf Latin), jadi tidak memiliki i’rab.");
+    expect(container.querySelectorAll("select, input, .matan-quote-box")).toHaveLength(0);
+  });
+
   it("shows the four layers, the special cases and the governor", () => {
     const onSelectToken = vi.fn();
     const { container } = render(<IrabInspector token={tokens[1]} allTokens={tokens} onSelectToken={onSelectToken} />);

@@ -11,6 +11,7 @@ import {
   type MorphologyTypeKey,
   type WordClass,
 } from "../grammar/index";
+import { isArabicPiece } from "./arabicPiece";
 import { editCategory, editRole, editState, editWordClass } from "./inspectorEdits";
 
 export interface IrabInspectorProps {
@@ -118,6 +119,21 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
         <div className="zone-title">Zona 2 · Panel Inspeksi I’rab Bertingkat</div>
         <p style={{ fontSize: 13, color: "var(--text-muted)", margin: "10px 0 0" }}>
           Klik salah satu token kata di kanvas atas untuk membedah struktur i’rab-nya.
+        </p>
+      </section>
+    );
+  }
+
+  if (!isArabicPiece(token.surface_text)) {
+    return (
+      <section className="zone-card" aria-label="Zona Tengah: Panel Inspeksi I'rab Bertingkat">
+        <div className="zone-title">
+          <Layers size={15} />
+          Zona 2 · Panel Inspeksi I’rab (4 Lapis)
+        </div>
+        <p style={{ fontSize: 13, color: "var(--text-secondary)", margin: "10px 0 0" }}>
+          “<bdi>{token.surface_text}</bdi>” bukan teks Arab (angka atau huruf Latin), jadi tidak memiliki i’rab. Tulis kata
+          Arabnya di teks Anda bila ingin membedahnya.
         </p>
       </section>
     );

@@ -2,6 +2,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import type { ComponentProps } from "react";
 import { grammarCorpus, type CorpusToken } from "../grammar/index";
+import { analyseBareText } from "./analyseBareText";
 import { applyAmilModifier } from "./applyAmilModifier";
 import { presetById } from "./sandboxPresets";
 import { SentenceCanvas } from "./SentenceCanvas";
@@ -49,6 +50,16 @@ describe("SentenceCanvas", () => {
     expect(screen.getByText(/“Sesungguhnya orang-orang Muslim/)).toBeTruthy();
     expect(container.querySelectorAll(".token-gloss")).toHaveLength(3);
     expect(container.querySelectorAll(".legend-dot")).toHaveLength(5);
+  });
+
+  it("shows a piece of an own text that is not Arabic as such, without a state colour or role", () => {
+    const tokens = analyseBareText("في 2024 البيت");
+    const { container } = render(<SentenceCanvas {...props({ tokens, tree: undefined, selectedTokenId: 1 })} />);
+    const piece = chips(container)[1];
+    expect(piece.className).toBe("token-chip not-arabic");
+    expect(piece.querySelector(".token-role-pill")?.textContent).toBe("Bukan teks Arab");
+    expect(piece.style.borderColor).toBe("var(--border-strong)");
+    expect(pills(container)[2]).toBe("Marfu' (Fa'il / Khabar)");
   });
 
   it("hides states, roles, badges and arcs in a locked drill, keeping glosses and the legend", () => {

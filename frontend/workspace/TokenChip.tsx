@@ -1,5 +1,6 @@
 import { memo, type ReactNode } from "react";
 import { lookupIrabState, specialCaseNoteFor, type CorpusToken } from "../grammar/index";
+import { isArabicPiece } from "./arabicPiece";
 import type { TokenDiff } from "./sandboxTypes";
 
 interface TokenChipProps {
@@ -20,7 +21,10 @@ interface TokenChipProps {
  * colours. Memoised: a new drawing of the arcs re-renders the canvas, not its words.
  */
 export const TokenChip = memo(function TokenChip(props: TokenChipProps) {
-  const { token, isSelected, hideStateColors } = props;
+  const { token, isSelected } = props;
+  // A piece of an own text that is not Arabic has no state to colour.
+  const arabic = isArabicPiece(token.surface_text);
+  const hideStateColors = props.hideStateColors || !arabic;
   const state = lookupIrabState(token.irab.state);
   const background = hideStateColors
     ? isSelected ? "var(--accent-gold-soft)" : "var(--bg-elevated)"
@@ -29,6 +33,7 @@ export const TokenChip = memo(function TokenChip(props: TokenChipProps) {
     ? isSelected ? "var(--accent-gold)" : "var(--border-strong)"
     : isSelected ? state.accentHex : state.borderHex;
   const classes = ["token-chip"];
+  if (!arabic) classes.push("not-arabic");
   if (isSelected) classes.push("selected");
   if (props.isGovernorOfSelected && !hideStateColors) classes.push("governor-highlight");
   const badges = Array.isArray(token.irab.badges) ? token.irab.badges : [];
@@ -47,8 +52,14 @@ export const TokenChip = memo(function TokenChip(props: TokenChipProps) {
           {props.diff.prevText} → {token.surface_text}
         </span>
       )}
-      <span className="token-arabic">{props.showHarakat ? token.surface_text : token.unvocalized}</span>
-      {hideStateColors ? (
+      <span className="token-arabic" dir={arabic ? undefined : "auto"}>
+        {props.showHarakat ? token.surface_text : token.unvocalized}
+      </span>
+      {!arabic ? (
+        <span className="token-role-pill" style={{ background: "var(--bg-subtle)", color: "var(--text-muted)" }}>
+          Bukan teks Arab
+        </span>
+      ) : hideStateColors ? (
         <span className="token-role-pill" style={{ background: "var(--bg-subtle)", color: "var(--text-muted)" }}>
           Uji Mandiri #{token.token_id}
         </span>

@@ -7,6 +7,9 @@ type Row = [string, string, string, string, number | null, string][];
 
 const fallback = "Analisis heuristik awal — klik token untuk menyempurnakan i’rab";
 const lexicon = "Terdeteksi otomatis oleh kamus amil & mabniyat";
+const readAs = (key: string) => `${lexicon} (dikenali sebagai ${key})`;
+const written = "Status mengikuti harakat akhir yang ditulis — klik token untuk menyempurnakan i’rab";
+const notArabic = "Bukan teks Arab (angka atau huruf Latin) — tidak dii’rab";
 
 describe("analyseBareText", () => {
   it.each<[string, Row]>([
@@ -54,15 +57,75 @@ describe("analyseBareText", () => {
       ["من", "harf_amil", "mabni", "Harf Jar", null, lexicon],
       ["يكتب", "fiil_mudhari_shahih", "majrur", "Isim Majrur (Saran)", 1, "Dipengaruhi oleh 'من'"],
     ]],
+    // The usual hamza-less spellings; a tatweel or an attached letter still makes another word.
     ["ان الى ـفي وفي", [
-      ["ان", "mufrad", "marfu", "Mubtada' (Saran)", null, fallback],
-      ["الى", "isim_maqshur", "marfu", "Marfu' (Fa'il / Khabar)", null, fallback],
-      ["ـفي", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, fallback],
+      ["ان", "harf_amil", "mabni", "Harf Taukid & Nashab", null, readAs("إن")],
+      ["الى", "harf_amil", "mabni", "Harf Jar", null, readAs("إلى")],
+      ["ـفي", "mufrad", "majrur", "Isim Majrur (Saran)", 2, "Dipengaruhi oleh 'الى'"],
       ["وفي", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, fallback],
     ]],
+    ["قال ان الله", [
+      ["قال", "mufrad", "marfu", "Mubtada' (Saran)", null, fallback],
+      ["ان", "harf_amil", "mabni", "Harf Mashdari & Nashab", null, readAs("أن")],
+      ["الله", "mufrad", "manshub", "Manshub (Maf'ul / Ism Inna)", 2, "Dipengaruhi oleh 'ان'"],
+    ]],
+    // The vowel under or over the alif chooses between the two particles.
+    ["قال اِنَّ", [
+      ["قال", "mufrad", "marfu", "Mubtada' (Saran)", null, fallback],
+      ["ان", "harf_amil", "mabni", "Harf Taukid & Nashab", null, readAs("إن")],
+    ]],
+    ["اَنْ", [["ان", "harf_amil", "mabni", "Harf Mashdari & Nashab", null, readAs("أن")]]],
+    // As the Quran's script writes them.
+    ["ٱلَّذِى فِى", [
+      ["ٱلذى", "mabni_maushul", "mabni", "Isim Maushul", null, readAs("الذي")],
+      ["فى", "harf_amil", "mabni", "Harf Jar", null, readAs("في")],
+    ]],
+    // The article written with alif wasla, as the Quran's script has it.
+    ["ٱلْمُؤْمِنَاتِ ٱلْمُسْلِمِينَ", [
+      ["ٱلمؤمنات", "jamak_muannats_salim", "majrur", "Isim Majrur (Saran)", null, written],
+      ["ٱلمسلمين", "jamak_mudzakkar_salim", "manshub", "Manshub (Maf'ul / Ism Inna)", null, fallback],
+    ]],
+    // A case vowel the learner wrote decides; the governor stays linked only where it agrees.
+    ["اللَّهِ", [["الله", "mufrad", "majrur", "Isim Majrur (Saran)", null, written]]],
+    ["فِي الْبَيْتُ", [
+      ["في", "harf_amil", "mabni", "Harf Jar", null, lexicon],
+      ["البيت", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, written],
+    ]],
+    ["إِنَّ الطَّالِبَ كِتَابًا", [
+      ["إن", "harf_amil", "mabni", "Harf Taukid & Nashab", null, lexicon],
+      ["الطالب", "mufrad", "manshub", "Manshub (Maf'ul / Ism Inna)", 1, "Dipengaruhi oleh 'إِنَّ'"],
+      ["كتابا", "mufrad", "manshub", "Manshub (Maf'ul / Ism Inna)", null, written],
+    ]],
+    ["لَنْ يَكْتُبَ يَكْتُبْ يَكْتُبِ", [
+      ["لن", "harf_amil", "mabni", "Harf Nafyu & Nashab", null, lexicon],
+      ["يكتب", "fiil_mudhari_shahih", "manshub", "Fi'il Mudhari' Manshub", 1, "Dipengaruhi oleh 'لَنْ'"],
+      ["يكتب", "fiil_mudhari_shahih", "majzum", "Fi'il Mudhari' Majzum", null, written],
+      // A kasrah on a verb only keeps two sukuns apart.
+      ["يكتب", "fiil_mudhari_shahih", "marfu", "Fi'il Mudhari'", null, fallback],
+    ]],
+    // The dhammah left on a short verb after lam is no case vowel; nor is the nun's vowel of a sound plural.
+    ["لَمْ يَدْعُ الْمُسْلِمُونَ", [
+      ["لم", "harf_amil", "mabni", "Harf Nafyu & Jazm", null, lexicon],
+      ["يدع", "mufrad", "majzum", "Fi'il Mudhari' Majzum", 1, "Dipengaruhi oleh 'لَمْ'"],
+      ["المسلمون", "jamak_mudzakkar_salim", "marfu", "Marfu' (Fa'il / Khabar)", null, fallback],
+    ]],
+    // The kasrah of a sound feminine plural is jarr unless a nashab is pending.
+    ["الْمُسْلِمَاتِ إِنَّ الْمُسْلِمَاتِ", [
+      ["المسلمات", "jamak_muannats_salim", "majrur", "Isim Majrur (Saran)", null, written],
+      ["إن", "harf_amil", "mabni", "Harf Taukid & Nashab", null, lexicon],
+      ["المسلمات", "jamak_muannats_salim", "manshub", "Manshub (Maf'ul / Ism Inna)", 2, "Dipengaruhi oleh 'إِنَّ'"],
+    ]],
+    // Pieces with no Arabic letter get no i'rab and break a pending government.
+    ["في 2024 البيت ١٢ Allah", [
+      ["في", "harf_amil", "mabni", "Harf Jar", null, lexicon],
+      ["2024", "harf_ghairu_amil", "mabni", "Bukan Teks Arab", null, notArabic],
+      ["البيت", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, fallback],
+      ["١٢", "harf_ghairu_amil", "mabni", "Bukan Teks Arab", null, notArabic],
+      ["Allah", "harf_ghairu_amil", "mabni", "Bukan Teks Arab", null, notArabic],
+    ]],
     ["constructor __proto__", [
-      ["constructor", "mufrad", "marfu", "Mubtada' (Saran)", null, fallback],
-      ["__proto__", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, fallback],
+      ["constructor", "harf_ghairu_amil", "mabni", "Bukan Teks Arab", null, notArabic],
+      ["__proto__", "harf_ghairu_amil", "mabni", "Bukan Teks Arab", null, notArabic],
     ]],
   ])("%s", (text, expected) => {
     expect(analyseBareText(text).map((token) => [
@@ -90,6 +153,12 @@ describe("analyseBareText", () => {
     expect(huwa.irab).toMatchObject({ mahal_state: "marfu", badges: ["mahalli"], sign: "Mabni (Tetap)" });
     // A state the category never takes gets the generic sign.
     expect(analyseBareText("لم يدع")[1].irab.sign).toBe("Mabni / Mahalli");
+  });
+
+  it("gives a piece that is not Arabic no sign, source or badge", () => {
+    const [digits] = analyseBareText("123");
+    expect(digits).toMatchObject({ surface_text: "123", gloss_id: "—", root: "—", pos: "harf", inflectable: "mabni" });
+    expect(digits.irab).toMatchObject({ sign: "—", sign_ar: "—", matan_ref: "", matan_quote: "", badges: [], role_ar: "—" });
   });
 
   it.each([

@@ -1,19 +1,24 @@
 import {
-  ownEntry,
   resolveIrabSign,
   stripHarakat,
   type CorpusToken,
   type IrabStateId,
   type WordClass,
 } from "../grammar/index";
-import { amilLexicon, type LexiconEntry } from "./amilLexicon";
+import type { LexiconEntry } from "./amilLexicon";
+import { isArabicPiece } from "./arabicPiece";
 import { guessMorphologyType } from "./guessMorphologyType";
+import { findLexiconEntry } from "./lexiconSpellings";
+import { finalWrittenVowel, stateFromWrittenVowel } from "./writtenCaseVowel";
 
 // Arabic comma, semicolon and question mark, full stop, exclamation mark, guillemets, double quote, parentheses.
 const separators = /[\u060C\u061B\u061F.!\u00AB\u00BB"()]/g;
 
 const lexiconRelation = "Terdeteksi otomatis oleh kamus amil & mabniyat";
 const heuristicRelation = "Analisis heuristik awal — klik token untuk menyempurnakan i’rab";
+const writtenVowelRelation = "Status mengikuti harakat akhir yang ditulis — klik token untuk menyempurnakan i’rab";
+const notArabicRole = "Bukan Teks Arab";
+const notArabicRelation = "Bukan teks Arab (angka atau huruf Latin) — tidak dii’rab";
 
 interface PendingGovernment {
   readonly state: IrabStateId;
@@ -35,7 +40,7 @@ function suggestedRole(state: IrabStateId, pos: WordClass, isFirstWord: boolean)
   }
 }
 
-function lexiconToken(token_id: number, word: string, bare: string, entry: LexiconEntry): CorpusToken {
+function lexiconToken(token_id: number, word: string, bare: string, entry: LexiconEntry, readAs?: string): CorpusToken {
   const position = entry.pos === "ism" ? "marfu" : undefined;
   return {
     token_id,
@@ -53,15 +58,49 @@ function lexiconToken(token_id: number, word: string, bare: string, entry: Lexic
       role: entry.role,
       role_ar: entry.role_ar,
       governor_id: null,
-      relation_label: lexiconRelation,
+      relation_label: readAs ? `${lexiconRelation} (dikenali sebagai ${readAs})` : lexiconRelation,
+    },
+  };
+}
+
+/** A piece with no Arabic letter — digits, a Latin word: shown as it is, with no i'rab. */
+function notArabicToken(token_id: number, word: string): CorpusToken {
+  return {
+    token_id,
+    surface_text: word,
+    unvocalized: word,
+    root: "—",
+    gloss_id: "—",
+    pos: "harf",
+    morphology_type: "harf_ghairu_amil",
+    inflectable: "mabni",
+    irab: {
+      ...resolveIrabSign("harf_ghairu_amil", "mabni"),
+      sign: "—",
+      sign_ar: "—",
+      reason: "Potongan ini bukan kata Arab, jadi tidak memiliki i’rab.",
+      matan_ref: "",
+      matan_quote: "",
+      badges: [],
+      state: "mabni",
+      role: notArabicRole,
+      role_ar: "—",
+      governor_id: null,
+      relation_label: notArabicRelation,
     },
   };
 }
 
 function guessedToken(token_id: number, word: string, bare: string, pending: PendingGovernment | null): CorpusToken {
-  const { pos, morphology } = guessMorphologyType(bare);
-  const state: IrabStateId =
-    pending?.state ?? (bare.startsWith("ال") && bare.endsWith("ين") ? "manshub" : "marfu");
+  // Text pasted from the Quran writes the article with alif wasla: it is the article all the same.
+  const plain = bare.replaceAll("\u0671", "\u0627");
+  const { pos, morphology } = guessMorphologyType(plain);
+  const guessedState: IrabStateId =
+    pending?.state ?? (plain.startsWith("ال") && plain.endsWith("ين") ? "manshub" : "marfu");
+  // A case vowel the learner wrote decides; the governing word stays linked only where it agrees.
+  const writtenState = stateFromWrittenVowel(finalWrittenVowel(word), pos, morphology, pending?.state);
+  const state = writtenState ?? guessedState;
+  const governed = pending !== null && pending.state === state;
   return {
     token_id,
     surface_text: word,
@@ -76,16 +115,18 @@ function guessedToken(token_id: number, word: string, bare: string, pending: Pen
       state,
       role: suggestedRole(state, pos, token_id === 1),
       role_ar: "تحليل مبدئي",
-      governor_id: pending?.governorId ?? null,
-      relation_label: pending?.relation ?? heuristicRelation,
+      governor_id: governed ? pending.governorId : null,
+      relation_label: governed ? pending.relation : writtenState ? writtenVowelRelation : heuristicRelation,
     },
   };
 }
 
 /**
  * A first analysis of Arabic text, vocalised or not: one token per word.
- * Fifteen words are known by heart; every other word's category is guessed,
- * and a governing word fixes the state of the word right after it only.
+ * Fifteen words are known by heart, also in their usual hamza-less spellings;
+ * every other word's category is guessed, a governing word fixes the state of
+ * the word right after it only, and a case vowel written on a word's last
+ * letter decides its state. A piece with no Arabic letter gets no i'rab.
  */
 export function analyseBareText(text: string): CorpusToken[] {
   const words = text.trim().replace(separators, " ").split(/\s+/).filter((word) => word !== "");
@@ -93,10 +134,17 @@ export function analyseBareText(text: string): CorpusToken[] {
   let pending: PendingGovernment | null = null;
   words.forEach((word, index) => {
     const token_id = index + 1;
+    if (!isArabicPiece(word)) {
+      // Not a word of the sentence: nothing governs it, and it breaks a pending government.
+      tokens.push(notArabicToken(token_id, word));
+      pending = null;
+      return;
+    }
     const bare = stripHarakat(word);
-    const entry = ownEntry(amilLexicon, bare);
-    if (entry) {
-      tokens.push(lexiconToken(token_id, word, bare, entry));
+    const found = findLexiconEntry(bare, word, index === 0);
+    if (found) {
+      const { entry } = found;
+      tokens.push(lexiconToken(token_id, word, bare, entry, found.readAs ? found.key : undefined));
       pending = entry.governsNextState
         ? { state: entry.governsNextState, governorId: token_id, relation: `Dipengaruhi oleh '${word}'` }
         : null;

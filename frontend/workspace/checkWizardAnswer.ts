@@ -42,15 +42,26 @@ function statesMatch(token: CorpusToken, state: string): boolean {
   return state === own || (own === "mabni" && mahal_state !== undefined && state === mahal_state);
 }
 
+/**
+ * The categories that are true of the word: its own, and Mamnu' minash Sharf where its
+ * analysis marks it so beside another (سُكَارَىٰ is maqshur and diptote at once).
+ */
+export function trueCategoriesOf(token: CorpusToken): readonly string[] {
+  const own = token.morphology_type;
+  return own !== "mamnu_minash_sharf" && token.irab.badges.includes("mamnu_minash_sharf") ? [own, "mamnu_minash_sharf"] : [own];
+}
+
 /** Checks the four answers against the word's analysis, with one guidance sentence per wrong step. */
 export function checkWizardAnswer(token: CorpusToken, answer: WizardAnswer): WizardVerdict {
   const { irab } = token;
   const posOk = answer.pos === token.pos;
   const stateOk = statesMatch(token, answer.state);
-  const morphologyOk = answer.morphology === token.morphology_type;
+  const categories = trueCategoriesOf(token);
+  const morphologyOk = categories.includes(answer.morphology);
   const signOk = signsMatch(irab.sign, answer.selectedSign);
   const stepFeedback = { posOk, stateOk, morphologyOk, signOk };
-  const category = lookupMorphologyType(token.morphology_type).id;
+  // Both names where the word has two true categories.
+  const category = categories.map((key) => lookupMorphologyType(key).id).join(" sekaligus ");
 
   if (posOk && stateOk && morphologyOk && signOk) {
     return {

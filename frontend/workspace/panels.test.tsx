@@ -70,6 +70,7 @@ describe("GuidedIrabWizard", () => {
         token={masajid.tokens[index]}
         allTokens={masajid.tokens}
         drillProgress={{ completedIds: ["x"], streak: 4 }}
+        solvedWordIds={[1, 2]}
         onRecordResult={onRecordResult}
         onSolvedReveal={onSolvedReveal}
       />
@@ -82,6 +83,7 @@ describe("GuidedIrabWizard", () => {
   it("walks the four steps to a right answer, records it and asks to show the answer", () => {
     const { onRecordResult, onSolvedReveal } = setup(4);
     expect(screen.getByText("Selesai: 1 · Streak: 4")).toBeTruthy();
+    expect(screen.getByText(`Kalimat ini: 2 dari ${masajid.tokens.length} kata tepat (selesai bila semua kata tepat).`)).toBeTruthy();
     expect(onSolvedReveal).toHaveBeenLastCalledWith(false);
     choose("Isim (Kata Benda)");
     expect(document.querySelectorAll(".wizard-options-grid .wizard-choice")).toHaveLength(14);
@@ -93,7 +95,10 @@ describe("GuidedIrabWizard", () => {
     expect(screen.getByText("Langkah 4: Tentukan Tanda I’rab-nya (Status terkunci: MAJRUR)")).toBeTruthy();
     choose("Kasrah");
     choose("Periksa Analisis I’rab");
-    expect(onRecordResult).toHaveBeenCalledWith("mut-mamnu-masajida", true);
+    expect(onRecordResult).toHaveBeenCalledWith("mut-mamnu-masajida", true, {
+      tokenId: masajid.tokens[4].token_id,
+      sentenceTokenIds: masajid.tokens.map((token) => token.token_id),
+    });
     expect(onSolvedReveal).toHaveBeenLastCalledWith(true);
     expect(screen.getByText("Analisis Tepat!")).toBeTruthy();
   });
@@ -119,7 +124,7 @@ describe("GuidedIrabWizard", () => {
     choose("Dhammah");
     onSolvedReveal.mockClear();
     choose("Periksa Analisis I’rab");
-    expect(onRecordResult).toHaveBeenCalledWith("mut-mamnu-masajida", false);
+    expect(onRecordResult).toHaveBeenCalledWith("mut-mamnu-masajida", false, expect.objectContaining({ tokenId: 5 }));
     expect(onSolvedReveal).not.toHaveBeenCalled();
     expect(screen.getByText("Belum Tepat — Ikuti Panduan Kaidah:")).toBeTruthy();
     expect(screen.getByText(/^Langkah 2 \(Kedudukan\/Status\)/)).toBeTruthy();
@@ -136,9 +141,28 @@ describe("GuidedIrabWizard", () => {
     expect(onRecordResult).not.toHaveBeenCalled();
   });
 
+  it("leaves a piece of an own text that is not Arabic out of the words a completed sentence needs", () => {
+    const own = analyseBareText("في 2024 البيت");
+    const onRecordResult = vi.fn();
+    const wizard = (token: number) => (
+      <GuidedIrabWizard sentenceId="custom-1" token={own[token]} allTokens={own} drillProgress={{ completedIds: [], streak: 0 }}
+        solvedWordIds={[1]} onRecordResult={onRecordResult} onSolvedReveal={() => {}} />
+    );
+    const { rerender } = render(wizard(2));
+    expect(screen.getByText("Kalimat ini: 1 dari 2 kata tepat (selesai bila semua kata tepat).")).toBeTruthy();
+    choose("Isim (Kata Benda)");
+    choose("Fa'il (Pelaku)");
+    choose("Isim Mufrad");
+    choose("Dhammah");
+    choose("Periksa Analisis I’rab");
+    expect(onRecordResult).toHaveBeenCalledWith("custom-1", true, { tokenId: 3, sentenceTokenIds: [1, 3] });
+    rerender(wizard(1));
+    expect(screen.getByText("Potongan ini bukan teks Arab, jadi tidak ikut diuji; pilih kata Arab di kanvas.")).toBeTruthy();
+  });
+
   it("shows nothing without a word", () => {
     const { container } = render(
-      <GuidedIrabWizard sentenceId="s" token={undefined} allTokens={[]} drillProgress={{ completedIds: [], streak: 0 }} onRecordResult={() => {}} onSolvedReveal={() => {}} />,
+      <GuidedIrabWizard sentenceId="s" token={undefined} allTokens={[]} drillProgress={{ completedIds: [], streak: 0 }} solvedWordIds={[]} onRecordResult={() => {}} onSolvedReveal={() => {}} />,
     );
     expect(container.innerHTML).toBe("");
   });

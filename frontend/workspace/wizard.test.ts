@@ -78,6 +78,26 @@ describe("checkWizardAnswer", () => {
     expect(checkWizardAnswer(qadhiya, answer("ism", "manshub", "isim_manqush", "Kasrah (Pengganti Fathah)")).isCorrect).toBe(false);
   });
 
+  it("accepts either true category of a word that has two, and names both", () => {
+    const sukara = word("alf-la-taqrabu", 6);
+    const answer = (morphology: string): WizardAnswer => ({ pos: "ism", state: "marfu", morphology, selectedSign: "Dhammah Muqaddarah" });
+    expect(checkWizardAnswer(sukara, answer("isim_maqshur")).isCorrect).toBe(true);
+    const asDiptote = checkWizardAnswer(sukara, answer("mamnu_minash_sharf"));
+    expect(asDiptote.isCorrect).toBe(true);
+    expect(asDiptote.guidance).toBe(
+      "Tepat sekali! سُكَارَىٰ adalah Isim Maqshur sekaligus Mamnu' minash Sharf berstatus MARFU (Khabar) dengan tanda Dhammah Muqaddarah.",
+    );
+    const wrong = checkWizardAnswer(sukara, answer("jamak_taksir"));
+    expect(wrong.stepFeedback.morphologyOk).toBe(false);
+    expect(wrong.guidance).toBe(
+      "Langkah 3 (Bentuk Kata): perhatikan strukturnya — ini termasuk Isim Maqshur sekaligus Mamnu' minash Sharf.",
+    );
+    // A word marked diptote by its own category has one: the mark adds no second.
+    const masajida = word("mut-mamnu-masajida", 4);
+    expect(masajida.morphology_type).toBe("mamnu_minash_sharf");
+    expect(checkWizardAnswer(masajida, { ...answer("jamak_taksir"), state: masajida.irab.state }).stepFeedback.morphologyOk).toBe(false);
+  });
+
   it("praises a right answer with the word, its category, state, role and sign", () => {
     expect(checkWizardAnswer(word("aj-muslimun-sadiqun", 2), answer("ism", "manshub", "jamak_mudzakkar_salim", "Ya'")).guidance)
       .toBe("Tepat sekali! الْمُسْلِمِينَ adalah Jamak Mudzakkar Salim berstatus MANSHUB (Ism Inna) dengan tanda Ya' (Kasrah sebelumnya).");

@@ -28,6 +28,12 @@ describe("the Quran view in the desktop window", () => {
       );
       await first.clickText(".quran-ayah-card button", "Bookmark");
       await first.waitFor(() => [...document.querySelectorAll("button")].some((button) => button.textContent === "Tersimpan"));
+
+      // Typed with a plain alif, the name finds the ayahs the text writes with alif wasla.
+      await first.type('input[placeholder^="Filter ayat/kata"]', "الله");
+      await first.waitFor(() => document.body.textContent?.includes("Pilih Ayat · Al-Baqarah (165 ayat)"));
+      await first.type('input[placeholder^="Filter ayat/kata"]', "zzqx");
+      await first.waitFor(() => document.body.textContent?.includes("Tidak ditemukan ayat untuk “اللهzzqx”."));
     } finally {
       await first.close();
     }
@@ -45,7 +51,7 @@ describe("the Quran view in the desktop window", () => {
 
       await second.clickText(".quran-header button", "Relasi NLP Surah");
       await second.waitFor(() => document.querySelectorAll(".quran-graph-node").length === 8);
-      await second.waitFor(() => document.body.textContent?.includes("Skor Gabungan NLP"));
+      await second.waitFor(() => document.body.textContent?.includes("Kemiripan Keseluruhan"));
     } finally {
       await second.close();
     }

@@ -39,7 +39,8 @@ describe("the sentence workspace in the desktop window", () => {
       await first.close();
     }
     const saved = JSON.parse(home.readState() ?? "{}");
-    expect(saved.drillProgress).toMatchObject({ completedIds: ["aj-muslimun-sadiqun"], streak: 1 });
+    // One right word of three: the word is kept, the sentence is not completed yet.
+    expect(saved.drillProgress).toMatchObject({ completedIds: [], streak: 1, solvedWords: { "aj-muslimun-sadiqun": [2] } });
     expect(saved.customXrayEntries.map((entry: { title: string }) => entry.title)).toEqual(["Mudhari’ Jazm"]);
 
     const second = await DesktopApp.launch(home);
@@ -49,7 +50,8 @@ describe("the sentence workspace in the desktop window", () => {
       await second.clickText("button", "لم يدع المؤمن إلا الله");
       await second.waitFor(() => document.body.textContent?.includes("Bedah Mandiri: Mudhari’ Jazm"));
       await second.clickText(".mode-tab", "Latihan Kasus (Wizard)");
-      await second.waitFor(() => document.body.textContent?.includes("Selesai: 1 · Streak: 1"));
+      await second.waitFor(() => document.body.textContent?.includes("Selesai: 0 · Streak: 1"));
+      await second.waitFor(() => document.body.textContent?.includes("Kalimat ini: 1 dari 3 kata tepat"));
     } finally {
       await second.close();
     }

@@ -43,6 +43,23 @@ describe("the library in Chromium", () => {
     await firstBait.getByRole("button", { name: "Salin Bait" }).waitFor({ timeout: 5000 });
   });
 
+  it("finds books whatever marks, alif forms and apostrophes the query and the titles use, and says when none is found", async () => {
+    const search = sidebar().getByPlaceholder("Cari nama kitab atau pengarang...");
+    const listedCount = sidebar().locator(".kitab-muted").filter({ hasText: / Kitab$/ }).first();
+    // The chapter titles are vocalised: "بَابُ الْكَلَامِ".
+    await search.fill("الكلام");
+    await sidebar().getByText("3/20 Kitab").waitFor();
+    // Titles write "I’rab"; the keyboard types "'".
+    await search.fill("i'rab");
+    const withKeyboardApostrophe = await listedCount.textContent();
+    await search.fill("i’rab");
+    expect(await listedCount.textContent()).toBe(withKeyboardApostrophe);
+    expect(withKeyboardApostrophe).not.toBe("0/20 Kitab");
+
+    await search.fill("zzz");
+    await sidebar().getByRole("status").filter({ hasText: "Tidak ditemukan kitab untuk “zzz”." }).waitFor();
+  });
+
   it("opens a chapter's sentence on the X-ray canvas", async () => {
     await sidebar().getByPlaceholder("Cari nama kitab atau pengarang...").fill("");
     await sidebar().locator(".corpus-item").first().click();

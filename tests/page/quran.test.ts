@@ -74,6 +74,41 @@ describe("the Quran view in Chromium over the built data files", () => {
     await page.locator(".quran-ayah-text").waitFor();
   });
 
+  it("filters a surah with plain alif and no marks as with the stored spelling, and says when nothing is found", async () => {
+    await page.getByRole("button", { name: "Pecah Per Ayat" }).click();
+    await page.getByRole("button", { name: /^2 Al-Baqarah/ }).click();
+    await page.getByText("Pilih Ayat · Al-Baqarah (286 ayat)").waitFor();
+    const filter = page.getByPlaceholder("Filter ayat/kata di surah aktif (cth: nomor ayat, Arab, arti, Fa'il)...");
+    const pickerTitle = page.locator(".zone-title", { hasText: "Pilih Ayat · Al-Baqarah" });
+    await filter.fill("ٱلله");
+    const withWasla = await pickerTitle.textContent();
+    expect(withWasla).not.toBe("Pilih Ayat · Al-Baqarah (0 ayat)");
+    await filter.fill("الله");
+    expect(await pickerTitle.textContent()).toBe(withWasla);
+    await filter.fill("اللَّهِ");
+    expect(await pickerTitle.textContent()).toBe(withWasla);
+
+    await filter.fill("قسطنطينية");
+    await page.getByText("Pilih Ayat · Al-Baqarah (0 ayat)").waitFor();
+    await page.getByRole("status").filter({ hasText: "Tidak ditemukan ayat untuk “قسطنطينية”." }).waitFor();
+
+    await page.getByRole("button", { name: /^1 Al-Fatihah/ }).click();
+    await filter.fill("الرحمن");
+    await page.getByText("Pilih Ayat · Al-Fatihah (2 ayat)").waitFor();
+    await filter.fill("");
+  });
+
+  it("treats a search of marks alone as empty and says when a search finds nothing", async () => {
+    await page.getByRole("button", { name: "Cari 6.236 Ayat" }).click();
+    const box = page.getByRole("textbox", { name: "Cari ayat" });
+    await box.fill("ً ُ");
+    await resultCount().filter({ hasText: "40 hasil ditampilkan" }).waitFor();
+    await box.fill("qwertyzz");
+    await resultCount().filter({ hasText: "0 hasil ditampilkan" }).waitFor();
+    await main().getByRole("status").filter({ hasText: "Tidak ditemukan ayat untuk “qwertyzz”." }).waitFor();
+    await box.fill("");
+  });
+
   it("draws the relation graph and compares the surah with another live", async () => {
     await page.getByRole("button", { name: /^1 Al-Fatihah/ }).click();
     await page.getByRole("button", { name: "Relasi NLP Surah" }).click();
@@ -81,8 +116,31 @@ describe("the Quran view in Chromium over the built data files", () => {
     expect(await page.locator(".quran-graph-node").count()).toBe(8);
 
     await page.getByRole("combobox", { name: "Pilih surah pembanding NLP" }).selectOption("112");
-    await page.getByText("Skor Gabungan NLP").waitFor();
-    expect(await page.getByText(/QS\. 1:\d+ ↔ QS\. 112:\d+ \(Jaccard \d+%\)/).count()).toBeGreaterThan(0);
+    await page.getByText("Kemiripan Keseluruhan").waitFor();
+    expect(await page.getByText(/QS\. 1:\d+ ↔ QS\. 112:\d+ \(kemiripan \d+%\)/).count()).toBeGreaterThan(0);
+    // Each measure says what it means, in the learner's words rather than the method's.
+    const comparison = page.locator(".zone-card", { hasText: "Komparasi Langsung 2 Surah" });
+    expect(await comparison.textContent()).toContain("Seberapa banyak akar kata Arab yang sama-sama sering dipakai kedua surah.");
+    const wholeMode = (await main().textContent()) ?? "";
+    for (const jargon of ["TF-IDF", "JUDSUR", "Cosine", "Jaccard", "Live Client", "NLP Engine"]) expect(wholeMode).not.toContain(jargon);
+  });
+
+  it("searches themes by whole words across the surahs' translations and glosses", async () => {
+    const box = page.getByRole("textbox", { name: "Cari klaster tema atau akar" });
+    const hitNames = () => main().locator(".quran-cluster-grid .pill-badge").allTextContents();
+    // The placeholder's own examples.
+    for (const theme of ["musa", "surga", "kiamat"]) {
+      await box.fill(theme);
+      await main().locator(".quran-cluster-grid .corpus-item").nth(11).waitFor();
+    }
+    await box.fill("nuh");
+    await main().locator(".quran-cluster-grid").waitFor();
+    expect((await hitNames())[0]).toBe("71. Nuh");
+    const themesShown = await main().locator(".quran-cluster-grid .corpus-item").allTextContents();
+    expect(themesShown.some((text) => text.includes("pembunuh"))).toBe(false);
+    await box.fill("zzzqx");
+    await main().getByRole("status").filter({ hasText: "Tidak ditemukan surah untuk “zzzqx”." }).waitFor();
+    await box.fill("");
     expect(session.consoleErrors).toEqual([]);
   });
 });

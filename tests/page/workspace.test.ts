@@ -120,20 +120,46 @@ describe("the sentence workspace in Chromium", () => {
     expect(await page.locator(".token-role-pill").allTextContents()).toEqual(["Uji Mandiri #1", "Uji Mandiri #2", "Uji Mandiri #3"]);
     expect(await page.locator("g[data-arc-id]").count()).toBe(0);
     const wizard = page.getByRole("region", { name: "Zona Bawah: Alur Diagnostik Mandiri (Guided I'rab Wizard)" });
-    for (const choice of ["Isim (Kata Benda)", "Ism Inna / Saudaranya", "Jamak Mudzakkar Salim", "Ya'"]) {
-      await wizard.locator(".wizard-choice").filter({ has: page.getByText(choice, { exact: true }) }).click();
-    }
-    await wizard.getByRole("button", { name: "Periksa Analisis I’rab" }).click();
-    await wizard.getByText("Analisis Tepat!").waitFor();
-    expect(await wizard.locator(".pill-badge").textContent()).toBe("Selesai: 1 · Streak: 1");
+    const solve = async (word: number, choices: readonly string[]) => {
+      await page.locator(`.token-chip[data-token-id="${word}"]`).click();
+      for (const choice of choices) {
+        await wizard.locator(".wizard-choice").filter({ has: page.getByText(choice, { exact: true }) }).click();
+      }
+      await wizard.getByRole("button", { name: "Periksa Analisis I’rab" }).click();
+      await wizard.getByText("Analisis Tepat!").waitFor();
+    };
+    await solve(2, ["Isim (Kata Benda)", "Ism Inna / Saudaranya", "Jamak Mudzakkar Salim", "Ya'"]);
+    // One right word of three: the sentence is not done yet.
+    expect(await wizard.locator(".pill-badge").textContent()).toBe("Selesai: 0 · Streak: 1");
+    await wizard.getByText("Kalimat ini: 1 dari 3 kata tepat (selesai bila semua kata tepat).").waitFor();
     await page.getByRole("region", { name: "Zona Tengah: Panel Inspeksi I'rab Bertingkat" }).waitFor();
     expect(await page.locator(".token-role-pill").allTextContents()).toContain("Ism Inna");
+
+    await solve(3, ["Isim (Kata Benda)", "Khabar Inna / Saudaranya", "Jamak Mudzakkar Salim", "Wawu"]);
+    await solve(1, ["Harf (Kata Tugas)", "Harf (Kata Tugas — Mabni)", "Harf 'Amil", "Mabni (Tetap)"]);
+    expect(await wizard.locator(".pill-badge").textContent()).toBe("Selesai: 1 · Streak: 3");
+    await wizard.getByText("Kalimat ini selesai: 3 dari 3 kata tepat.").waitFor();
     await page.waitForFunction(() => localStorage.getItem("dravo_vorel_offline_state_v1")?.includes('"completedIds":["aj-muslimun-sadiqun"]'));
 
     await enterApp(session);
     await tab("Latihan Kasus (Wizard)");
-    expect(await page.locator(".pill-badge", { hasText: "Selesai" }).textContent()).toBe("Selesai: 1 · Streak: 1");
+    expect(await page.locator(".pill-badge", { hasText: "Selesai" }).textContent()).toBe("Selesai: 1 · Streak: 3");
     expect(session.consoleErrors).toEqual([]);
+  });
+
+  it("reads an own text's written case vowels, its hamza-less particles and its pieces that are not Arabic", async () => {
+    await tab("Bedah (X-Ray Tarkib)");
+    const panel = page.getByRole("region", { name: "Zona Bawah: Bedah Teks Arab Gundul (X-Ray Tarkib)" });
+    await panel.getByPlaceholder("Tempel teks Arab gundul (ghairu masyakul) atau berharakat di sini...").fill("الى اللَّهِ 2024");
+    await panel.getByRole("button", { name: "Bedah ke Kanvas Token" }).click();
+    await page.locator(".token-chip.not-arabic").waitFor();
+    expect(await page.locator(".token-chip .token-role-pill").allTextContents()).toEqual([
+      "Harf Jar",
+      "Isim Majrur (Saran)",
+      "Bukan teks Arab",
+    ]);
+    await page.locator('.token-chip[data-token-id="3"]').click();
+    await page.getByText("“2024” bukan teks Arab (angka atau huruf Latin), jadi tidak memiliki i’rab.", { exact: false }).waitFor();
   });
 
   it("analyses an own text, saves it, finds it again after a reload, corrects a word and deletes it", async () => {

@@ -29,8 +29,10 @@ describe("KitabSidebar", () => {
 
     fireEvent.change(screen.getByPlaceholderText("Cari nama kitab atau pengarang..."), { target: { value: " IBNU AJURRUM " } });
     expect(titles(container)).toEqual([]);
+    expect(screen.getByRole("status").textContent).toBe("Tidak ditemukan kitab untuk “IBNU AJURRUM”. Coba pilih tingkat “Semua”.");
     fireEvent.click(screen.getByRole("button", { name: "Semua" }));
     expect(titles(container)).toEqual([kitabBooks[0].title]);
+    expect(screen.queryByRole("status")).toBeNull();
     expect(activeTitles(container)).toEqual([kitabBooks[0].title]);
   });
 

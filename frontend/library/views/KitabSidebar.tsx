@@ -3,6 +3,7 @@ import { FilterChipRow } from "../../frame/FilterChipRow";
 import { useMemo, useState } from "react";
 import type { LibrarySubTab } from "../../frame/appModes";
 import { chaptersOfBook } from "../bookChapters";
+import { NothingFoundNote } from "../../frame/NothingFoundNote";
 import { allLevels, filterKitabBooks } from "../filterKitabBooks";
 import { kitabBooks } from "../kitabBooks";
 import { levelStyleClass } from "../levelStyleClass";
@@ -113,6 +114,13 @@ export function KitabSidebar({ selectedBookId, subTab, onSelectChapter, onSelect
             </button>
           );
         })}
+        {listed.length === 0 && (
+          <NothingFoundNote
+            what="kitab"
+            query={query}
+            hint={level !== allLevels ? "Coba pilih tingkat “Semua”." : undefined}
+          />
+        )}
       </div>
     </div>
   );

@@ -55,19 +55,49 @@ describe("searchRelationClusters", () => {
   });
 
   it.each([
-    ["the theme contains the term", "berhala", "berhala-berhala"],
-    ["the term contains the theme", "firaun", "fir"],
-  ])("matches a theme when %s", (_, query, word) => {
+    ["the theme itself", "surga", "surga"],
+    ["one word of a doubled theme", "berhala", "berhala-berhala"],
+    ["a theme with a clitic ending", "tongkat", "tongkatmu"],
+    ["a term cut as theme words are", "surganya", "surga"],
+  ])("matches a theme by %s", (_, query, word) => {
     const [hit] = searchRelationClusters([node(1, [], [theme(word, 0.3, 5)])], query);
     expect([hit.score, hit.matchedThemes]).toEqual([36, [word]]);
   });
 
   it.each([
-    ["the Latin name", "baqarah"],
-    ["the meaning", "betina"],
-  ])("adds 18 for %s", (_, query) => {
+    ["a theme that contains the term inside a word", "nuh", theme("pembunuh")],
+    ["a theme that the term contains", "firaun", theme("fir")],
+  ])("matches whole words only: not %s", (_, query, top) => {
+    expect(searchRelationClusters([node(1, [], [top])], query)).toEqual([]);
+  });
+
+  it("finds a surah by any word of its translation and glosses, more for more ayahs, without counting a top theme twice", () => {
+    const withWords = (surahNumber: number, searchWords: [string, number][], topThemes: TopTheme[] = []) => ({
+      ...node(surahNumber, [], topThemes),
+      searchWords,
+    });
+    const nodes = [
+      withWords(1, [["pembunuh", 9]]),
+      withWords(2, [["musa", 1], ["laut", 2]]),
+      withWords(3, [["musa", 20]]),
+      withWords(4, [["musa", 20]], [theme("musa", 0.5, 20)]),
+    ];
+    const hits = searchRelationClusters(nodes, "Musa");
+    expect(hits.map((hit) => [hit.node.surahNumber, hit.score, hit.matchedThemes])).toEqual([
+      [4, 74, ["musa"]],
+      [3, 40, ["musa"]],
+      [2, 10, ["musa"]],
+    ]);
+    expect(searchRelationClusters(nodes, "nuh")).toEqual([]);
+  });
+
+  it.each([
+    ["the Latin name", "baqarah", [18]],
+    ["the meaning", "betina", [18]],
+    ["part of a word of the meaning", "bet", []],
+  ])("adds 18 for %s", (_, query, scores) => {
     const hits = searchRelationClusters([node(2, [], [], { surahName: "Al-Baqarah", arti: "Sapi Betina" })], query);
-    expect(hits.map((hit) => hit.score)).toEqual([18]);
+    expect(hits.map((hit) => hit.score)).toEqual(scores);
   });
 
   it.each([

@@ -1,5 +1,6 @@
 import { stripHarakat } from "../../grammar/stripHarakat";
-import type { SurahRelationNode } from "../types";
+import type { SurahRelationNode, TopRoot } from "../types";
+import { wordBreakPattern } from "./themeWords";
 
 /** A surah whose precomputed relations match a theme or root query. */
 export interface ClusterSearchHit {
@@ -17,8 +18,73 @@ const matchedThemeLimit = 6;
 const nameMatchScore = 18;
 const defaultRootWeight = 0.2;
 const defaultRootCount = 1;
+// A word of the surah outside its top themes: worth less than a top theme, more for every ayah holding it.
+const searchWordScore = 10;
 
-/** The surahs whose roots, theme words, name or meaning match the query, best first. */
+// Endings a translation leaves on a word ("tongkatmu", "kitab-Nya" cut to "kitab-"): a whole
+// word is the word itself or the word without one of them, in each part between hyphens.
+const clitics = ["mu", "ku", "nya"] as const;
+
+/** The whole words a text is found by: its hyphen parts, each also without a clitic ending. */
+function wordKeys(text: string): string[] {
+  const keys: string[] = [];
+  for (const part of text.toLowerCase().replace(wordBreakPattern, " ").split(/[\s\-\u2013\u2014]+/)) {
+    if (part.length < 2) continue;
+    keys.push(part);
+    for (const clitic of clitics) {
+      if (part.length > clitic.length + 2 && part.endsWith(clitic)) keys.push(part.slice(0, -clitic.length));
+    }
+  }
+  return keys;
+}
+
+/** A node's searched texts, taken apart once per node for the life of the page. */
+interface PreparedNode {
+  readonly nameWords: ReadonlySet<string>;
+  readonly glossWords: readonly ReadonlySet<string>[];
+  readonly strippedSamples: readonly string[];
+  readonly dashlessRoots: readonly string[];
+  readonly themeWords: readonly ReadonlySet<string>[];
+  /** Whole-word key → the words it stands for, with their ayah counts. */
+  readonly searchWords: ReadonlyMap<string, readonly (readonly [string, number])[]>;
+}
+
+const preparedNodes = new WeakMap<SurahRelationNode, PreparedNode>();
+
+function prepared(node: SurahRelationNode): PreparedNode {
+  let ready = preparedNodes.get(node);
+  if (!ready) {
+    const searchWords = new Map<string, (readonly [string, number])[]>();
+    for (const [word, count] of node.searchWords ?? []) {
+      for (const key of new Set(wordKeys(word))) {
+        const list = searchWords.get(key);
+        if (list) list.push([word, count]);
+        else searchWords.set(key, [[word, count]]);
+      }
+    }
+    ready = {
+      nameWords: new Set([...wordKeys(node.surahName), ...wordKeys(node.arti)]),
+      glossWords: node.topRoots.map((entry) => new Set(wordKeys(entry.gloss_id))),
+      strippedSamples: node.topRoots.map((entry) => stripHarakat(entry.sampleArabic)),
+      dashlessRoots: node.topRoots.map((entry) => entry.root.replaceAll("-", "")),
+      themeWords: node.topThemes.map((theme) => new Set(wordKeys(theme.word))),
+      searchWords,
+    };
+    preparedNodes.set(node, ready);
+  }
+  return ready;
+}
+
+const rootLabel = (entry: TopRoot) => `${entry.root} (${entry.sampleArabic})`;
+const addOnce = (list: string[], item: string) => {
+  if (!list.includes(item)) list.push(item);
+};
+
+/**
+ * The surahs whose roots, theme words, words, name or meaning match the query, best first.
+ * Latin terms match whole words (so "nuh" never finds "pembunuh"); Arabic is matched
+ * without its marks against the roots and their sample words.
+ */
 export function searchRelationClusters(nodes: readonly SurahRelationNode[], query: string): ClusterSearchHit[] {
   const lowered = query.trim().toLowerCase();
   if (lowered === "") return [];
@@ -26,37 +92,48 @@ export function searchRelationClusters(nodes: readonly SurahRelationNode[], quer
   const strippedQuery = stripHarakat(lowered);
   // A query of bare marks leaves nothing to look for; an empty text would match every root.
   const arabicQueryUsable = strippedQuery.trim() !== "";
+  // "fir'aun" is looked for as the two words its translation splits it into.
   const terms = lowered
     .split(/[\s,;]+/)
+    .flatMap((term) => term.replace(wordBreakPattern, " ").split(" "))
     .map((term) => term.trim())
-    .filter((term) => term.length >= 2);
+    .filter((term) => term.length >= 2)
+    // Cut as the theme words are: "surganya" looks for "surga".
+    .map((term) => (term.length > 5 && /(nya|kah|lah)$/.test(term) ? term.slice(0, -3) : term));
   if (terms.length === 0) return [];
 
   const hits: ClusterSearchHit[] = [];
   for (const node of nodes) {
+    const ready = prepared(node);
     let score = 0;
     const matchedRoots: string[] = [];
     const matchedThemes: string[] = [];
-    const name = node.surahName.toLowerCase();
-    const meaning = node.arti.toLowerCase();
     for (const term of terms) {
-      for (const entry of node.topRoots) {
+      node.topRoots.forEach((entry, at) => {
         const matches =
           entry.root.includes(term) ||
-          (arabicQueryUsable && entry.root.replaceAll("-", "").includes(strippedQuery)) ||
-          entry.gloss_id.toLowerCase().includes(term) ||
-          (arabicQueryUsable && stripHarakat(entry.sampleArabic).includes(strippedQuery));
-        if (!matches) continue;
+          (arabicQueryUsable && ready.dashlessRoots[at].includes(strippedQuery)) ||
+          ready.glossWords[at].has(term) ||
+          (arabicQueryUsable && ready.strippedSamples[at].includes(strippedQuery));
+        if (!matches) return;
         score += (entry.weight ?? defaultRootWeight) * 100 + (entry.count ?? defaultRootCount) * 1.5;
-        const label = `${entry.root} (${entry.sampleArabic})`;
-        if (!matchedRoots.includes(label)) matchedRoots.push(label);
-      }
-      for (const theme of node.topThemes) {
-        if (!theme.word.includes(term) && !term.includes(theme.word)) continue;
+        addOnce(matchedRoots, rootLabel(entry));
+      });
+      let topThemeMatched = false;
+      node.topThemes.forEach((theme, at) => {
+        if (!ready.themeWords[at].has(term)) return;
+        topThemeMatched = true;
         score += theme.weight * 100 + theme.count * 1.2;
-        if (!matchedThemes.includes(theme.word)) matchedThemes.push(theme.word);
+        addOnce(matchedThemes, theme.word);
+      });
+      // Beyond its top themes a surah is found by every word of its translation and glosses.
+      if (!topThemeMatched) {
+        for (const [word, count] of ready.searchWords.get(term) ?? []) {
+          score += searchWordScore * (1 + Math.log(count));
+          addOnce(matchedThemes, word);
+        }
       }
-      if (name.includes(term) || meaning.includes(term)) score += nameMatchScore;
+      if (ready.nameWords.has(term)) score += nameMatchScore;
     }
     if (score > 0) {
       hits.push({

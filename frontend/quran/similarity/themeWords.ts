@@ -21,7 +21,7 @@ export const themeStopWords: ReadonlySet<string> = new Set([
 
 // Quotes, brackets, sentence punctuation, slashes and digits split words. Hyphens, dashes,
 // the ellipsis and the left single quotation mark stay inside a word.
-const wordBreakPattern = /['\u2019`"\u201C\u201D()[\]{}.,:;!?/\\0-9]/g;
+export const wordBreakPattern = /['\u2019`"\u201C\u201D()[\]{}.,:;!?/\\0-9]/g;
 
 const cutEndings = ["nya", "kah", "lah"] as const;
 

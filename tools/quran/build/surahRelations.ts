@@ -7,6 +7,7 @@ import {
 } from "../../../frontend/quran/similarity/index";
 import type {
   RelatedSurah,
+  SearchWord,
   SurahFile,
   SurahIndexEntry,
   SurahRelationNode,
@@ -57,6 +58,27 @@ function topRootsOf(file: SurahFile, ranked: readonly { key: string; weight: num
     }
   }
   return ranked.map(({ key, weight, count }) => ({ root: key, ...sample.get(key)!, weight, count }));
+}
+
+// "Fir'aun" splits into two theme words at its apostrophe; a learner also types it "firaun".
+const apostropheInWord = /(\p{L})['\u2019](\p{L})/gu;
+const searchWordsOfText = (text: string) => [
+  ...extractThemeWords(text),
+  ...extractThemeWords(text.replace(apostropheInWord, "$1$2")),
+];
+
+/**
+ * The words a learner would search a surah by: the theme words of each ayah's translation
+ * and of its words' glosses, each counted once per ayah that holds it.
+ */
+function searchWordsOf(file: SurahFile): SearchWord[] {
+  const ayahCounts = new Map<string, number>();
+  for (const ayah of file.ayahs) {
+    const words = new Set(searchWordsOfText(ayah.translationDepag));
+    for (const token of ayah.tokens) for (const word of searchWordsOfText(token.gloss_id)) words.add(word);
+    for (const word of words) ayahCounts.set(word, (ayahCounts.get(word) ?? 0) + 1);
+  }
+  return [...ayahCounts];
 }
 
 /** The relations file: per surah its characteristic roots and themes and its most similar surahs. */
@@ -122,6 +144,7 @@ export function buildSurahRelations(index: readonly SurahIndexEntry[], files: re
       topRoots: topRootsOf(file, rankedRoots[a]),
       topThemes,
       related,
+      searchWords: searchWordsOf(file),
     };
   });
 }
