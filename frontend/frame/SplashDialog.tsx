@@ -1,7 +1,9 @@
 import { ArrowRight, BookOpenText, Library, Mail, Repeat, ScanSearch, ShieldAlert, X, type LucideIcon } from "lucide-react";
+import { useRef } from "react";
 import { BrandEmblem } from "./BrandEmblem";
 import { builderCredit, contactEmail, donationServiceName } from "./buildSettings";
 import { DonationLink } from "./DonationLink";
+import { useDialogFocus } from "./useDialogFocus";
 
 interface Feature {
   icon: LucideIcon;
@@ -37,10 +39,15 @@ const features: readonly Feature[] = [
   },
 ];
 
-/** Shown at every start; only its two buttons close it. */
+/** Shown at every start; its two buttons close it, and Escape as its close button does. */
 export function SplashDialog({ onEnterApp }: { onEnterApp: () => void }) {
+  const dialogRef = useRef<HTMLDivElement>(null);
+  const enterRef = useRef<HTMLButtonElement>(null);
+  useDialogFocus(dialogRef, { onEscape: onEnterApp, initialFocus: enterRef });
   return (
     <div
+      ref={dialogRef}
+      tabIndex={-1}
       role="dialog"
       aria-modal="true"
       aria-label="Splash Screen Orvanta"
@@ -234,6 +241,7 @@ export function SplashDialog({ onEnterApp }: { onEnterApp: () => void }) {
             title={`Dukung pengembangan Orvanta melalui ${donationServiceName}`}
           />
           <button
+            ref={enterRef}
             type="button"
             className="btn-primary"
             style={{ padding: "10px 18px", fontSize: 13.5 }}

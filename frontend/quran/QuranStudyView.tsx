@@ -15,6 +15,7 @@ import { compareSurahs, searchRelationClusters } from "./similarity/index";
 import { SurahLoadNotice } from "./SurahLoadNotice";
 import { SurahSidebar } from "./SurahSidebar";
 import { SurahWordsMode } from "./SurahWordsMode";
+import { useQuranLanding } from "./useQuranLanding";
 import { joinTajwidToTokens } from "./tajwidWordJoin";
 import type { AnalysedAyah, SurahIndexEntry } from "./types";
 import { useCompareSurahFile, useSurahFile, useSurahIndex, useSurahRelations, useVerseSearchIndex } from "./useQuranDataFiles";
@@ -65,6 +66,14 @@ export function QuranStudyView(props: QuranStudyViewProps) {
 
   const surahIndex = useSurahIndex();
   const { surahFile, surahLoading, surahLoadFailed, retrySurahLoad } = useSurahFile(currentSurah);
+  const pageRef = useRef<HTMLDivElement>(null);
+  const wordChosenOnCanvas = useQuranLanding(pageRef, {
+    mode: quranMode,
+    surah: currentSurah,
+    ayah: state.currentAyahNumber,
+    surahLoading,
+    landOnMount: initialVerse !== null,
+  });
   const { verseIndex, verseSearchLoading } = useVerseSearchIndex(quranMode === "global_search");
   const { relationNodes, relationsLoading } = useSurahRelations();
   const compareSurahFile = useCompareSurahFile(quranMode === "nlp_relations", compareSurah);
@@ -255,9 +264,10 @@ export function QuranStudyView(props: QuranStudyViewProps) {
             title={`QS. ${shownAyah.surahName} [${shownAyah.surahNumber}:${shownAyah.ayahNumber}]`}
             tokens={canvasTokens}
             selectedTokenId={selectedWord?.token_id ?? 1}
-            onSelectToken={(tokenId) =>
-              dispatch({ type: "selectCanvasWord", wordId: tokenId, firstMatchId: matchesOf(tokenId)[0]?.id ?? null })
-            }
+            onSelectToken={(tokenId) => {
+              dispatch({ type: "selectCanvasWord", wordId: tokenId, firstMatchId: matchesOf(tokenId)[0]?.id ?? null });
+              wordChosenOnCanvas();
+            }}
             showHarakat={showHarakat}
             onToggleHarakat={props.onToggleHarakat}
             showTranslation
@@ -282,7 +292,7 @@ export function QuranStudyView(props: QuranStudyViewProps) {
   }
 
   return (
-    <div className="quran-page-layout">
+    <div className="quran-page-layout" ref={pageRef}>
       <SurahSidebar
         surahList={surahList}
         sidebarSurahs={sidebarSurahs}

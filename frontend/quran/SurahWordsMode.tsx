@@ -2,6 +2,7 @@ import { ChevronLeft, ChevronRight, ListFilter } from "lucide-react";
 import type { ReactNode } from "react";
 import { irabStates } from "../grammar/states";
 import { pageCount, wordsPageSize, type SurahWordRow } from "./quranFilters";
+import { stateInkVariables } from "../workspace/stateInk";
 
 interface SurahWordsModeProps {
   surahName: string;
@@ -76,7 +77,7 @@ export function SurahWordsMode(props: SurahWordsModeProps) {
                   </td>
                   <td>{token.gloss_id}</td>
                   <td>
-                    <span className="token-role-pill" style={{ background: state.softBg, color: state.accentHex }}>
+                    <span className="token-role-pill theme-ink" style={{ background: state.softBg, ...stateInkVariables(token.irab.state) }}>
                       {state.label}
                     </span>
                   </td>

@@ -7,6 +7,7 @@ import { tajwidCategories, type TajwidMatch } from "../tajwid/index";
 import { KitabLinkButton } from "./KitabLinkButton";
 import { resolveIrabKitabRef } from "./resolveIrabKitabRef";
 import { wordPatternId } from "./verbFormPatternId";
+import { stateInkVariables } from "../workspace/stateInk";
 
 interface WordCardProps {
   word: CorpusToken;
@@ -29,7 +30,7 @@ export function WordCard({ word, matches, shownText, onOpenWazanInSharaf, onOpen
           {shownText(word.surface_text)}
         </span>
         <span className="quran-gloss">“{word.gloss_id}”</span>
-        <span className="token-role-pill" style={{ background: state.softBg, color: state.accentHex }}>
+        <span className="token-role-pill theme-ink" style={{ background: state.softBg, ...stateInkVariables(irab.state) }}>
           {state.label}
           {irab.mahal_state ? ` (Fi Mahalli ${irab.mahal_state})` : ""}
         </span>

@@ -1,5 +1,6 @@
 import { Award, CircleCheck, CircleHelp, CircleX, Compass } from "lucide-react";
 import { useEffect, useRef, useState, type ReactNode } from "react";
+import { useRevealOnChange } from "../frame/revealInView";
 import { morphologyOptionsFor, syntacticRoles, type CorpusToken, type SyntacticRole } from "../grammar/index";
 import { checkWizardAnswer, type WizardVerdict } from "./checkWizardAnswer";
 import { wizardSignOptions } from "./signOptions";
@@ -65,6 +66,11 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
     reveal.current(false);
   }, [target]);
 
+  // The verdict appears under the buttons, where a short window hides it: it is brought into view.
+  const verdictRef = useRef<HTMLDivElement>(null);
+  const [checkCount, setCheckCount] = useState(0);
+  useRevealOnChange(choices.verdict ? String(checkCount) : null, () => verdictRef.current, "nearest");
+
   if (!token) return null;
 
   const { pos, roleId, state, category, sign, verdict } = choices;
@@ -76,6 +82,7 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
     if (!ready) return;
     const result = checkWizardAnswer(token, { pos, state, morphology: category, selectedSign: sign });
     change({ ...choices, verdict: result });
+    setCheckCount((count) => count + 1);
     onRecordResult(sentenceId, result.isCorrect);
     if (result.isCorrect) reveal.current(true);
   };
@@ -203,6 +210,7 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
 
       {verdict && (
         <div
+          ref={verdictRef}
           role="status"
           style={{
             marginTop: 14,

@@ -1,6 +1,7 @@
 import { memo, type ReactNode } from "react";
 import { lookupIrabState, lookupSpecialCaseNote, type CorpusToken } from "../grammar/index";
 import type { TokenDiff } from "./sandboxTypes";
+import { stateInkVariables } from "./stateInk";
 
 interface TokenChipProps {
   token: CorpusToken;
@@ -49,11 +50,11 @@ export const TokenChip = memo(function TokenChip(props: TokenChipProps) {
       )}
       <span className="token-arabic">{props.showHarakat ? token.surface_text : token.unvocalized}</span>
       {hideStateColors ? (
-        <span className="token-role-pill" style={{ background: "var(--bg-subtle)", color: "var(--text-muted)" }}>
+        <span className="token-role-pill" style={{ background: "var(--bg-subtle)", color: "var(--text-secondary)" }}>
           Uji Mandiri #{token.token_id}
         </span>
       ) : (
-        <span className="token-role-pill" style={{ background: state.softBg, color: state.accentHex }}>
+        <span className="token-role-pill theme-ink" style={{ background: state.softBg, ...stateInkVariables(token.irab.state) }}>
           {token.irab.role}
         </span>
       )}

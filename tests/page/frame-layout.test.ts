@@ -13,15 +13,15 @@ const stateKey = "dravo_vorel_offline_state_v1";
 interface WindowCase {
   width: number;
   height: number;
-  /** Whether the six tab labels are expected to fit beside the brand and the actions. */
-  tabLabels: "shown" | "hidden";
+  /** Whether the six whole tab labels are expected to fit beside the brand and the actions, or their short names. */
+  tabLabels: "full" | "short";
   minimum: boolean;
 }
 
 const windows: WindowCase[] = [
-  { width: 1360, height: 880, tabLabels: "shown", minimum: false },
-  { width: 1140, height: 760, tabLabels: "hidden", minimum: false },
-  { width: 960, height: 680, tabLabels: "hidden", minimum: true },
+  { width: 1360, height: 880, tabLabels: "full", minimum: false },
+  { width: 1140, height: 760, tabLabels: "short", minimum: false },
+  { width: 960, height: 680, tabLabels: "short", minimum: true },
 ];
 const themes = ["parchment", "obsidian"] as const;
 const cases = windows.flatMap((size) => themes.map((theme) => ({ ...size, theme })));
@@ -252,7 +252,7 @@ describe("the frame at every window size, in both themes", () => {
     measured.push(...(await measure(splashProbes(splash))));
     await enter(splash);
 
-    // The six tabs: in view, and either unbroken labels or icons named by their labels.
+    // The six tabs: in view, with unbroken labels or unbroken short names, named by their labels.
     await modeTab("Bedah (X-Ray Tarkib)").click();
     const bar = page.locator(".topbar");
     expect(await bar.getAttribute("data-tab-labels")).toBe(tabLabels);
@@ -260,22 +260,20 @@ describe("the frame at every window size, in both themes", () => {
     const navBox = (await nav.boundingBox())!;
     expect(inside(navBox, viewport)).toBe(true);
     expect(await nav.evaluate((element) => element.scrollWidth <= element.clientWidth)).toBe(true);
-    for (const { label } of appModes) {
+    for (const { label, shortLabel } of appModes) {
       const tab = modeTab(label);
       const box = (await tab.boundingBox())!;
       expect(inside(box, navBox), `${label} lies outside the tab bar`).toBe(true);
-      const lines = await tab.locator(".mode-tab-label").evaluate((span) => {
+      const shown = tab.locator(tabLabels === "full" ? ".mode-tab-label" : ".mode-tab-short");
+      expect(await shown.textContent()).toBe(tabLabels === "full" ? label : shortLabel);
+      const lines = await shown.evaluate((span) => {
         const range = document.createRange();
         range.selectNodeContents(span);
         return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
       });
-      if (tabLabels === "shown") {
-        expect(lines, `${label} is broken over lines`).toBe(1);
-        expect(await tab.getAttribute("title")).toBeNull();
-      } else {
-        expect(await tab.getAttribute("title")).toBe(label);
-        expect(box.width).toBeLessThan(48);
-      }
+      expect(lines, `${label} is broken over lines`).toBe(1);
+      expect(await shown.isVisible()).toBe(true);
+      expect(await tab.getAttribute("title")).toBe(tabLabels === "full" ? null : label);
     }
 
     // The sidebar's own two tabs keep their labels whole in its narrower width too.

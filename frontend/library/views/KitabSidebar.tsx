@@ -3,6 +3,7 @@ import { FilterChipRow } from "../../frame/FilterChipRow";
 import { useMemo, useState } from "react";
 import type { LibrarySubTab } from "../../frame/appModes";
 import { chaptersOfBook } from "../bookChapters";
+import { bookInkVariables } from "../bookInk";
 import { allLevels, filterKitabBooks } from "../filterKitabBooks";
 import { kitabBooks } from "../kitabBooks";
 import { levelStyleClass } from "../levelStyleClass";
@@ -105,7 +106,7 @@ export function KitabSidebar({ selectedBookId, subTab, onSelectChapter, onSelect
                   {chapters.length} bab
                 </span>
               </span>
-              <span className="arabic-text kitab-sidebar-arabic" style={{ color: book.accentColor }}>
+              <span className="arabic-text kitab-sidebar-arabic theme-ink" style={bookInkVariables(book.accentColor)}>
                 {book.arabicTitle}
               </span>
               <span className="kitab-sidebar-title">{book.title}</span>
