@@ -5,6 +5,7 @@ import { themeQueryPresets } from "./similarity/index";
 import { QuranSearchBox } from "./QuranSearchBox";
 import { SurahRelationGraph } from "./SurahRelationGraph";
 import type { RelatedSurah, SurahIndexEntry, SurahRelationNode } from "./types";
+import { isolate, rootWithSample } from "../frame/bidi";
 
 const shownClusterHits = 12;
 const prophetOfStoryPreset = themeQueryPresets[2].query.split(" ")[0];
@@ -186,7 +187,7 @@ function RelatedSurahCard({ entry, ...props }: RelationsModeProps & { entry: Rel
       </div>
       {entry.sharedRoots.length > 0 && (
         <p className="quran-paragraph">
-          <strong>Akar Bersama:</strong> {entry.sharedRoots.map((shared) => `${shared.root} (${shared.sampleArabic})`).join(" · ")}
+          <strong>Akar Bersama:</strong> {entry.sharedRoots.map((shared) => rootWithSample(shared.root, shared.sampleArabic)).join(" · ")}
         </p>
       )}
       {entry.sharedThemes.length > 0 && (
@@ -283,7 +284,9 @@ function LiveComparisonCard(props: RelationsModeProps) {
           {comparison.sharedRoots.length > 0 && (
             <p className="quran-paragraph">
               <strong>Top Akar Kata Bersama:</strong>{" "}
-              {comparison.sharedRoots.map((shared) => `${shared.root} (${shared.sampleArabic} · ${shared.gloss_id})`).join(" | ")}
+              {comparison.sharedRoots
+                .map((shared) => `${isolate(shared.root)} (${isolate(shared.sampleArabic)} · ${shared.gloss_id})`)
+                .join(" | ")}
             </p>
           )}
           {comparison.sharedThemes.length > 0 && (

@@ -1,6 +1,7 @@
 import { GitCompareArrows, Network } from "lucide-react";
 import { graphCentre, graphRadius, graphViewBox, layoutRelationGraph } from "./relationGraphLayout";
 import type { SurahRelationNode } from "./types";
+import { isolate, rootWithSample } from "../frame/bidi";
 
 interface SurahRelationGraphProps {
   node: SurahRelationNode;
@@ -114,7 +115,7 @@ export function SurahRelationGraph({ node, selectedCompareSurahNum, onSelectComp
                 fontWeight={600}
                 style={{ fill: isSelected ? "#1d4ed8" : "var(--text-muted)" }}
               >
-                {entry.surahArabic} · {entry.jumlahAyat} ayat
+                {isolate(entry.surahArabic)} · {entry.jumlahAyat} ayat
               </text>
             </g>
           ))}
@@ -144,7 +145,7 @@ export function SurahRelationGraph({ node, selectedCompareSurahNum, onSelectComp
             <p className="quran-paragraph">
               <strong>Akar Bersama:</strong>{" "}
               {selected.sharedRoots.length > 0
-                ? selected.sharedRoots.map((shared) => `${shared.root} (${shared.sampleArabic})`).join(" · ")
+                ? selected.sharedRoots.map((shared) => rootWithSample(shared.root, shared.sampleArabic)).join(" · ")
                 : "—"}
             </p>
             <p className="quran-paragraph">

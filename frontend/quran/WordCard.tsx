@@ -36,8 +36,9 @@ export function WordCard({ word, matches, shownText, onOpenWazanInSharaf, onOpen
         </span>
       </div>
       <p className="quran-paragraph">
-        <strong>Shighah &amp; Akar:</strong> {morphologyTypes[word.morphology_type].id} ({word.root}
-        {word.wazan ? ` · ${word.wazan}` : ""}) {"\u00a0|\u00a0"} <strong>Kedudukan:</strong> {irab.role} ({irab.role_ar})
+        <strong>Shighah &amp; Akar:</strong> {morphologyTypes[word.morphology_type].id} (<bdi>{word.root}</bdi>
+        {word.wazan ? <> · <bdi>{word.wazan}</bdi></> : ""}) {"\u00a0|\u00a0"} <strong>Kedudukan:</strong> {irab.role} (
+        <bdi>{irab.role_ar}</bdi>)
       </p>
       <p className="quran-paragraph">
         <strong>Tanda &amp; Hukum:</strong> {irab.sign} — {irab.reason}

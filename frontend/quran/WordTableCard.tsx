@@ -47,8 +47,8 @@ export function WordTableCard({ tableWords, totalWords, selectedWordId, shownTex
                   <td>
                     {morphologyTypes[token.morphology_type].id}
                     <div className="quran-muted">
-                      {token.root}
-                      {token.wazan ? ` · ${token.wazan}` : ""}
+                      <bdi>{token.root}</bdi>
+                      {token.wazan ? <> · <bdi>{token.wazan}</bdi></> : ""}
                     </div>
                   </td>
                   <td>

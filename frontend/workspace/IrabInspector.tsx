@@ -247,8 +247,8 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
             </KvBox>
             <KvBox label="Akar & Wazan">
               <span className="arabic-text" style={{ fontSize: 16 }}>
-                {token.root}
-                {token.wazan ? ` · ${token.wazan}` : ""}
+                <bdi>{token.root}</bdi>
+                {token.wazan ? <> · <bdi>{token.wazan}</bdi></> : ""}
               </span>
             </KvBox>
           </div>

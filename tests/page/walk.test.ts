@@ -48,6 +48,8 @@ describe("every control of every view is readable in both themes", () => {
   it.each(["parchment", "obsidian"])("%s", async (theme) => {
     const found: Unreadable[] = [];
     const audit = async (where: string) => {
+      // Colours are read once they have settled, not halfway through a transition.
+      await page.waitForFunction(() => document.getAnimations().every((animation) => animation.playState !== "running"));
       for (const text of unreadable(await page.evaluate(readControlTexts, tajwidColoured))) found.push({ ...text, what: `${where}: ${text.what}` });
     };
     await openIn(theme);
@@ -214,5 +216,30 @@ describe("at 960 × 680", () => {
     await check.click();
     await wizard.getByRole("status").waitFor();
     expect(await inView('[role="status"]')).toBe(true);
+  });
+});
+
+describe("mixed Arabic and Latin text", () => {
+  it("keeps a surah's Arabic name and its ayah count apart on the relation graph", async () => {
+    await openIn("parchment");
+    await enter();
+    await page.getByRole("button", { name: "Relasi NLP Surah" }).click();
+    await page.getByRole("img", { name: "Graf jaringan NLP Surah Al-Fatihah" }).waitFor();
+    const labels = await page.evaluate(() =>
+      [...document.querySelectorAll("svg text")]
+        .filter((text) => /\d+ ayat$/.test(text.textContent ?? "") && /[\u0600-\u06ff]/.test(text.textContent ?? ""))
+        .map((text) => {
+          const place = (pattern: RegExp) => {
+            const node = [...text.childNodes].find((child) => pattern.test(child.textContent ?? ""))!;
+            const range = document.createRange();
+            range.selectNodeContents(node);
+            return range.getBoundingClientRect();
+          };
+          // Read left to right as written: the name, then the count.
+          return place(/[\u0600-\u06ff]/).right <= place(/^\d+$/).left + 0.5;
+        }),
+    );
+    expect(labels.length).toBe(8);
+    expect(labels.every(Boolean)).toBe(true);
   });
 });
