@@ -243,3 +243,60 @@ describe("mixed Arabic and Latin text", () => {
     expect(labels.every(Boolean)).toBe(true);
   });
 });
+
+describe("arc labels", () => {
+  it("never cover one another and are shown whole, for every word of every example and sandbox sentence", async () => {
+    await openIn("parchment");
+    await enter();
+    /** Selects each chip in turn and reports the labels that cover another or are not whole. */
+    const walkChips = () =>
+      page.evaluate(async () => {
+        const faults: string[] = [];
+        const frame = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        const chips = [...document.querySelectorAll<HTMLElement>(".canvas-scroll .token-chip")];
+        for (const chip of chips) {
+          chip.click();
+          await frame();
+          const labels = [...document.querySelectorAll("g[data-arc-id]")]
+            .filter((group) => group.querySelector("text"))
+            .map((group) => ({
+              text: group.querySelector("text")!.textContent ?? "",
+              box: group.querySelector("rect")!.getBoundingClientRect(),
+              ink: (group.querySelector("text") as SVGTextElement).getBBox().width,
+            }));
+          const word = chip.querySelector(".token-arabic")?.textContent;
+          for (const [i, a] of labels.entries()) {
+            if (a.text.includes("…") || a.ink > a.box.width) faults.push(`${word}: “${a.text}” is cut`);
+            for (const b of labels.slice(i + 1)) {
+              const apart =
+                a.box.right <= b.box.left || b.box.right <= a.box.left || a.box.bottom <= b.box.top || b.box.bottom <= a.box.top;
+              if (!apart) faults.push(`${word}: “${a.text}” and “${b.text}” overlap`);
+            }
+          }
+        }
+        return { chips: chips.length, faults };
+      });
+
+    const faults: string[] = [];
+    let selections = 0;
+    await modeTab("Bedah (X-Ray Tarkib)").click();
+    const sentences = sidebar().locator(".corpus-item");
+    for (let index = 0; index < (await sentences.count()); index += 1) {
+      await sentences.nth(index).click();
+      const walked = await walkChips();
+      selections += walked.chips;
+      faults.push(...walked.faults);
+    }
+    await modeTab("Simulasi (‘Amil Sandbox)").click();
+    const presets = page.locator(".zone-card", { hasText: "1. PILIH POLA KALIMAT DASAR" }).locator(".filter-chips").first().locator(".filter-chip");
+    for (let index = 0; index < (await presets.count()); index += 1) {
+      await presets.nth(index).click();
+      const walked = await walkChips();
+      selections += walked.chips;
+      faults.push(...walked.faults);
+    }
+    expect(selections).toBeGreaterThan(80);
+    expect(faults).toEqual([]);
+  });
+});
+
