@@ -89,9 +89,11 @@ export function AboutDialog({ onClose, onShowSplash }: AboutDialogProps) {
             <li style={{ marginTop: 3 }}>Kanvas Bedah Kalimat (X-Ray Tarkib), ‘Amil Sandbox &amp; Guided I’rab Wizard.</li>
           </ul>
         </div>
-        <div style={{ fontSize: 12, color: "var(--text-muted)" }}>
-          Koreksi &amp; masukan ayat/terjemah: <strong>{contactEmail}</strong>
-        </div>
+        {contactEmail !== null && (
+          <div style={{ fontSize: 12, color: "var(--text-muted)" }}>
+            Koreksi &amp; masukan ayat/terjemah: <strong>{contactEmail}</strong>
+          </div>
+        )}
         <DonationLink
           label={`Donasi via ${donationServiceName} · ${donationUrlLabel}`}
           style={{ width: "100%", justifyContent: "center" }}

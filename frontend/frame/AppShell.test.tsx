@@ -7,6 +7,15 @@ import { RenderErrorBoundary } from "./RenderErrorBoundary";
 import { defaultUserState } from "./userState";
 import { userStateStorageKey } from "./userStateStore";
 
+// A build that names its contact address and donation page.
+vi.mock("./buildSettings", () => ({
+  builderCredit: "Dibangun oleh Brennick",
+  contactEmail: "koreksi@orvanta.test",
+  donationUrl: "https://donasi.orvanta.test/",
+  donationServiceName: "donasi.orvanta.test",
+  donationUrlLabel: "donasi.orvanta.test",
+}));
+
 // Each of these mounts the whole root, workspace and all, in jsdom: slow on a busy machine.
 vi.setConfig({ testTimeout: 20_000 });
 
@@ -206,8 +215,8 @@ describe("AppShell", () => {
     const links = splash.getAllByRole("link");
     const donation = links.find((link) => link.getAttribute("target") === "_blank")!;
     expect(donation.getAttribute("rel")).toBe("noopener noreferrer");
-    expect(donation.getAttribute("href")).toMatch(/^https:\/\//);
-    expect(links.some((link) => link.getAttribute("href")?.startsWith("mailto:"))).toBe(true);
+    expect(donation.getAttribute("href")).toBe("https://donasi.orvanta.test/");
+    expect(links.some((link) => link.getAttribute("href") === "mailto:koreksi@orvanta.test")).toBe(true);
   });
 });
 

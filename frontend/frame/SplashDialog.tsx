@@ -202,25 +202,27 @@ export function SplashDialog({ onEnterApp }: { onEnterApp: () => void }) {
                 terjemahan di dalam aplikasi ini, mohon untuk tidak terburu-buru menghukumi sesat atau menyatakannya salah
                 secara sepihak. Kami sangat terbuka untuk saran, masukan, dan perbaikan demi menjaga keakuratan ilmu.
               </p>
-              <div
-                style={{
-                  display: "flex",
-                  alignItems: "center",
-                  flexWrap: "wrap",
-                  gap: 6,
-                  fontSize: 12.5,
-                  color: "var(--text-secondary)",
-                }}
-              >
-                <Mail size={14} color="var(--accent-blue)" />
-                Kirimkan koreksi atau masukan ke:
-                <a
-                  href={`mailto:${contactEmail}`}
-                  style={{ color: "var(--accent-blue)", fontWeight: 700, textDecoration: "none" }}
+              {contactEmail !== null && (
+                <div
+                  style={{
+                    display: "flex",
+                    alignItems: "center",
+                    flexWrap: "wrap",
+                    gap: 6,
+                    fontSize: 12.5,
+                    color: "var(--text-secondary)",
+                  }}
                 >
-                  {contactEmail}
-                </a>
-              </div>
+                  <Mail size={14} color="var(--accent-blue)" />
+                  Kirimkan koreksi atau masukan ke:
+                  <a
+                    href={`mailto:${contactEmail}`}
+                    style={{ color: "var(--accent-blue)", fontWeight: 700, textDecoration: "none" }}
+                  >
+                    {contactEmail}
+                  </a>
+                </div>
+              )}
             </div>
           </div>
         </div>
@@ -244,7 +246,7 @@ export function SplashDialog({ onEnterApp }: { onEnterApp: () => void }) {
             ref={enterRef}
             type="button"
             className="btn-primary"
-            style={{ padding: "10px 18px", fontSize: 13.5 }}
+            style={{ padding: "10px 18px", fontSize: 13.5, marginLeft: "auto" }}
             onClick={onEnterApp}
           >
             Masuk ke Orvanta

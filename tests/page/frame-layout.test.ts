@@ -70,6 +70,8 @@ interface Probe {
   name: string;
   target: Locator;
   kind?: ProbeKind;
+  /** Shown only when the build names it (the contact address, the donation page). */
+  optional?: boolean;
 }
 
 interface Measured {
@@ -100,7 +102,8 @@ function readColours(element: Element, kind: ProbeKind) {
 
 async function measure(probes: readonly Probe[]): Promise<Measured[]> {
   const measured: Measured[] = [];
-  for (const { name, target, kind = "text" } of probes) {
+  for (const { name, target, kind = "text", optional = false } of probes) {
+    if (optional && (await target.count()) === 0) continue;
     const read = await target.first().evaluate(readColours, kind);
     // Text over a picture or gradient cannot be measured from styles; none of the probes may sit on one.
     expect(read.overImage, `${name} lies over an image`).toBe(false);
@@ -126,9 +129,9 @@ function splashProbes(splash: Locator): Probe[] {
     { name: "feature text", target: features.first().locator("div").nth(1) },
     { name: "disclaimer heading", target: splash.getByText("Disclaimer & Keterbukaan Koreksi") },
     { name: "disclaimer text", target: splash.getByText(/^Apabila terdapat kekeliruan/) },
-    { name: "contact line", target: splash.getByText("Kirimkan koreksi atau masukan ke:") },
-    { name: "contact link", target: splash.locator('a[href^="mailto:"]') },
-    { name: "donation link", target: splash.locator("a.icon-btn") },
+    { name: "contact line", target: splash.getByText("Kirimkan koreksi atau masukan ke:"), optional: true },
+    { name: "contact link", target: splash.locator('a[href^="mailto:"]'), optional: true },
+    { name: "donation link", target: splash.locator("a.icon-btn"), optional: true },
     { name: "enter button", target: splash.getByRole("button", { name: "Masuk ke Orvanta" }) },
   ];
 }
@@ -169,8 +172,8 @@ function aboutProbes(about: Locator): Probe[] {
     { name: "about version", target: about.getByText("Versi 0.1.0 · Offline-First Desktop & Web") },
     { name: "about credit", target: about.getByText(/^Dibangun oleh /) },
     { name: "about description", target: about.getByText(/^Studio belajar/) },
-    { name: "about contact", target: about.getByText(/^Koreksi & masukan/) },
-    { name: "about donation link", target: about.locator("a.icon-btn") },
+    { name: "about contact", target: about.getByText(/^Koreksi & masukan/), optional: true },
+    { name: "about donation link", target: about.locator("a.icon-btn"), optional: true },
     { name: "about splash button", target: about.getByRole("button", { name: "Lihat Splash & Disclaimer" }) },
     { name: "about close button", target: about.getByRole("button", { name: "Tutup", exact: true }) },
   ];
@@ -246,6 +249,7 @@ describe("the frame at every window size, in both themes", () => {
       page.getByRole("button", { name: "Tutup Splash Screen" }),
       splash.locator("a.icon-btn"),
     ]) {
+      if ((await button.count()) === 0) continue;
       expect(inside((await button.boundingBox())!, viewport)).toBe(true);
     }
     expect(await splash.evaluate((veil) => veil.scrollHeight <= veil.clientHeight)).toBe(true);
