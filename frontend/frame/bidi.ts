@@ -1,10 +1,10 @@
 /**
- * A run of text set apart for the bidirectional algorithm (first-strong
- * isolate … pop directional isolate), so an Arabic word inside Indonesian
- * text, or Latin inside Arabic, keeps its place and takes no neighbouring
- * digits or brackets with it. For plain strings: SVG text, tooltips, joined lists.
+ * An Arabic run inside a left-to-right Indonesian line, set between two
+ * left-to-right marks so it stands as a run of its own: neighbouring digits,
+ * brackets and separators stay where they are written, and two Arabic words
+ * apart keep their order. For plain strings (SVG text) where no element can
+ * isolate it; marks rather than isolate controls, which WebKitGTK's SVG text
+ * does not honour.
  */
-export const isolate = (text: string): string => `\u2068${text}\u2069`;
+export const isolate = (text: string): string => `\u200e${text}\u200e`;
 
-/** "root (sample)": a root with the word it was sampled from, each run kept apart. */
-export const rootWithSample = (root: string, sample: string): string => `${isolate(root)} (${isolate(sample)})`;

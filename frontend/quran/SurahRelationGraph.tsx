@@ -1,7 +1,8 @@
 import { GitCompareArrows, Network } from "lucide-react";
 import { graphCentre, graphRadius, graphViewBox, layoutRelationGraph } from "./relationGraphLayout";
 import type { SurahRelationNode } from "./types";
-import { isolate, rootWithSample } from "../frame/bidi";
+import { isolate } from "../frame/bidi";
+import { SharedRootList } from "./SharedRootList";
 
 interface SurahRelationGraphProps {
   node: SurahRelationNode;
@@ -145,7 +146,7 @@ export function SurahRelationGraph({ node, selectedCompareSurahNum, onSelectComp
             <p className="quran-paragraph">
               <strong>Akar Bersama:</strong>{" "}
               {selected.sharedRoots.length > 0
-                ? selected.sharedRoots.map((shared) => rootWithSample(shared.root, shared.sampleArabic)).join(" · ")
+                ? <SharedRootList roots={selected.sharedRoots} separator=" · " />
                 : "—"}
             </p>
             <p className="quran-paragraph">

@@ -1,7 +1,15 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { inMainView, readControlTexts, readOverflow, tajwidColoured, unreadable, type Unreadable } from "../support/controlAudit";
+import {
+  inMainView,
+  readControlTexts,
+  readGraphLabelOrder,
+  readOverflow,
+  tajwidColoured,
+  unreadable,
+  type Unreadable,
+} from "../support/controlAudit";
 import { AppHome, DesktopApp } from "./driver";
 
 // Screenshots of the walk for a person to look at; build/ is not tracked.
@@ -84,6 +92,12 @@ describe("a learner's walk through the real window at 960 × 680", () => {
           writeFileSync(join(artefacts, `960x680-${theme}-${modes.indexOf(label) + 1}.png`), await app.screenshot());
         }
       }
+
+      // The relation graph's nodes name the surah in Arabic, then its ayah count, as written.
+      await modeTab("Al-Qur’an Per-Kata");
+      await app.clickText("button", "Relasi NLP Surah");
+      await app.waitFor(() => document.querySelectorAll("svg text").length > 16);
+      expect(await app.run(readGraphLabelOrder)).toEqual(Array(8).fill(true));
 
       // A tajwid book chapter by chapter, each opened from the foot of the page before it.
       await modeTab("Kitab & Kaidah");

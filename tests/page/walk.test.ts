@@ -1,5 +1,13 @@
 import type { Page } from "playwright-core";
-import { inMainView, readControlTexts, readOverflow, tajwidColoured, unreadable, type Unreadable } from "../support/controlAudit";
+import {
+  inMainView,
+  readControlTexts,
+  readGraphLabelOrder,
+  readOverflow,
+  tajwidColoured,
+  unreadable,
+  type Unreadable,
+} from "../support/controlAudit";
 import { openPageSession, type PageSession } from "./harness";
 
 // A learner's walk through every view in the smallest window the app allows.
@@ -225,20 +233,8 @@ describe("mixed Arabic and Latin text", () => {
     await enter();
     await page.getByRole("button", { name: "Relasi NLP Surah" }).click();
     await page.getByRole("img", { name: "Graf jaringan NLP Surah Al-Fatihah" }).waitFor();
-    const labels = await page.evaluate(() =>
-      [...document.querySelectorAll("svg text")]
-        .filter((text) => /\d+ ayat$/.test(text.textContent ?? "") && /[\u0600-\u06ff]/.test(text.textContent ?? ""))
-        .map((text) => {
-          const place = (pattern: RegExp) => {
-            const node = [...text.childNodes].find((child) => pattern.test(child.textContent ?? ""))!;
-            const range = document.createRange();
-            range.selectNodeContents(node);
-            return range.getBoundingClientRect();
-          };
-          // Read left to right as written: the name, then the count.
-          return place(/[\u0600-\u06ff]/).right <= place(/^\d+$/).left + 0.5;
-        }),
-    );
+    // Read left to right as written: the name, then the count.
+    const labels = await page.evaluate(readGraphLabelOrder);
     expect(labels.length).toBe(8);
     expect(labels.every(Boolean)).toBe(true);
   });

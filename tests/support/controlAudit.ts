@@ -123,3 +123,22 @@ export function inMainView(selector: string): boolean {
   const frame = main.getBoundingClientRect();
   return box.height > 0 && box.top >= frame.top - 0.5 && box.bottom <= frame.bottom + 0.5;
 }
+
+/**
+ * Runs inside the page: for each relation-graph node reading "{Arabic name} · {n} ayat",
+ * whether the name stands left of the count, as written (a mixed line left to bidi
+ * reordering puts the count first).
+ */
+export function readGraphLabelOrder(): boolean[] {
+  return [...document.querySelectorAll("svg text")]
+    .filter((text) => /\d+ ayat$/.test(text.textContent ?? "") && /[\u0600-\u06ff]/.test(text.textContent ?? ""))
+    .map((text) => {
+      const place = (pattern: RegExp) => {
+        const node = [...text.childNodes].find((child) => pattern.test(child.textContent ?? ""))!;
+        const range = document.createRange();
+        range.selectNodeContents(node);
+        return range.getBoundingClientRect();
+      };
+      return place(/[\u0600-\u06ff]/).right <= place(/^\d+$/).left + 0.5;
+    });
+}
