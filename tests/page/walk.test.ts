@@ -149,6 +149,30 @@ describe("at 960 × 680", () => {
     expect(missedTitles).toEqual([]);
   });
 
+  it("shows every choice of the inspector's drop-downs whole", async () => {
+    await openIn("parchment");
+    await enter();
+    await modeTab("Bedah (X-Ray Tarkib)").click();
+    await page.getByRole("button", { name: "Kalimat Nawasikh" }).click();
+    await page.getByRole("button", { name: "Bedah ke Kanvas Token" }).click();
+    await page.getByRole("combobox", { name: "Bentuk / Shighah" }).waitFor();
+    // Each choice as the closed field would show it, against the room inside the field.
+    const cut = await page.evaluate(() => {
+      const context = document.createElement("canvas").getContext("2d")!;
+      const found: string[] = [];
+      for (const select of document.querySelectorAll<HTMLSelectElement>(".canvas-scroll select")) {
+        const style = getComputedStyle(select);
+        context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+        const room = select.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        for (const option of select.options) {
+          if (context.measureText(option.text).width > room) found.push(`${select.getAttribute("aria-label")}: ${option.text}`);
+        }
+      }
+      return found;
+    });
+    expect(cut).toEqual([]);
+  });
+
   it("keeps each mode tab named, and the drill wizard and own-text input above the fold", async () => {
     await openIn("parchment");
     await enter();
