@@ -156,8 +156,8 @@ describe("at 960 × 680", () => {
     await page.getByRole("button", { name: "Kalimat Nawasikh" }).click();
     await page.getByRole("button", { name: "Bedah ke Kanvas Token" }).click();
     await page.getByRole("combobox", { name: "Bentuk / Shighah" }).waitFor();
-    // Each choice as the closed field would show it, against the room inside the field.
-    const cut = await page.evaluate(() => {
+    // Each choice as the closed field would show it, against the room inside the field, in the window's two sizes.
+    const cutAt = () => page.evaluate(() => {
       const context = document.createElement("canvas").getContext("2d")!;
       const found: string[] = [];
       for (const select of document.querySelectorAll<HTMLSelectElement>(".canvas-scroll select")) {
@@ -170,6 +170,11 @@ describe("at 960 × 680", () => {
       }
       return found;
     });
+    const cut = await cutAt();
+    await page.setViewportSize({ width: 1360, height: 880 });
+    await page.waitForFunction(() => innerWidth === 1360);
+    cut.push(...(await cutAt()));
+    await page.setViewportSize(smallest);
     expect(cut).toEqual([]);
   });
 
