@@ -1,13 +1,9 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import { fileURLToPath } from "node:url";
-import { dataFileKeyHex } from "./tools/build-settings.ts";
+import { contactEmail, dataFileKeyHex, donationUrl } from "./tools/build-settings.ts";
 
 const here = (p: string) => fileURLToPath(new URL(p, import.meta.url));
-
-// Build settings shown in the about and splash dialogs; the defaults lie in the reserved example domain.
-const contactEmail = process.env.ORVANTA_CONTACT_EMAIL || "kontak@example.org";
-const donationUrl = process.env.ORVANTA_DONATION_URL || "https://example.org/donasi";
 
 export default defineConfig({
   root: here("./frontend"),
@@ -15,8 +11,9 @@ export default defineConfig({
   base: "/",
   plugins: [react()],
   define: {
-    __ORVANTA_CONTACT_EMAIL__: JSON.stringify(contactEmail),
-    __ORVANTA_DONATION_URL__: JSON.stringify(donationUrl),
+    // Shown in the about and splash dialogs; empty when the build names none.
+    __ORVANTA_CONTACT_EMAIL__: JSON.stringify(contactEmail()),
+    __ORVANTA_DONATION_URL__: JSON.stringify(donationUrl()),
     __ORVANTA_DATA_FILE_KEY__: JSON.stringify(dataFileKeyHex()),
   },
   build: {

@@ -14,3 +14,33 @@ export function dataFileKeyHex(): string {
   }
   return text.toLowerCase();
 }
+
+/**
+ * The address the dialogs invite corrections to: ORVANTA_CONTACT_EMAIL, or
+ * none. Without one the dialogs leave the contact line out rather than show
+ * an address nobody reads.
+ */
+export function contactEmail(): string {
+  const text = (process.env.ORVANTA_CONTACT_EMAIL ?? "").trim();
+  if (text !== "" && !/^[^\s@<>"]+@[^\s@<>"]+\.[^\s@<>"]+$/.test(text)) {
+    throw new Error(`ORVANTA_CONTACT_EMAIL must be an e-mail address, not "${text}"`);
+  }
+  return text;
+}
+
+/**
+ * The donation page both dialogs link to: ORVANTA_DONATION_URL, an https
+ * address, or none. Without one the dialogs offer no donation link.
+ */
+export function donationUrl(): string {
+  const text = (process.env.ORVANTA_DONATION_URL ?? "").trim();
+  if (text === "") return text;
+  let url: URL;
+  try {
+    url = new URL(text);
+  } catch {
+    throw new Error(`ORVANTA_DONATION_URL must be an https address, not "${text}"`);
+  }
+  if (url.protocol !== "https:") throw new Error(`ORVANTA_DONATION_URL must be an https address, not "${text}"`);
+  return url.href;
+}

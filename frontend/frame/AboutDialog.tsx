@@ -1,17 +1,24 @@
 import { X } from "lucide-react";
+import { useRef } from "react";
 import { BrandEmblem } from "./BrandEmblem";
 import { builderCredit, contactEmail, donationServiceName, donationUrlLabel } from "./buildSettings";
 import { DonationLink } from "./DonationLink";
+import { useDialogFocus } from "./useDialogFocus";
 
 interface AboutDialogProps {
   onClose: () => void;
   onShowSplash: () => void;
 }
 
-/** Closes on its backdrop; clicks inside the card stay inside. */
+/** Closes on its backdrop and on Escape; clicks inside the card stay inside. */
 export function AboutDialog({ onClose, onShowSplash }: AboutDialogProps) {
+  const dialogRef = useRef<HTMLDivElement>(null);
+  const closeRef = useRef<HTMLButtonElement>(null);
+  useDialogFocus(dialogRef, { onEscape: onClose, initialFocus: closeRef });
   return (
     <div
+      ref={dialogRef}
+      tabIndex={-1}
       role="dialog"
       aria-modal="true"
       aria-label="Tentang Orvanta"
@@ -82,9 +89,11 @@ export function AboutDialog({ onClose, onShowSplash }: AboutDialogProps) {
             <li style={{ marginTop: 3 }}>Kanvas Bedah Kalimat (X-Ray Tarkib), ‘Amil Sandbox &amp; Guided I’rab Wizard.</li>
           </ul>
         </div>
-        <div style={{ fontSize: 12, color: "var(--text-muted)" }}>
-          Koreksi &amp; masukan ayat/terjemah: <strong>{contactEmail}</strong>
-        </div>
+        {contactEmail !== null && (
+          <div style={{ fontSize: 12, color: "var(--text-muted)" }}>
+            Koreksi &amp; masukan ayat/terjemah: <strong>{contactEmail}</strong>
+          </div>
+        )}
         <DonationLink
           label={`Donasi via ${donationServiceName} · ${donationUrlLabel}`}
           style={{ width: "100%", justifyContent: "center" }}
@@ -93,7 +102,7 @@ export function AboutDialog({ onClose, onShowSplash }: AboutDialogProps) {
           <button type="button" className="icon-btn" onClick={onShowSplash}>
             Lihat Splash &amp; Disclaimer
           </button>
-          <button type="button" className="btn-primary" onClick={onClose}>
+          <button ref={closeRef} type="button" className="btn-primary" onClick={onClose}>
             Tutup
           </button>
         </div>

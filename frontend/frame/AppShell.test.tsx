@@ -7,6 +7,15 @@ import { RenderErrorBoundary } from "./RenderErrorBoundary";
 import { defaultUserState } from "./userState";
 import { userStateStorageKey } from "./userStateStore";
 
+// A build that names its contact address and donation page.
+vi.mock("./buildSettings", () => ({
+  builderCredit: "Dibangun oleh Brennick",
+  contactEmail: "koreksi@orvanta.test",
+  donationUrl: "https://donasi.orvanta.test/",
+  donationServiceName: "donasi.orvanta.test",
+  donationUrlLabel: "donasi.orvanta.test",
+}));
+
 // Each of these mounts the whole root, workspace and all, in jsdom: slow on a busy machine.
 vi.setConfig({ testTimeout: 20_000 });
 
@@ -116,15 +125,19 @@ describe("AppShell", () => {
     expect(screen.getByRole("button", { name: "Kitab" })).toBeTruthy();
   });
 
-  it("closes the splash only through its two buttons", async () => {
+  it("closes the splash through its two buttons and Escape, never on its backdrop", async () => {
     render(<AppShell />);
     await settle();
-    const splash = screen.getByRole("dialog", { name: "Splash Screen Orvanta" });
-    fireEvent.click(splash);
-    fireEvent.keyDown(splash, { key: "Escape" });
-    expect(screen.queryByRole("dialog", { name: "Splash Screen Orvanta" })).not.toBeNull();
+    const splashShown = () => screen.queryByRole("dialog", { name: "Splash Screen Orvanta" }) !== null;
+    fireEvent.click(screen.getByRole("dialog", { name: "Splash Screen Orvanta" }));
+    expect(splashShown()).toBe(true);
+    fireEvent.keyDown(document.activeElement!, { key: "Escape" });
+    expect(splashShown()).toBe(false);
+
+    fireEvent.click(screen.getByTitle("Tentang Orvanta"));
+    fireEvent.click(screen.getByRole("button", { name: "Lihat Splash & Disclaimer" }));
     fireEvent.click(screen.getByRole("button", { name: "Tutup Splash Screen" }));
-    expect(screen.queryByRole("dialog", { name: "Splash Screen Orvanta" })).toBeNull();
+    expect(splashShown()).toBe(false);
 
     fireEvent.click(screen.getByTitle("Tentang Orvanta"));
     fireEvent.click(screen.getByRole("button", { name: "Lihat Splash & Disclaimer" }));
@@ -154,6 +167,47 @@ describe("AppShell", () => {
     }
   });
 
+  it("gives each dialog the keyboard while it is open and hands it back when it closes", async () => {
+    render(<AppShell />);
+    await settle();
+    const focused = () => document.activeElement as HTMLElement;
+    const press = (key: string, shiftKey = false) => fireEvent.keyDown(focused(), { key, shiftKey });
+
+    // The splash takes focus on its way in, and Tab runs round inside it.
+    const splash = screen.getByRole("dialog", { name: "Splash Screen Orvanta" });
+    expect(focused().textContent).toContain("Masuk ke Orvanta");
+    press("Tab");
+    expect(focused().getAttribute("aria-label")).toBe("Tutup Splash Screen");
+    press("Tab", true);
+    expect(focused().textContent).toContain("Masuk ke Orvanta");
+    for (let i = 0; i < 12; i += 1) {
+      press("Tab");
+      expect(splash.contains(focused())).toBe(true);
+    }
+    // Focus that strays behind the dialog is brought back into it.
+    const behind = document.querySelector<HTMLElement>(".mode-tabs .mode-tab:not(.active)")!;
+    act(() => behind.focus());
+    expect(splash.contains(focused())).toBe(true);
+
+    // Entering hands the keyboard to the current mode tab, so Tab goes on from the tab bar.
+    fireEvent.click(within(splash).getByRole("button", { name: /Masuk ke Orvanta/ }));
+    expect(focused().classList.contains("mode-tab")).toBe(true);
+    expect(focused().classList.contains("active")).toBe(true);
+
+    // The about dialog takes it from its button and gives it back on Escape.
+    const aboutButton = screen.getByTitle("Tentang Orvanta");
+    act(() => aboutButton.focus());
+    fireEvent.click(aboutButton);
+    const about = screen.getByRole("dialog", { name: "Tentang Orvanta" });
+    expect(about.contains(focused())).toBe(true);
+    press("Tab");
+    press("Tab");
+    expect(about.contains(focused())).toBe(true);
+    press("Escape");
+    expect(screen.queryByRole("dialog", { name: "Tentang Orvanta" })).toBeNull();
+    expect(focused()).toBe(aboutButton);
+  });
+
   it("opens the donation page apart from the app, and the contact address as mail in the splash", async () => {
     render(<AppShell />);
     await settle();
@@ -161,8 +215,8 @@ describe("AppShell", () => {
     const links = splash.getAllByRole("link");
     const donation = links.find((link) => link.getAttribute("target") === "_blank")!;
     expect(donation.getAttribute("rel")).toBe("noopener noreferrer");
-    expect(donation.getAttribute("href")).toMatch(/^https:\/\//);
-    expect(links.some((link) => link.getAttribute("href")?.startsWith("mailto:"))).toBe(true);
+    expect(donation.getAttribute("href")).toBe("https://donasi.orvanta.test/");
+    expect(links.some((link) => link.getAttribute("href") === "mailto:koreksi@orvanta.test")).toBe(true);
   });
 });
 

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useReducer, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useMemo, useReducer, useRef, useState } from "react";
 import { grammarCorpus, type CorpusSentence, type CorpusToken } from "../grammar/index";
 import { ayahToCorpusSentence } from "../quran/ayahToCorpusSentence";
 import { QuranStudyView } from "../quran/QuranStudyView";
@@ -35,6 +35,21 @@ import type { CustomXrayEntry } from "./userState";
 import { persistUserState, restoreUserState } from "./userStateStore";
 import { deriveWorkspaceView } from "./workspaceView";
 import { WorkspaceArea } from "./WorkspaceArea";
+
+/**
+ * Puts the main area back at its top whenever what it shows is another view
+ * or another sentence, so nothing new opens at the old scroll offset. It sits
+ * first in the main area: its effect runs before the views', which may then
+ * bring what they opened further into view.
+ */
+function TopOnLanding({ landing }: { landing: string }) {
+  const markRef = useRef<HTMLSpanElement>(null);
+  useLayoutEffect(() => {
+    const main = markRef.current?.parentElement;
+    if (main) main.scrollTop = 0;
+  }, [landing]);
+  return <span ref={markRef} hidden />;
+}
 
 export function AppShell() {
   const [state, dispatch] = useReducer(reduceShellState, initialShellState);
@@ -185,6 +200,11 @@ export function AppShell() {
           />
         )}
         <main className="canvas-scroll">
+          <TopOnLanding
+            landing={
+              isWorkspaceMode(appMode) ? `${appMode} ${currentSentence.id} ${activeCustomEntry?.id ?? ""}` : appMode
+            }
+          />
           {appMode === "quran" && firstFramePainted && (
             <QuranStudyView
               showHarakat={showHarakat}

@@ -8,8 +8,9 @@ interface DonationLinkProps {
   style?: CSSProperties;
 }
 
-/** Opens the donation page in a new context that gets neither this page nor a referrer. */
+/** Opens the donation page in a new context that gets neither this page nor a referrer; nothing when the build names no page. */
 export function DonationLink({ label, title, style }: DonationLinkProps) {
+  if (donationUrl === null) return null;
   return (
     <a
       className="icon-btn"

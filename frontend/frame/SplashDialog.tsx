@@ -1,7 +1,9 @@
 import { ArrowRight, BookOpenText, Library, Mail, Repeat, ScanSearch, ShieldAlert, X, type LucideIcon } from "lucide-react";
+import { useRef } from "react";
 import { BrandEmblem } from "./BrandEmblem";
 import { builderCredit, contactEmail, donationServiceName } from "./buildSettings";
 import { DonationLink } from "./DonationLink";
+import { useDialogFocus } from "./useDialogFocus";
 
 interface Feature {
   icon: LucideIcon;
@@ -37,10 +39,15 @@ const features: readonly Feature[] = [
   },
 ];
 
-/** Shown at every start; only its two buttons close it. */
+/** Shown at every start; its two buttons close it, and Escape as its close button does. */
 export function SplashDialog({ onEnterApp }: { onEnterApp: () => void }) {
+  const dialogRef = useRef<HTMLDivElement>(null);
+  const enterRef = useRef<HTMLButtonElement>(null);
+  useDialogFocus(dialogRef, { onEscape: onEnterApp, initialFocus: enterRef });
   return (
     <div
+      ref={dialogRef}
+      tabIndex={-1}
       role="dialog"
       aria-modal="true"
       aria-label="Splash Screen Orvanta"
@@ -195,25 +202,27 @@ export function SplashDialog({ onEnterApp }: { onEnterApp: () => void }) {
                 terjemahan di dalam aplikasi ini, mohon untuk tidak terburu-buru menghukumi sesat atau menyatakannya salah
                 secara sepihak. Kami sangat terbuka untuk saran, masukan, dan perbaikan demi menjaga keakuratan ilmu.
               </p>
-              <div
-                style={{
-                  display: "flex",
-                  alignItems: "center",
-                  flexWrap: "wrap",
-                  gap: 6,
-                  fontSize: 12.5,
-                  color: "var(--text-secondary)",
-                }}
-              >
-                <Mail size={14} color="var(--accent-blue)" />
-                Kirimkan koreksi atau masukan ke:
-                <a
-                  href={`mailto:${contactEmail}`}
-                  style={{ color: "var(--accent-blue)", fontWeight: 700, textDecoration: "none" }}
+              {contactEmail !== null && (
+                <div
+                  style={{
+                    display: "flex",
+                    alignItems: "center",
+                    flexWrap: "wrap",
+                    gap: 6,
+                    fontSize: 12.5,
+                    color: "var(--text-secondary)",
+                  }}
                 >
-                  {contactEmail}
-                </a>
-              </div>
+                  <Mail size={14} color="var(--accent-blue)" />
+                  Kirimkan koreksi atau masukan ke:
+                  <a
+                    href={`mailto:${contactEmail}`}
+                    style={{ color: "var(--accent-blue)", fontWeight: 700, textDecoration: "none" }}
+                  >
+                    {contactEmail}
+                  </a>
+                </div>
+              )}
             </div>
           </div>
         </div>
@@ -234,9 +243,10 @@ export function SplashDialog({ onEnterApp }: { onEnterApp: () => void }) {
             title={`Dukung pengembangan Orvanta melalui ${donationServiceName}`}
           />
           <button
+            ref={enterRef}
             type="button"
             className="btn-primary"
-            style={{ padding: "10px 18px", fontSize: 13.5 }}
+            style={{ padding: "10px 18px", fontSize: 13.5, marginLeft: "auto" }}
             onClick={onEnterApp}
           >
             Masuk ke Orvanta

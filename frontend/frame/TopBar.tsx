@@ -23,7 +23,7 @@ export function TopBar({ appMode, theme, onSelectMode, onOpenAbout, onToggleThem
       ref={barRef}
       className="topbar"
       data-tagline={fit.tagline ? "shown" : "hidden"}
-      data-tab-labels={fit.tabLabels ? "shown" : "hidden"}
+      data-tab-labels={fit.tabLabels}
     >
       <div className="brand-group" title={fit.tagline ? undefined : tagline}>
         <BrandEmblem />
@@ -32,7 +32,7 @@ export function TopBar({ appMode, theme, onSelectMode, onOpenAbout, onToggleThem
           <div className="brand-subtitle">{tagline}</div>
         </div>
       </div>
-      <ModeTabBar appMode={appMode} labelsShown={fit.tabLabels} onSelectMode={onSelectMode} />
+      <ModeTabBar appMode={appMode} labelForm={fit.tabLabels} onSelectMode={onSelectMode} />
       <div className="topbar-actions">
         <span className="pill-badge" title="Semua korpus, mesin kaidah, dan progres tersimpan lokal tanpa internet">
           <HardDrive size={13} color="#059669" />

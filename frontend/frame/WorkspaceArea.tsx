@@ -30,9 +30,9 @@ export function WorkspaceArea(props: WorkspaceAreaProps) {
   return (
     <>
       {props.canvas}
-      <div className="lower-zones-grid">
+      <div className="lower-zones-grid workspace-zones">
         {locked ? <LockedInspectorCard token={props.selectedToken} /> : props.inspector}
-        <div style={{ display: "flex", flexDirection: "column", gap: 16, minWidth: 0 }}>
+        <div className="workspace-mode-panels">
           {appMode === "sandbox" && props.sandboxPanel}
           {appMode === "drill" && props.wizard}
           {appMode === "xray" && !props.hasCustomEntry && (

@@ -1,26 +1,31 @@
 import { useLayoutEffect, useState, type RefObject } from "react";
 
+/** How a mode tab is named on screen: its whole label, its short name, or its icon alone. */
+export type TabLabelForm = "full" | "short" | "icon";
+
 /** What the top bar shows of its two stretchable parts: the brand's tagline and the mode tabs' labels. */
 export interface TopBarFit {
   readonly tagline: boolean;
-  readonly tabLabels: boolean;
+  readonly tabLabels: TabLabelForm;
 }
 
 /**
  * Tried in this order until one fits on one line: the tab labels matter more
- * than the tagline, which returns once the tabs have shrunk to icons.
+ * than the tagline, which returns once the tabs have shortened their names.
+ * Icons alone are the last resort: a learner cannot tell six pictures apart.
  */
 export const topBarFits: readonly TopBarFit[] = [
-  { tagline: true, tabLabels: true },
-  { tagline: false, tabLabels: true },
-  { tagline: true, tabLabels: false },
-  { tagline: false, tabLabels: false },
+  { tagline: true, tabLabels: "full" },
+  { tagline: false, tabLabels: "full" },
+  { tagline: true, tabLabels: "short" },
+  { tagline: false, tabLabels: "short" },
+  { tagline: false, tabLabels: "icon" },
 ];
 
 /** The attributes the stylesheet keys the top bar's layout on. */
 export function applyTopBarFit(bar: HTMLElement, fit: TopBarFit): void {
   bar.dataset.tagline = fit.tagline ? "shown" : "hidden";
-  bar.dataset.tabLabels = fit.tabLabels ? "shown" : "hidden";
+  bar.dataset.tabLabels = fit.tabLabels;
 }
 
 /** Nothing in the bar is cut off or pushed past its edge. */

@@ -1,3 +1,5 @@
+import { useRef } from "react";
+import { useRevealOnChange } from "../frame/revealInView";
 import type { ArabicRendering } from "./SharafView";
 import { currentPatternOf, filterPatterns, groupFilterChips, type GroupFilter } from "./sharafViewState";
 import { ShighahSlotCard } from "./ShighahSlotCard";
@@ -8,14 +10,20 @@ interface IsthilahiTabProps {
   arabic: ArabicRendering;
   onSelectPattern: (patternId: string) => void;
   onSelectGroupFilter: (filter: GroupFilter) => void;
+  /** A pattern asked for from another view: its detail is brought into view at once. */
+  landOnDetail?: boolean;
 }
 
 /** Between the scale and the sample verb in the detail's headline. */
 const separator = " \u00A0|\u00A0 ";
 
-export function IsthilahiTab({ selectedPatternId, groupFilter, arabic, onSelectPattern, onSelectGroupFilter }: IsthilahiTabProps) {
+export function IsthilahiTab(props: IsthilahiTabProps) {
+  const { selectedPatternId, groupFilter, arabic, onSelectPattern, onSelectGroupFilter } = props;
   const patterns = filterPatterns(groupFilter);
   const current = currentPatternOf(selectedPatternId);
+  // Where the detail stands under the list, a chosen pattern's detail is brought up to its title.
+  const detailRef = useRef<HTMLSpanElement>(null);
+  useRevealOnChange(current.id, () => detailRef.current, "start", props.landOnDetail ?? false);
   return (
     <div className="lower-zones-grid sharaf-isthilahi">
       <div className="zone-card sharaf-column">
@@ -51,7 +59,7 @@ export function IsthilahiTab({ selectedPatternId, groupFilter, arabic, onSelectP
         </div>
       </div>
       <div className="zone-card sharaf-column sharaf-detail">
-        <span className="pill-badge sharaf-detail-badge">{current.group} · 11 Shighah Lengkap</span>
+        <span className="pill-badge sharaf-detail-badge" ref={detailRef}>{current.group} · 11 Shighah Lengkap</span>
         <h2 className="sharaf-detail-title">{current.title}</h2>
         <div className="sharaf-arabic-font sharaf-detail-scale">
           Wazan: {arabic(current.wazanLabel)}

@@ -70,17 +70,17 @@ export function LughawiTab({ selectedTableId, arabic, onSelectTable }: LughawiTa
                 </td>
                 <td className="sharaf-verb-cell">
                   <div className="arabic-text sharaf-verb">{arabic(row.madhi)}</div>
-                  <div className="arabic-text sharaf-accent">{arabic(row.wazanMadhi)}</div>
+                  <div className="arabic-text sharaf-accent sharaf-wazan">{arabic(row.wazanMadhi)}</div>
                 </td>
                 <td className="sharaf-verb-cell">
                   <div className={row.isAfalulKhamsah ? "arabic-text sharaf-verb sharaf-afal-verb" : "arabic-text sharaf-verb"}>
                     {arabic(row.mudhari)}
                   </div>
-                  <div className="arabic-text sharaf-accent">{arabic(row.wazanMudhari)}</div>
+                  <div className="arabic-text sharaf-accent sharaf-wazan">{arabic(row.wazanMudhari)}</div>
                 </td>
                 <td className="sharaf-verb-cell">
                   <div className="arabic-text sharaf-verb sharaf-accent">{arabic(row.amr)}</div>
-                  <div className="arabic-text sharaf-muted">{arabic(row.wazanAmr)}</div>
+                  <div className="arabic-text sharaf-muted sharaf-wazan">{arabic(row.wazanAmr)}</div>
                 </td>
                 <td>
                   <div className="arabic-text sharaf-row-example">{arabic(row.exampleSentence)}</div>

@@ -25,7 +25,7 @@ const click = (name: string) => fireEvent.click(buttonNamed(name));
 /** A mode tab of the root; the library's level chips share some of their names. */
 function modeTab(name: string): HTMLButtonElement {
   const bar = screen.getByRole("navigation", { name: "Mode Aplikasi" });
-  const tab = [...bar.querySelectorAll("button")].find((button) => button.textContent === name);
+  const tab = [...bar.querySelectorAll("button")].find((button) => button.querySelector(".mode-tab-label")?.textContent === name);
   if (!tab) throw new Error(`no mode tab reads "${name}"`);
   return tab;
 }

@@ -73,6 +73,7 @@ export function SharafView({ showHarakat, onToggleHarakat, initialPatternId, onO
           arabic={arabic}
           onSelectPattern={(patternId) => dispatch({ type: "selectPattern", patternId })}
           onSelectGroupFilter={(filter) => dispatch({ type: "selectGroupFilter", filter })}
+          landOnDetail={Boolean(initialPatternId)}
         />
       )}
       {state.tab === "lughawi" && (

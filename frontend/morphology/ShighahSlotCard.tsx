@@ -15,7 +15,7 @@ export function ShighahSlotCard({ slot, arabic }: { slot: ShighahSlot; arabic: A
       </div>
       <div className="sharaf-form-box">
         <div>
-          Wazan: <span className="arabic-text sharaf-accent">{arabic(slot.wazan)}</span>
+          Wazan: <span className="arabic-text sharaf-accent sharaf-wazan">{arabic(slot.wazan)}</span>
         </div>
         <div className="arabic-text sharaf-mawzun">{arabic(slot.mawzun)}</div>
         <div>“{slot.meaning}”</div>

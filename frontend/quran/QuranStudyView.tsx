@@ -16,6 +16,7 @@ import { compareSurahs, searchRelationClusters } from "./similarity/index";
 import { SurahLoadNotice } from "./SurahLoadNotice";
 import { SurahSidebar } from "./SurahSidebar";
 import { SurahWordsMode } from "./SurahWordsMode";
+import { useQuranLanding } from "./useQuranLanding";
 import { joinTajwidToTokens } from "./tajwidWordJoin";
 import type { AnalysedAyah, SurahIndexEntry } from "./types";
 import { useCompareSurahFile, useSurahFile, useSurahIndex, useSurahRelations, useVerseSearchIndex } from "./useQuranDataFiles";
@@ -66,6 +67,14 @@ export function QuranStudyView(props: QuranStudyViewProps) {
 
   const { surahIndex, surahIndexFailed, retrySurahIndex } = useSurahIndex();
   const { surahFile, surahLoading, surahLoadFailed, retrySurahLoad } = useSurahFile(currentSurah);
+  const pageRef = useRef<HTMLDivElement>(null);
+  const wordChosenOnCanvas = useQuranLanding(pageRef, {
+    mode: quranMode,
+    surah: currentSurah,
+    ayah: state.currentAyahNumber,
+    surahLoading,
+    landOnMount: initialVerse !== null,
+  });
   const { verseIndex, verseSearchLoading, verseSearchFailed, retryVerseSearch } = useVerseSearchIndex(
     quranMode === "global_search",
   );
@@ -273,9 +282,10 @@ export function QuranStudyView(props: QuranStudyViewProps) {
             title={`QS. ${shownAyah.surahName} [${shownAyah.surahNumber}:${shownAyah.ayahNumber}]`}
             tokens={canvasTokens}
             selectedTokenId={selectedWord?.token_id ?? 1}
-            onSelectToken={(tokenId) =>
-              dispatch({ type: "selectCanvasWord", wordId: tokenId, firstMatchId: matchesOf(tokenId)[0]?.id ?? null })
-            }
+            onSelectToken={(tokenId) => {
+              dispatch({ type: "selectCanvasWord", wordId: tokenId, firstMatchId: matchesOf(tokenId)[0]?.id ?? null });
+              wordChosenOnCanvas();
+            }}
             showHarakat={showHarakat}
             onToggleHarakat={props.onToggleHarakat}
             showTranslation
@@ -300,7 +310,7 @@ export function QuranStudyView(props: QuranStudyViewProps) {
   }
 
   return (
-    <div className="quran-page-layout">
+    <div className="quran-page-layout" ref={pageRef}>
       <SurahSidebar
         surahList={surahList}
         sidebarSurahs={sidebarSurahs}

@@ -7,6 +7,7 @@ import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { QuranSearchBox } from "./QuranSearchBox";
 import { SurahRelationGraph } from "./SurahRelationGraph";
 import type { RelatedSurah, SurahIndexEntry, SurahRelationNode } from "./types";
+import { SharedRootList } from "./SharedRootList";
 
 const shownClusterHits = 12;
 const prophetOfStoryPreset = themeQueryPresets[2].query.split(" ")[0];
@@ -200,7 +201,7 @@ function RelatedSurahCard({ entry, ...props }: RelationsModeProps & { entry: Rel
       </div>
       {entry.sharedRoots.length > 0 && (
         <p className="quran-paragraph">
-          <strong>Akar Bersama:</strong> {entry.sharedRoots.map((shared) => `${shared.root} (${shared.sampleArabic})`).join(" · ")}
+          <strong>Akar Bersama:</strong> <SharedRootList roots={entry.sharedRoots} separator=" · " />
         </p>
       )}
       {entry.sharedThemes.length > 0 && (
@@ -285,7 +286,7 @@ function LiveComparisonCard(props: RelationsModeProps) {
           {comparison.sharedRoots.length > 0 && (
             <p className="quran-paragraph">
               <strong>Top Akar Kata Bersama:</strong>{" "}
-              {comparison.sharedRoots.map((shared) => `${shared.root} (${shared.sampleArabic} · ${shared.gloss_id})`).join(" | ")}
+              <SharedRootList roots={comparison.sharedRoots} separator=" | " withGloss />
             </p>
           )}
           {comparison.sharedThemes.length > 0 && (

@@ -1,6 +1,8 @@
 import { GitCompareArrows, Network } from "lucide-react";
 import { graphCentre, graphRadius, graphViewBox, layoutRelationGraph } from "./relationGraphLayout";
 import type { SurahRelationNode } from "./types";
+import { isolate } from "../frame/bidi";
+import { SharedRootList } from "./SharedRootList";
 
 interface SurahRelationGraphProps {
   node: SurahRelationNode;
@@ -114,7 +116,7 @@ export function SurahRelationGraph({ node, selectedCompareSurahNum, onSelectComp
                 fontWeight={600}
                 style={{ fill: isSelected ? "#1d4ed8" : "var(--text-muted)" }}
               >
-                {entry.surahArabic} · {entry.jumlahAyat} ayat
+                {isolate(entry.surahArabic)} · {entry.jumlahAyat} ayat
               </text>
             </g>
           ))}
@@ -144,7 +146,7 @@ export function SurahRelationGraph({ node, selectedCompareSurahNum, onSelectComp
             <p className="quran-paragraph">
               <strong>Akar Bersama:</strong>{" "}
               {selected.sharedRoots.length > 0
-                ? selected.sharedRoots.map((shared) => `${shared.root} (${shared.sampleArabic})`).join(" · ")
+                ? <SharedRootList roots={selected.sharedRoots} separator=" · " />
                 : "—"}
             </p>
             <p className="quran-paragraph">

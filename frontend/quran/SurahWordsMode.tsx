@@ -3,6 +3,7 @@ import type { ReactNode } from "react";
 import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { irabStates } from "../grammar/states";
 import { pageCount, wordsPageSize, type SurahWordRow } from "./quranFilters";
+import { stateInkVariables } from "../workspace/stateInk";
 
 interface SurahWordsModeProps {
   surahName: string;
@@ -80,7 +81,7 @@ export function SurahWordsMode(props: SurahWordsModeProps) {
                   </td>
                   <td>{token.gloss_id}</td>
                   <td>
-                    <span className="token-role-pill" style={{ background: state.softBg, color: state.accentHex }}>
+                    <span className="token-role-pill theme-ink" style={{ background: state.softBg, ...stateInkVariables(token.irab.state) }}>
                       {state.label}
                     </span>
                   </td>

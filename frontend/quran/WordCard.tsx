@@ -7,6 +7,7 @@ import { tajwidCategories, type TajwidMatch } from "../tajwid/index";
 import { KitabLinkButton } from "./KitabLinkButton";
 import { resolveIrabKitabRef } from "./resolveIrabKitabRef";
 import { wordPatternId } from "./verbFormPatternId";
+import { stateInkVariables } from "../workspace/stateInk";
 
 interface WordCardProps {
   word: CorpusToken;
@@ -29,14 +30,15 @@ export function WordCard({ word, matches, shownText, onOpenWazanInSharaf, onOpen
           {shownText(word.surface_text)}
         </span>
         <span className="quran-gloss">“{word.gloss_id}”</span>
-        <span className="token-role-pill" style={{ background: state.softBg, color: state.accentHex }}>
+        <span className="token-role-pill theme-ink" style={{ background: state.softBg, ...stateInkVariables(irab.state) }}>
           {state.label}
           {irab.mahal_state ? ` (Fi Mahalli ${irab.mahal_state})` : ""}
         </span>
       </div>
       <p className="quran-paragraph">
-        <strong>Shighah &amp; Akar:</strong> {morphologyTypes[word.morphology_type].id} ({word.root}
-        {word.wazan ? ` · ${word.wazan}` : ""}) {"\u00a0|\u00a0"} <strong>Kedudukan:</strong> {irab.role} ({irab.role_ar})
+        <strong>Shighah &amp; Akar:</strong> {morphologyTypes[word.morphology_type].id} (<bdi>{word.root}</bdi>
+        {word.wazan ? <> · <bdi>{word.wazan}</bdi></> : ""}) {"\u00a0|\u00a0"} <strong>Kedudukan:</strong> {irab.role} (
+        <bdi>{irab.role_ar}</bdi>)
       </p>
       <p className="quran-paragraph">
         <strong>Tanda &amp; Hukum:</strong> {irab.sign} — {irab.reason}

@@ -1,6 +1,7 @@
 import { morphologyTypes } from "../grammar/morphologyTypes";
 import { irabStates } from "../grammar/states";
 import type { CorpusToken } from "../grammar/types";
+import { stateInkVariables } from "../workspace/stateInk";
 
 interface WordTableCardProps {
   tableWords: readonly CorpusToken[];
@@ -46,12 +47,12 @@ export function WordTableCard({ tableWords, totalWords, selectedWordId, shownTex
                   <td>
                     {morphologyTypes[token.morphology_type].id}
                     <div className="quran-muted">
-                      {token.root}
-                      {token.wazan ? ` · ${token.wazan}` : ""}
+                      <bdi>{token.root}</bdi>
+                      {token.wazan ? <> · <bdi>{token.wazan}</bdi></> : ""}
                     </div>
                   </td>
                   <td>
-                    <span className="token-role-pill" style={{ background: state.softBg, color: state.accentHex }}>
+                    <span className="token-role-pill theme-ink" style={{ background: state.softBg, ...stateInkVariables(token.irab.state) }}>
                       {state.label}
                     </span>
                     <div>{token.irab.role}</div>

@@ -1,5 +1,6 @@
 import { Award, CircleCheck, CircleHelp, CircleX, Compass } from "lucide-react";
 import { useEffect, useRef, useState, type ReactNode } from "react";
+import { useRevealOnChange } from "../frame/revealInView";
 import { morphologyOptionsFor, syntacticRoles, type CorpusToken, type SyntacticRole } from "../grammar/index";
 import { isArabicPiece } from "./arabicPiece";
 import { checkWizardAnswer, type WizardVerdict } from "./checkWizardAnswer";
@@ -69,6 +70,11 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
     reveal.current(false);
   }, [target]);
 
+  // The verdict appears under the buttons, where a short window hides it: it is brought into view.
+  const verdictRef = useRef<HTMLDivElement>(null);
+  const [checkCount, setCheckCount] = useState(0);
+  useRevealOnChange(choices.verdict ? String(checkCount) : null, () => verdictRef.current, "nearest");
+
   if (!token) return null;
 
   const { pos, roleId, state, category, sign, verdict } = choices;
@@ -89,6 +95,7 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
     if (!ready) return;
     const result = checkWizardAnswer(token, { pos, state, morphology: category, selectedSign: sign });
     change({ ...choices, verdict: result });
+    setCheckCount((count) => count + 1);
     onRecordResult(sentenceId, result.isCorrect, {
       tokenId: token.token_id,
       sentenceTokenIds: drilledWords.map((word) => word.token_id),
@@ -220,6 +227,7 @@ export function GuidedIrabWizard(props: GuidedIrabWizardProps) {
 
       {verdict && (
         <div
+          ref={verdictRef}
           role="status"
           style={{
             marginTop: 14,

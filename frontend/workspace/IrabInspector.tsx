@@ -13,6 +13,7 @@ import {
 } from "../grammar/index";
 import { isArabicPiece } from "./arabicPiece";
 import { editCategory, editRole, editState, editWordClass } from "./inspectorEdits";
+import { stateInkVariables } from "./stateInk";
 
 export interface IrabInspectorProps {
   token: CorpusToken | undefined;
@@ -83,6 +84,7 @@ function ChoiceField<T extends string>(props: {
       className="workspace-field"
       style={props.compact ? { width: "auto" } : undefined}
       aria-label={props.label}
+      title={props.choices.find(([value]) => value === props.value)?.[1]}
       value={props.value}
       onChange={(event) => props.onChoose(event.target.value as T)}
     >
@@ -95,9 +97,10 @@ function ChoiceField<T extends string>(props: {
   );
 }
 
-function KvBox({ label, children }: { label: ReactNode; children: ReactNode }) {
+/** A box holding a drop-down takes a whole row, so its longest choice is shown whole. */
+function KvBox({ label, children, wide = false }: { label: ReactNode; children: ReactNode; wide?: boolean }) {
   return (
-    <div className="kv-box">
+    <div className={wide ? "kv-box kv-box-wide" : "kv-box"}>
       <div className="kv-label">{label}</div>
       <div className="kv-value">{children}</div>
     </div>
@@ -167,7 +170,7 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
             <span className="arabic-text" style={{ fontSize: 28, fontWeight: 700 }}>
               {token.surface_text}
             </span>
-            <span className="token-role-pill" style={{ fontSize: 12, background: state.softBg, color: state.accentHex }}>
+            <span className="token-role-pill theme-ink" style={{ fontSize: 12, background: state.softBg, ...stateInkVariables(irab.state) }}>
               {state.label}
             </span>
           </div>
@@ -235,7 +238,7 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
           }
         >
           <div className="kv-grid">
-            <KvBox label="Jenis Kata">
+            <KvBox label="Jenis Kata" wide={editing}>
               {editing ? (
                 <ChoiceField
                   label="Jenis Kata"
@@ -247,7 +250,7 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
                 (wordClassNames[token.pos] ?? "Harf (حرف)")
               )}
             </KvBox>
-            <KvBox label="Bentuk / Shighah">
+            <KvBox label="Bentuk / Shighah" wide={editing}>
               {editing ? (
                 <ChoiceField
                   label="Bentuk / Shighah"
@@ -261,8 +264,8 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
             </KvBox>
             <KvBox label="Akar & Wazan">
               <span className="arabic-text" style={{ fontSize: 16 }}>
-                {token.root}
-                {token.wazan ? ` · ${token.wazan}` : ""}
+                <bdi>{token.root}</bdi>
+                {token.wazan ? <> · <bdi>{token.wazan}</bdi></> : ""}
               </span>
             </KvBox>
           </div>
@@ -321,7 +324,7 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
         >
           <div className="kv-grid">
             <KvBox label="Status Hukum">
-              <span style={{ color: state.accentHex }}>{state.label}</span>
+              <span className="theme-ink" style={stateInkVariables(irab.state)}>{state.label}</span>
               {irab.mahal_state ? ` → Fi Mahalli ${irab.mahal_state}` : ""}
             </KvBox>
             <KvBox label={`Tanda I’rab (${signTypeLabel(irab.sign_type)})`}>

@@ -1,4 +1,6 @@
-import { arcLabelBox, arcLabelText, type RelationArc as RelationArcRecord } from "./relationArcs";
+import type { CSSProperties } from "react";
+import { readableInk, themeBackgrounds, themeInkVariables } from "../frame/themeInk";
+import { arcLabelBox, type ArcLabelPlace, type RelationArc as RelationArcRecord } from "./relationArcs";
 
 /**
  * The arrowhead of the arcs in one colour. A marker's content takes its colour
@@ -29,8 +31,24 @@ export function ArrowMarkers({ colors }: { colors: readonly string[] }) {
   );
 }
 
-/** One arc: its path with the arrowhead and, when it touches the selected word, its label. */
-export function RelationArc({ arc }: { arc: RelationArcRecord }) {
+const labelInks = new Map<string, CSSProperties>();
+
+/** A label's text in its arc's colour, as dark or as light as the theme's card needs for 4.5:1. */
+function labelInk(color: string): CSSProperties {
+  let ink = labelInks.get(color);
+  if (!ink) {
+    const hex = color.toLowerCase();
+    ink = themeInkVariables({
+      parchment: /^#[0-9a-f]{6}$/.test(hex) ? readableInk(hex, themeBackgrounds.parchment, "#000000") : color,
+      obsidian: /^#[0-9a-f]{6}$/.test(hex) ? readableInk(hex, themeBackgrounds.obsidian, "#ffffff") : color,
+    });
+    labelInks.set(color, ink);
+  }
+  return ink;
+}
+
+/** One arc: its path with the arrowhead and, when it touches the selected word, its whole label where it was placed. */
+export function RelationArc({ arc, labelPlace }: { arc: RelationArcRecord; labelPlace?: ArcLabelPlace }) {
   const { isHighlighted, color } = arc;
   return (
     <g style={{ color }} opacity={isHighlighted ? 1 : 0.38} data-arc-id={arc.id}>
@@ -43,20 +61,29 @@ export function RelationArc({ arc }: { arc: RelationArcRecord }) {
         strokeLinecap="round"
         markerEnd={`url(#${arrowMarkerId(color)})`}
       />
-      {isHighlighted && (
+      {isHighlighted && labelPlace && (
         <>
           <rect
-            x={arc.labelX + arcLabelBox.offsetX}
-            y={arc.labelY + arcLabelBox.offsetY}
-            width={arcLabelBox.width}
+            x={labelPlace.x}
+            y={labelPlace.y}
+            width={labelPlace.width}
             height={arcLabelBox.height}
             rx={arcLabelBox.radius}
             fill="var(--bg-surface)"
             stroke={color}
             strokeWidth={1}
           />
-          <text x={arc.labelX} y={arc.labelY + 2} textAnchor="middle" fontSize={10} fontWeight={700} fill={color}>
-            {arcLabelText(arc.label)}
+          <text
+            className="theme-ink"
+            x={labelPlace.x + labelPlace.width / 2}
+            y={labelPlace.y - arcLabelBox.offsetY + 2}
+            textAnchor="middle"
+            fontSize={10}
+            fontWeight={700}
+            fill="currentColor"
+            style={labelInk(color)}
+          >
+            {arc.label}
           </text>
         </>
       )}

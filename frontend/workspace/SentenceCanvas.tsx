@@ -1,8 +1,9 @@
 import { Eye, EyeOff, GitFork, Languages, Rows3 } from "lucide-react";
-import { useState, type ReactNode } from "react";
+import { useRef, useState, type ReactNode } from "react";
 import { irabStates, type CorpusToken, type SyntaxTreeNode } from "../grammar/index";
+import { arcLabelTextWidth } from "./arcLabelWidth";
 import { ArrowMarkers, RelationArc } from "./RelationArc";
-import type { ArcScope } from "./relationArcs";
+import { placeArcLabels, type ArcScope } from "./relationArcs";
 import type { TokenDiff } from "./sandboxTypes";
 import { SyntaxTreeView } from "./SyntaxTreeView";
 import { TokenChip } from "./TokenChip";
@@ -67,16 +68,19 @@ export function SentenceCanvas(props: SentenceCanvasProps) {
   );
   const background = arcs.filter((arc) => !arc.isHighlighted);
   const highlighted = arcs.filter((arc) => arc.isHighlighted);
+  // The arcs were measured from the laid-out chips; the labels go where they cover no other label.
+  const svgRef = useRef<SVGSVGElement>(null);
+  const labelPlaces = placeArcLabels(highlighted, arcLabelTextWidth, svgRef.current?.clientWidth || Number.POSITIVE_INFINITY);
 
   const ribbon = (
     <div className="token-stage-wrap" ref={stageRef} onTransitionEnd={onStageTransitionEnd}>
-      <svg className="arcs-svg" aria-hidden="true">
+      <svg className="arcs-svg" aria-hidden="true" ref={svgRef}>
         <ArrowMarkers colors={arcs.map((arc) => arc.color)} />
         {background.map((arc) => (
           <RelationArc key={arc.id} arc={arc} />
         ))}
         {highlighted.map((arc) => (
-          <RelationArc key={arc.id} arc={arc} />
+          <RelationArc key={arc.id} arc={arc} labelPlace={labelPlaces.get(arc.id)} />
         ))}
       </svg>
       <div className="token-row-rtl">

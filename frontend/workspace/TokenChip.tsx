@@ -2,6 +2,7 @@ import { memo, type ReactNode } from "react";
 import { lookupIrabState, specialCaseNoteFor, type CorpusToken } from "../grammar/index";
 import { isArabicPiece } from "./arabicPiece";
 import type { TokenDiff } from "./sandboxTypes";
+import { stateInkVariables } from "./stateInk";
 
 interface TokenChipProps {
   token: CorpusToken;
@@ -56,15 +57,15 @@ export const TokenChip = memo(function TokenChip(props: TokenChipProps) {
         {props.showHarakat ? token.surface_text : token.unvocalized}
       </span>
       {!arabic ? (
-        <span className="token-role-pill" style={{ background: "var(--bg-subtle)", color: "var(--text-muted)" }}>
+        <span className="token-role-pill" style={{ background: "var(--bg-subtle)", color: "var(--text-secondary)" }}>
           Bukan teks Arab
         </span>
       ) : hideStateColors ? (
-        <span className="token-role-pill" style={{ background: "var(--bg-subtle)", color: "var(--text-muted)" }}>
+        <span className="token-role-pill" style={{ background: "var(--bg-subtle)", color: "var(--text-secondary)" }}>
           Uji Mandiri #{token.token_id}
         </span>
       ) : (
-        <span className="token-role-pill" style={{ background: state.softBg, color: state.accentHex }}>
+        <span className="token-role-pill theme-ink" style={{ background: state.softBg, ...stateInkVariables(token.irab.state) }}>
           {token.irab.role}
         </span>
       )}

@@ -1,5 +1,5 @@
 import { grammarCorpus, type CorpusToken } from "../grammar/index";
-import { arcLabelText, computeRelationArcs, sameArcs, type ArcScope, type ScreenRect } from "./relationArcs";
+import { computeRelationArcs, placeArcLabels, sameArcs, type ArcScope, type RelationArc, type ScreenRect } from "./relationArcs";
 
 const template = grammarCorpus[0].tokens[2];
 /** A word with a governor, a role and a state; ids from 1. */
@@ -100,12 +100,59 @@ describe("arc geometry from the chips' rectangles", () => {
 });
 
 describe("arc labels", () => {
+  // Labels measured at 6 px a character, in a stage 800 px wide.
+  const width = (text: string) => text.length * 6;
+  const label = (id: string, text: string, labelX: number, labelY: number, isHighlighted = true): RelationArc => ({
+    id,
+    d: "",
+    label: text,
+    color: "#2563EB",
+    labelX,
+    labelY,
+    isHighlighted,
+  });
+  const places = (arcs: RelationArc[]) => Object.fromEntries(placeArcLabels(arcs, width, 800));
+
   it.each([
-    ["abcdefghijklmnopqrstuv", "abcdefghijklmnopqrstuv"],
-    ["abcdefghijklmnopqrstuvw", "abcdefghijklmnopqrst…"],
-    ["'Amil → Khabar إِنَّ", "'Amil → Khabar إِنَّ"],
-    ["", ""],
-  ])("%j is drawn as %j", (label, drawn) => {
-    expect(arcLabelText(label)).toBe(drawn);
+    ["alone, at its anchor", [label("1-2", "Fa'il", 400, 40)], { "1-2": { x: 342, y: 30, width: 116 } }],
+    [
+      "a long label in a box as wide as its text, never cut",
+      [label("1-2", "'Amil → Fi'il Mudhari' Manshub bi An", 400, 40)],
+      { "1-2": { x: 284, y: 30, width: 232 } },
+    ],
+    [
+      "two at one anchor: the second a row higher",
+      [label("2-1", "'Amil → Khabar Inna", 400, 60), label("2-3", "Ism Inna", 420, 60)],
+      { "2-1": { x: 335, y: 50, width: 130 }, "2-3": { x: 362, y: 30, width: 116 } },
+    ],
+    [
+      "near the stage's top: moved down, not above it",
+      [label("1-2", "Maf'ul Bih", 400, 12), label("1-3", "Fa'il", 450, 12)],
+      { "1-2": { x: 342, y: 2, width: 116 }, "1-3": { x: 392, y: 22, width: 116 } },
+    ],
+    ["side by side, not touching: both at their anchors", [label("1-2", "A", 100, 40), label("1-3", "B", 300, 40)], {
+      "1-2": { x: 42, y: 30, width: 116 },
+      "1-3": { x: 242, y: 30, width: 116 },
+    }],
+    ["kept inside the stage", [label("1-2", "Na'at", 790, 40), label("1-3", "Badal", 5, 40)], {
+      "1-2": { x: 684, y: 30, width: 116 },
+      "1-3": { x: 0, y: 30, width: 116 },
+    }],
+    ["an arc that is not highlighted has none", [label("1-2", "Fa'il", 400, 40, false)], {}],
+  ])("%s", (_case, arcs, expected) => {
+    expect(places(arcs)).toEqual(expected);
+  });
+
+  it("never lets one label cover another, however crowded", () => {
+    const crowd = Array.from({ length: 12 }, (_, i) => label(`0-${i + 1}`, `Label ${i + 1}`, 400 + i * 3, 40));
+    const boxes = [...placeArcLabels(crowd, width, 800).values()];
+    expect(boxes).toHaveLength(12);
+    for (const [i, a] of boxes.entries()) {
+      expect(a.y).toBeGreaterThanOrEqual(0);
+      for (const b of boxes.slice(i + 1)) {
+        const apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + 18 <= b.y || b.y + 18 <= a.y;
+        expect(apart).toBe(true);
+      }
+    }
   });
 });

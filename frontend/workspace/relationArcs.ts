@@ -122,15 +122,50 @@ export function sameArcs(a: readonly RelationArc[], b: readonly RelationArc[]): 
   );
 }
 
-// The label box is 116 px wide: longer labels are cut.
-const labelLimit = 22;
-const labelKept = 20;
+/** Label box: at least 116 × 18 px, its top 10 px above the anchor, centred on it. */
+export const arcLabelBox = { width: 116, height: 18, offsetY: -10, radius: 9, padding: 16 } as const;
 
-/** The label as drawn: whole up to 22 characters, else its first 20 and "…". */
-export function arcLabelText(label: string): string {
-  const characters = Array.from(label);
-  return characters.length > labelLimit ? `${characters.slice(0, labelKept).join("")}…` : label;
+/** Where a label's box is drawn: its top-left corner and its width, wide enough for the whole label. */
+export interface ArcLabelPlace {
+  readonly x: number;
+  readonly y: number;
+  readonly width: number;
 }
 
-/** Label box: 116 × 18 px, its top-left corner 58 px left of and 10 px above the anchor. */
-export const arcLabelBox = { width: 116, height: 18, offsetX: -58, offsetY: -10, radius: 9 } as const;
+// Labels stand this far apart at least; a label that would cover another moves a row up or down.
+const labelGap = 2;
+const labelStep = arcLabelBox.height + labelGap;
+const labelShifts = [0, -1, 1, -2, 2, -3, 3, -4, 4].map((rows) => rows * labelStep);
+
+/**
+ * Places the labels of the highlighted arcs, in their order, each whole in a
+ * box as wide as its text needs, inside the stage's width, and off every label
+ * placed before it: at its anchor when it is free, else at the nearest free row
+ * above or below (never above the stage's top).
+ */
+export function placeArcLabels(
+  arcs: readonly RelationArc[],
+  textWidth: (text: string) => number,
+  stageWidth: number,
+): Map<string, ArcLabelPlace> {
+  const placed = new Map<string, ArcLabelPlace>();
+  const overlaps = (a: ArcLabelPlace, b: ArcLabelPlace) =>
+    a.x < b.x + b.width + labelGap &&
+    b.x < a.x + a.width + labelGap &&
+    a.y < b.y + arcLabelBox.height + labelGap &&
+    b.y < a.y + arcLabelBox.height + labelGap;
+  for (const arc of arcs) {
+    if (!arc.isHighlighted) continue;
+    const width = Math.max(arcLabelBox.width, Math.ceil(textWidth(arc.label)) + arcLabelBox.padding);
+    const x = Math.min(Math.max(0, arc.labelX - width / 2), Math.max(0, stageWidth - width));
+    const top = arc.labelY + arcLabelBox.offsetY;
+    const others = [...placed.values()];
+    const free = labelShifts
+      .map((shift) => ({ x, y: top + shift, width }))
+      .find((box) => box.y >= 0 && !others.some((other) => overlaps(box, other)));
+    // Crowded on every row tried: under all the others.
+    const lowest = Math.max(top - labelStep, ...others.map((other) => other.y));
+    placed.set(arc.id, free ?? { x, y: lowest + labelStep, width });
+  }
+  return placed;
+}

@@ -20,7 +20,7 @@ describe("the frame in WebKitGTK at the minimum window size", () => {
       // Polled until the bar has measured itself for the new width.
       const layout = (await app.waitFor(() => {
         const bar = document.querySelector<HTMLElement>(".topbar")!;
-        if (bar.dataset.tabLabels !== "hidden") return null;
+        if (bar.dataset.tabLabels !== "short") return null;
         const list = document.querySelector(".corpus-list")!.getBoundingClientRect();
         return {
           bar: bar.getBoundingClientRect().height,

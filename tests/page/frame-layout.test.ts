@@ -13,15 +13,15 @@ const stateKey = "dravo_vorel_offline_state_v1";
 interface WindowCase {
   width: number;
   height: number;
-  /** Whether the six tab labels are expected to fit beside the brand and the actions. */
-  tabLabels: "shown" | "hidden";
+  /** Whether the six whole tab labels are expected to fit beside the brand and the actions, or their short names. */
+  tabLabels: "full" | "short";
   minimum: boolean;
 }
 
 const windows: WindowCase[] = [
-  { width: 1360, height: 880, tabLabels: "shown", minimum: false },
-  { width: 1140, height: 760, tabLabels: "hidden", minimum: false },
-  { width: 960, height: 680, tabLabels: "hidden", minimum: true },
+  { width: 1360, height: 880, tabLabels: "full", minimum: false },
+  { width: 1140, height: 760, tabLabels: "short", minimum: false },
+  { width: 960, height: 680, tabLabels: "short", minimum: true },
 ];
 const themes = ["parchment", "obsidian"] as const;
 const cases = windows.flatMap((size) => themes.map((theme) => ({ ...size, theme })));
@@ -70,6 +70,8 @@ interface Probe {
   name: string;
   target: Locator;
   kind?: ProbeKind;
+  /** Shown only when the build names it (the contact address, the donation page). */
+  optional?: boolean;
 }
 
 interface Measured {
@@ -100,7 +102,8 @@ function readColours(element: Element, kind: ProbeKind) {
 
 async function measure(probes: readonly Probe[]): Promise<Measured[]> {
   const measured: Measured[] = [];
-  for (const { name, target, kind = "text" } of probes) {
+  for (const { name, target, kind = "text", optional = false } of probes) {
+    if (optional && (await target.count()) === 0) continue;
     const read = await target.first().evaluate(readColours, kind);
     // Text over a picture or gradient cannot be measured from styles; none of the probes may sit on one.
     expect(read.overImage, `${name} lies over an image`).toBe(false);
@@ -126,9 +129,9 @@ function splashProbes(splash: Locator): Probe[] {
     { name: "feature text", target: features.first().locator("div").nth(1) },
     { name: "disclaimer heading", target: splash.getByText("Disclaimer & Keterbukaan Koreksi") },
     { name: "disclaimer text", target: splash.getByText(/^Apabila terdapat kekeliruan/) },
-    { name: "contact line", target: splash.getByText("Kirimkan koreksi atau masukan ke:") },
-    { name: "contact link", target: splash.locator('a[href^="mailto:"]') },
-    { name: "donation link", target: splash.locator("a.icon-btn") },
+    { name: "contact line", target: splash.getByText("Kirimkan koreksi atau masukan ke:"), optional: true },
+    { name: "contact link", target: splash.locator('a[href^="mailto:"]'), optional: true },
+    { name: "donation link", target: splash.locator("a.icon-btn"), optional: true },
     { name: "enter button", target: splash.getByRole("button", { name: "Masuk ke Orvanta" }) },
   ];
 }
@@ -169,8 +172,8 @@ function aboutProbes(about: Locator): Probe[] {
     { name: "about version", target: about.getByText("Versi 0.1.0 · Offline-First Desktop & Web") },
     { name: "about credit", target: about.getByText(/^Dibangun oleh /) },
     { name: "about description", target: about.getByText(/^Studio belajar/) },
-    { name: "about contact", target: about.getByText(/^Koreksi & masukan/) },
-    { name: "about donation link", target: about.locator("a.icon-btn") },
+    { name: "about contact", target: about.getByText(/^Koreksi & masukan/), optional: true },
+    { name: "about donation link", target: about.locator("a.icon-btn"), optional: true },
     { name: "about splash button", target: about.getByRole("button", { name: "Lihat Splash & Disclaimer" }) },
     { name: "about close button", target: about.getByRole("button", { name: "Tutup", exact: true }) },
   ];
@@ -246,13 +249,14 @@ describe("the frame at every window size, in both themes", () => {
       page.getByRole("button", { name: "Tutup Splash Screen" }),
       splash.locator("a.icon-btn"),
     ]) {
+      if ((await button.count()) === 0) continue;
       expect(inside((await button.boundingBox())!, viewport)).toBe(true);
     }
     expect(await splash.evaluate((veil) => veil.scrollHeight <= veil.clientHeight)).toBe(true);
     measured.push(...(await measure(splashProbes(splash))));
     await enter(splash);
 
-    // The six tabs: in view, and either unbroken labels or icons named by their labels.
+    // The six tabs: in view, with unbroken labels or unbroken short names, named by their labels.
     await modeTab("Bedah (X-Ray Tarkib)").click();
     const bar = page.locator(".topbar");
     expect(await bar.getAttribute("data-tab-labels")).toBe(tabLabels);
@@ -260,22 +264,20 @@ describe("the frame at every window size, in both themes", () => {
     const navBox = (await nav.boundingBox())!;
     expect(inside(navBox, viewport)).toBe(true);
     expect(await nav.evaluate((element) => element.scrollWidth <= element.clientWidth)).toBe(true);
-    for (const { label } of appModes) {
+    for (const { label, shortLabel } of appModes) {
       const tab = modeTab(label);
       const box = (await tab.boundingBox())!;
       expect(inside(box, navBox), `${label} lies outside the tab bar`).toBe(true);
-      const lines = await tab.locator(".mode-tab-label").evaluate((span) => {
+      const shown = tab.locator(tabLabels === "full" ? ".mode-tab-label" : ".mode-tab-short");
+      expect(await shown.textContent()).toBe(tabLabels === "full" ? label : shortLabel);
+      const lines = await shown.evaluate((span) => {
         const range = document.createRange();
         range.selectNodeContents(span);
         return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
       });
-      if (tabLabels === "shown") {
-        expect(lines, `${label} is broken over lines`).toBe(1);
-        expect(await tab.getAttribute("title")).toBeNull();
-      } else {
-        expect(await tab.getAttribute("title")).toBe(label);
-        expect(box.width).toBeLessThan(48);
-      }
+      expect(lines, `${label} is broken over lines`).toBe(1);
+      expect(await shown.isVisible()).toBe(true);
+      expect(await tab.getAttribute("title")).toBe(tabLabels === "full" ? null : label);
     }
 
     // The sidebar's own two tabs keep their labels whole in its narrower width too.

@@ -59,7 +59,7 @@ describe("the sentence workspace in Chromium", () => {
     const fit = await arcFit();
     expect(fit.map((arc) => arc.id).sort()).toEqual(["1-2", "2-3"]);
     for (const arc of fit) expect([arc.dx, arc.dy, arc.highlighted]).toEqual([expect.closeTo(0, 0), expect.closeTo(0, 0), true]);
-    expect(await page.locator("g[data-arc-id] text").allTextContents()).toEqual(["'Amil → Fi'il Mudhar…", "Maf'ul Bih"]);
+    expect(await page.locator("g[data-arc-id] text").allTextContents()).toEqual(["'Amil → Fi'il Mudhari' Manshub", "Maf'ul Bih"]);
 
     const inspector = page.getByRole("region", { name: "Zona Tengah: Panel Inspeksi I'rab Bertingkat" });
     expect(await inspector.locator(".layer-card-header").allTextContents()).toEqual([

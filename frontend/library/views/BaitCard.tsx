@@ -16,7 +16,7 @@ export function BaitCard({ bait, accentColor, showHarakat, copyOutcome, onCopy }
   return (
     <article className="layer-card kitab-bait-card" style={{ borderRight: `3px solid ${accentColor}` }}>
       <div className="kitab-bait-head">
-        <span className="pill-badge" style={{ color: accentColor, borderColor: `${accentColor}44` }}>
+        <span className="pill-badge theme-ink" style={{ borderColor: `${accentColor}44` }}>
           {bait.baitRef}
         </span>
         <button type="button" className={copyOutcome === "copied" ? "icon-btn active" : "icon-btn"} onClick={onCopy}>

@@ -1,6 +1,9 @@
 import { ArrowLeft, ArrowRight, CircleCheck, ScrollText, Sparkles } from "lucide-react";
+import { useRef } from "react";
+import { useRevealOnChange } from "../../frame/revealInView";
 import { stripHarakat } from "../../grammar/index";
 import { baitCopyText } from "../baitCopyText";
+import { bookInkVariables } from "../bookInk";
 import { levelStyleClass } from "../levelStyleClass";
 import type { KitabBook, KitabChapter } from "../types";
 import { BaitCard } from "./BaitCard";
@@ -27,9 +30,12 @@ export function ChapterReader(props: ChapterReaderProps) {
   const next = chapters[position + 1];
   const verse = chapter.linkedQuranRef;
   const corpusId = chapter.linkedCorpusId;
+  // A chapter opened here, from the sidebar or from another view starts with its title in view.
+  const headRef = useRef<HTMLDivElement>(null);
+  useRevealOnChange(chapter.id, () => headRef.current, "start", true);
 
   return (
-    <div className="lower-zones-grid" style={{ gridTemplateColumns: "0.78fr 1.42fr" }}>
+    <div className="lower-zones-grid kitab-reader-grid" style={bookInkVariables(accent)}>
       <section className="zone-card kitab-chapter-list" aria-label={`Daftar Bab · ${book.title}`}>
         <div className="zone-title">Daftar Bab · {book.title}</div>
         {chapters.map((item, index) => (
@@ -41,10 +47,10 @@ export function ChapterReader(props: ChapterReaderProps) {
             onClick={() => onSelectChapter(book.id, item.id)}
           >
             <span className="corpus-item-meta">
-              <strong style={{ color: accent }}>BAB {item.order}</strong>
+              <strong className="theme-ink">BAB {item.order}</strong>
               <span className="kitab-muted">{item.tags[0]}</span>
             </span>
-            <span className="arabic-text kitab-list-arabic" style={{ color: accent }}>
+            <span className="arabic-text kitab-list-arabic theme-ink">
               {item.arabicTitle}
             </span>
             <span>{item.title}</span>
@@ -53,12 +59,12 @@ export function ChapterReader(props: ChapterReaderProps) {
       </section>
 
       <section className="zone-card kitab-chapter-card" aria-label={chapter.title}>
-        <div className="kitab-chapter-head">
+        <div className="kitab-chapter-head" ref={headRef}>
           <div>
             <span className={`level-tag ${levelStyleClass(book.level)}`}>
               {book.title} · Bab {chapter.order} dari {chapters.length}
             </span>
-            <div className="arabic-text kitab-chapter-arabic" style={{ color: accent }}>
+            <div className="arabic-text kitab-chapter-arabic theme-ink">
               {chapter.arabicTitle}
             </div>
             <h3 className="kitab-chapter-title">{chapter.title}</h3>
@@ -102,7 +108,7 @@ export function ChapterReader(props: ChapterReaderProps) {
         <ul className="kitab-rules">
           {chapter.keyRules.map((rule) => (
             <li key={rule}>
-              <CircleCheck size={15} color={accent} />
+              <CircleCheck size={15} className="theme-ink" />
               <span>{rule}</span>
             </li>
           ))}
@@ -110,7 +116,7 @@ export function ChapterReader(props: ChapterReaderProps) {
 
         {baits.length > 0 && (
           <>
-            <div className="kitab-section-heading" style={{ color: accent }}>
+            <div className="kitab-section-heading theme-ink">
               <ScrollText size={14} />
               Bait-Bait &amp; Nash Rujukan Detail (Siap Dikutip Diskusi · {baits.length})
             </div>

@@ -1,4 +1,5 @@
 import { BookOpenCheck, Eye, EyeOff, Library, Table } from "lucide-react";
+import { bookInkVariables } from "../bookInk";
 import type { KitabBook } from "../types";
 import type { ReactNode } from "react";
 import type { LibrarySubTab } from "../../frame/appModes";
@@ -36,7 +37,7 @@ export function KitabHeaderCard(props: KitabHeaderCardProps) {
         <>
           <div className="kitab-header-titles">
             <h2 className="kitab-book-title">{book.title}</h2>
-            <span className="arabic-text kitab-book-arabic" style={{ color: book.accentColor }}>
+            <span className="arabic-text kitab-book-arabic theme-ink" style={bookInkVariables(book.accentColor)}>
               {book.arabicTitle}
             </span>
           </div>

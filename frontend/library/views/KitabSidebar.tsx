@@ -4,6 +4,7 @@ import { useMemo, useState } from "react";
 import type { LibrarySubTab } from "../../frame/appModes";
 import { chaptersOfBook } from "../bookChapters";
 import { NothingFoundNote } from "../../frame/NothingFoundNote";
+import { bookInkVariables } from "../bookInk";
 import { allLevels, filterKitabBooks } from "../filterKitabBooks";
 import { kitabBooks } from "../kitabBooks";
 import { levelStyleClass } from "../levelStyleClass";
@@ -106,7 +107,7 @@ export function KitabSidebar({ selectedBookId, subTab, onSelectChapter, onSelect
                   {chapters.length} bab
                 </span>
               </span>
-              <span className="arabic-text kitab-sidebar-arabic" style={{ color: book.accentColor }}>
+              <span className="arabic-text kitab-sidebar-arabic theme-ink" style={bookInkVariables(book.accentColor)}>
                 {book.arabicTitle}
               </span>
               <span className="kitab-sidebar-title">{book.title}</span>

@@ -1,5 +1,6 @@
 import { ArrowRight, Library } from "lucide-react";
 import { chaptersOfBook } from "../bookChapters";
+import { bookInk, bookInkVariables } from "../bookInk";
 import { kitabBooks } from "../kitabBooks";
 
 interface PustakaPanelProps {
@@ -23,7 +24,7 @@ export function PustakaPanel({ onSelectChapter }: PustakaPanelProps) {
                 <span className="pill-badge">{book.level}</span>
                 <span className="kitab-muted">{book.era}</span>
               </div>
-              <div className="arabic-text kitab-pustaka-arabic" style={{ color: book.accentColor }}>
+              <div className="arabic-text kitab-pustaka-arabic theme-ink" style={bookInkVariables(book.accentColor)}>
                 {book.arabicTitle}
               </div>
               <h3 className="kitab-pustaka-title">{book.title}</h3>
@@ -36,7 +37,7 @@ export function PustakaPanel({ onSelectChapter }: PustakaPanelProps) {
                 <button
                   type="button"
                   className="btn-primary"
-                  style={{ background: book.accentColor, borderColor: book.accentColor }}
+                  style={{ background: bookInk(book.accentColor).parchment, borderColor: bookInk(book.accentColor).parchment }}
                   onClick={() => onSelectChapter(book.id, first.id)}
                 >
                   Buka Kitab Ini

@@ -1,0 +1,19 @@
+import { readableInk, themeBackgrounds, themeInkVariables, type ThemeInk } from "../frame/themeInk";
+import type { CSSProperties } from "react";
+
+const inks = new Map<string, ThemeInk>();
+
+/** A book's colour as text on the cards of each theme. */
+export function bookInk(accentColor: string): ThemeInk {
+  let ink = inks.get(accentColor);
+  if (!ink) {
+    ink = {
+      parchment: readableInk(accentColor, themeBackgrounds.parchment, "#000000"),
+      obsidian: readableInk(accentColor, themeBackgrounds.obsidian, "#ffffff"),
+    };
+    inks.set(accentColor, ink);
+  }
+  return ink;
+}
+
+export const bookInkVariables = (accentColor: string): CSSProperties => themeInkVariables(bookInk(accentColor));
