@@ -37,5 +37,9 @@ export default defineConfig({
     include: ["frontend/**/*.test.{ts,tsx}", "tests/data/**/*.test.ts"],
     environment: "node",
     globals: true,
+    // Component tests that mount a whole view take a second alone and several on a loaded
+    // machine; the default 5 s turns load into failures.
+    testTimeout: 20_000,
+    hookTimeout: 30_000,
   },
 });
