@@ -4,7 +4,7 @@ import { ayahToCorpusSentence } from "../quran/ayahToCorpusSentence";
 import { QuranStudyView } from "../quran/QuranStudyView";
 import type { AnalysedAyah } from "../quran/types";
 import { AmilSandboxPanel } from "../workspace/AmilSandboxPanel";
-import { analyseBareText } from "../workspace/analyseBareText";
+import { analyseIfShort, analyseInSlices } from "../workspace/analyseInSlices";
 import { applyAmilModifier } from "../workspace/applyAmilModifier";
 import { CustomTextXrayPanel } from "../workspace/CustomTextXrayPanel";
 import { GuidedIrabWizard } from "../workspace/GuidedIrabWizard";
@@ -26,11 +26,14 @@ import { reduceShellState } from "./reduceShellState";
 import { SaveFailureNotice } from "./SaveFailureNotice";
 import { initialShellState } from "./shellState";
 import { Sidebar } from "./Sidebar";
+import { StateNotice } from "./StateNotice";
 import { SplashDialog } from "./SplashDialog";
 import { applyThemeAttribute } from "./themeAttribute";
 import { selectedTokenOf } from "./tokenSelection";
 import { TopBar } from "./TopBar";
-import type { CustomXrayEntry } from "./userState";
+import { withCorrections } from "./customTexts";
+import { createTaskSlicer } from "./taskSlices";
+import type { CustomXrayEntry, OpenCustomEntry } from "./userState";
 import { persistUserState, restoreUserState } from "./userStateStore";
 import { deriveWorkspaceView } from "./workspaceView";
 import { WorkspaceArea } from "./WorkspaceArea";
@@ -113,12 +116,32 @@ export function AppShell() {
     [],
   );
   const setRevealed = useCallback((revealed: boolean) => dispatch({ type: "setDrillRevealed", revealed }), []);
+  // A long text is analysed a slice at a time, off the input path; its words arrive when done.
+  const analyseLater = useCallback((entryId: string, text: string) => {
+    void analyseInSlices(text, createTaskSlicer().pause).then((tokens) =>
+      dispatch({ type: "customAnalysed", entryId, tokens }),
+    );
+  }, []);
   const parseArabic = useCallback(
-    (title: string, text: string) =>
-      dispatch({ type: "parseArabic", entry: makeCustomXrayEntry(title, text, analyseBareText(text), new Date()) }),
-    [],
+    (title: string, text: string) => {
+      const words = analyseIfShort(text);
+      const entry = makeCustomXrayEntry(title, text, words, new Date());
+      dispatch({ type: "parseArabic", entry });
+      if (!words) analyseLater(entry.id, text);
+    },
+    [analyseLater],
   );
-  const loadCustom = useCallback((entry: CustomXrayEntry) => dispatch({ type: "loadCustom", entry }), []);
+  const loadCustom = useCallback(
+    (entry: CustomXrayEntry) => {
+      const words = analyseIfShort(entry.arabicInput);
+      const open: OpenCustomEntry = words
+        ? { ...entry, tokens: withCorrections(words, entry.corrections) }
+        : { ...entry, tokens: [], analysing: true };
+      dispatch({ type: "loadCustom", entry: open });
+      if (!words) analyseLater(entry.id, entry.arabicInput);
+    },
+    [analyseLater],
+  );
   const saveCustom = useCallback(() => dispatch({ type: "saveCurrentCustom" }), []);
   const deleteCustom = useCallback((entryId: string) => dispatch({ type: "deleteCustom", entryId }), []);
   const toggleBookmark = useCallback((ayahId: string) => dispatch({ type: "toggleBookmark", ayahId }), []);
@@ -295,6 +318,7 @@ export function AppShell() {
       )}
       {state.splashOpen && <SplashDialog onEnterApp={() => dispatch({ type: "enterApp" })} />}
       <SaveFailureNotice />
+      <StateNotice />
     </div>
   );
 }

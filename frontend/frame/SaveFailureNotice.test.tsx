@@ -21,6 +21,8 @@ function storeFailing(initial: SaveFailure | null) {
       listeners.forEach((listener) => listener());
     }),
     saveFailure: () => failure,
+    stateNotice: () => null,
+    dismissStateNotice: vi.fn(),
     subscribe: (listener) => {
       listeners.add(listener);
       return () => listeners.delete(listener);

@@ -1,7 +1,7 @@
 import type { CorpusSentence, CorpusToken, SyntaxTreeNode } from "../grammar/index";
 import { readableTokens } from "../workspace/readableToken";
 import type { AppMode } from "./appModes";
-import type { CustomXrayEntry } from "./userState";
+import type { OpenCustomEntry } from "./userState";
 
 /** What the canvas and the inspector show for the current mode. `Diffs` is the sandbox's change map. */
 export interface WorkspaceView<Diffs = unknown> {
@@ -31,7 +31,7 @@ export interface SandboxWorkspaceSource<Diffs> {
 export interface WorkspaceViewInputs<Diffs> {
   readonly appMode: AppMode;
   readonly currentSentence: CorpusSentence;
-  readonly activeCustomEntry: CustomXrayEntry | null;
+  readonly activeCustomEntry: OpenCustomEntry | null;
   readonly drillRevealed: boolean;
   readonly sandbox?: SandboxWorkspaceSource<Diffs>;
 }

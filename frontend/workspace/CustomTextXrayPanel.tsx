@@ -1,6 +1,5 @@
 import { FilePlus, Save, ScanSearch, Trash2 } from "lucide-react";
 import { useState } from "react";
-import type { CorpusToken } from "../grammar/index";
 import { xraySampleTexts } from "./xraySampleTexts";
 
 /** One of the user's own analysed texts, as the archive lists it. */
@@ -8,7 +7,6 @@ export interface CustomTextEntry {
   readonly id: string;
   readonly title: string;
   readonly arabicInput: string;
-  readonly tokens: readonly CorpusToken[];
 }
 
 export interface CustomTextXrayPanelProps<Entry extends CustomTextEntry = CustomTextEntry> {

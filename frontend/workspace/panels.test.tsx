@@ -3,7 +3,6 @@ import { fireEvent, render, screen } from "@testing-library/react";
 import { grammarCorpus } from "../grammar/index";
 import { AmilSandboxPanel } from "./AmilSandboxPanel";
 import { applyAmilModifier } from "./applyAmilModifier";
-import { analyseBareText } from "./analyseBareText";
 import { CustomTextXrayPanel, type CustomTextEntry } from "./CustomTextXrayPanel";
 import { GuidedIrabWizard } from "./GuidedIrabWizard";
 import { presetById, sandboxPresets } from "./sandboxPresets";
@@ -136,7 +135,7 @@ describe("GuidedIrabWizard", () => {
 });
 
 describe("CustomTextXrayPanel", () => {
-  const entry = (id: string, title: string): CustomTextEntry => ({ id, title, arabicInput: "في البيت", tokens: analyseBareText("في البيت") });
+  const entry = (id: string, title: string): CustomTextEntry => ({ id, title, arabicInput: "في البيت" });
   const setup = (entries: CustomTextEntry[] = [], activeCustomId: string | null = null, canSaveCurrent = false) => {
     const callbacks = { onParseArabic: vi.fn(), onLoadCustom: vi.fn(), onSaveCurrentCustom: vi.fn(), onDeleteCustom: vi.fn() };
     render(<CustomTextXrayPanel {...callbacks} savedEntries={entries} activeCustomId={activeCustomId} canSaveCurrent={canSaveCurrent} />);
