@@ -30,10 +30,12 @@ import { StateNotice } from "./StateNotice";
 import { SplashDialog } from "./SplashDialog";
 import { applyThemeAttribute } from "./themeAttribute";
 import { selectedTokenOf } from "./tokenSelection";
+import { pageOfTokens } from "./tokenPages";
+import { TokenPager } from "./TokenPager";
 import { TopBar } from "./TopBar";
 import { withCorrections } from "./customTexts";
 import { createTaskSlicer } from "./taskSlices";
-import type { CustomXrayEntry, OpenCustomEntry } from "./userState";
+import { ownTextCharacterLimit, type CustomXrayEntry, type OpenCustomEntry } from "./userState";
 import { persistUserState, restoreUserState } from "./userStateStore";
 import { deriveWorkspaceView } from "./workspaceView";
 import { WorkspaceArea } from "./WorkspaceArea";
@@ -81,6 +83,11 @@ export function AppShell() {
     [appMode, currentSentence, activeCustomEntry, drillRevealed, activePreset, sandboxEvaluation],
   );
   const selectedToken = selectedTokenOf(workspaceView.tokens, state.selectedTokenId);
+  // A long own text is drawn a page at a time; the page follows the selected word.
+  const canvasPage = useMemo(
+    () => (workspaceView.editable ? pageOfTokens(workspaceView.tokens, selectedToken?.token_id) : undefined),
+    [workspaceView, selectedToken],
+  );
   const { showHarakat, showTranslation, drillProgress, customXrayEntries } = userState;
 
   const selectMode = useCallback(
@@ -232,7 +239,7 @@ export function AppShell() {
                   title={workspaceView.title}
                   subtitle={workspaceView.subtitle}
                   translation={workspaceView.translation}
-                  tokens={workspaceView.tokens}
+                  tokens={canvasPage?.tokens ?? workspaceView.tokens}
                   tree={workspaceView.tree}
                   diffs={workspaceView.diffs}
                   hideStateColors={workspaceView.hideStateColors}
@@ -272,6 +279,9 @@ export function AppShell() {
                   onSolvedReveal={setRevealed}
                 />
               }
+              canvasPager={
+                canvasPage && canvasPage.pageCount > 1 ? <TokenPager page={canvasPage} onSelectToken={selectToken} /> : null
+              }
               customTextPanel={
                 <CustomTextXrayPanel
                   onParseArabic={parseArabic}
@@ -281,6 +291,7 @@ export function AppShell() {
                   onSaveCurrentCustom={saveCustom}
                   onDeleteCustom={deleteCustom}
                   canSaveCurrent={activeCustomEntry !== null}
+                  characterLimit={ownTextCharacterLimit}
                 />
               }
             />

@@ -13,6 +13,8 @@ interface WorkspaceAreaProps {
   selectedToken: CorpusToken | undefined;
   onSelectTag: (tag: string) => void;
   canvas?: ReactNode;
+  /** Under the canvas while a long own text is shown a page at a time. */
+  canvasPager?: ReactNode;
   inspector?: ReactNode;
   sandboxPanel?: ReactNode;
   wizard?: ReactNode;
@@ -30,6 +32,7 @@ export function WorkspaceArea(props: WorkspaceAreaProps) {
   return (
     <>
       {props.canvas}
+      {appMode === "xray" ? (props.canvasPager ?? null) : null}
       <div className="lower-zones-grid">
         {locked ? <LockedInspectorCard token={props.selectedToken} /> : props.inspector}
         <div style={{ display: "flex", flexDirection: "column", gap: 16, minWidth: 0 }}>

@@ -353,10 +353,12 @@ describe("own texts at any size", () => {
   });
 
   it("a state larger than the host can read back is not written, and the learner is told", async () => {
+    store = createUserStateStore({ stateLimitBytes: 4096 });
     const saves = fakeHost("{}");
     const storage = fakeStorage("empty");
     vi.stubGlobal("localStorage", storage);
-    const huge: CustomXrayEntry = { id: "custom-1", title: "", createdAt: "", arabicInput: "€".repeat(23_000_000), corrections: [] };
+    // Under the limit in UTF-16 code units, over it in the UTF-8 bytes the host counts.
+    const huge: CustomXrayEntry = { id: "custom-1", title: "", createdAt: "", arabicInput: "€".repeat(1500), corrections: [] };
     await persistUserState({ ...defaultUserState, customXrayEntries: [huge] });
     expect(saves).toEqual([]);
     expect(storage.items.has(userStateStorageKey)).toBe(false);

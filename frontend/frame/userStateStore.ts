@@ -25,9 +25,9 @@ async function readHostText(): Promise<HostAnswer> {
 }
 
 /** UTF-8 length, or at least a bound that settles whether the text fits: no text under a third of the limit can pass it. */
-function exceedsStateLimit(text: string): boolean {
-  if (text.length * 3 <= stateFileLimitBytes) return false;
-  return new TextEncoder().encode(text).length > stateFileLimitBytes;
+function exceedsStateLimit(text: string, limit: number): boolean {
+  if (text.length * 3 <= limit) return false;
+  return new TextEncoder().encode(text).length > limit;
 }
 
 function readStoredText(): string | undefined {
@@ -76,7 +76,8 @@ export interface UserStateStore {
   subscribe(listener: () => void): () => void;
 }
 
-export function createUserStateStore(): UserStateStore {
+/** `stateLimitBytes`: the largest state text written, the host's read limit unless a test names another. */
+export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } = {}): UserStateStore {
   // A stored original the page did not take whole is kept aside before its first overwrite.
   let keepHostFileAside = false;
   let storedTextToKeep: string | undefined;
@@ -145,7 +146,7 @@ export function createUserStateStore(): UserStateStore {
       return;
     }
     // A state the host could not read back is not written: the last good file stays.
-    if (exceedsStateLimit(text)) {
+    if (exceedsStateLimit(text, stateLimitBytes)) {
       report(save, { kind: "tooLarge", message: `${(text.length / (1024 * 1024)).toFixed(1)} MiB` });
       return;
     }

@@ -10,7 +10,7 @@ import {
   type MorphologyTypeKey,
   type WordClass,
 } from "../grammar/index";
-import { editCategory, editRole, editState, editWordClass } from "./inspectorEdits";
+import { editCategory, editGloss, editRole, editRoot, editState, editWordClass } from "./inspectorEdits";
 
 export interface IrabInspectorProps {
   token: CorpusToken | undefined;
@@ -243,11 +243,40 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
               )}
             </KvBox>
             <KvBox label="Akar & Wazan">
-              <span className="arabic-text" style={{ fontSize: 16 }}>
-                {token.root}
-                {token.wazan ? ` · ${token.wazan}` : ""}
-              </span>
+              {editing ? (
+                <>
+                  <input
+                    aria-label="Akar"
+                    className="workspace-field arabic-text"
+                    dir="auto"
+                    placeholder="ك-ت-ب"
+                    style={{ fontSize: 16 }}
+                    value={token.root}
+                    onFocus={(event) => event.target.select()}
+                    onChange={(event) => update(editRoot(token, event.target.value))}
+                  />
+                  {token.wazan && <span className="arabic-text" style={{ fontSize: 16 }}>{` · ${token.wazan}`}</span>}
+                </>
+              ) : (
+                <span className="arabic-text" style={{ fontSize: 16 }}>
+                  {token.root}
+                  {token.wazan ? ` · ${token.wazan}` : ""}
+                </span>
+              )}
             </KvBox>
+            {editing && (
+              <KvBox label="Arti Kata">
+                <input
+                  aria-label="Arti"
+                  className="workspace-field"
+                  dir="auto"
+                  placeholder="arti dalam bahasa Indonesia"
+                  value={token.gloss_id}
+                  onFocus={(event) => event.target.select()}
+                  onChange={(event) => update(editGloss(token, event.target.value))}
+                />
+              </KvBox>
+            )}
           </div>
         </Layer>
 
