@@ -13,7 +13,7 @@ interface WorkspaceAreaProps {
   selectedToken: CorpusToken | undefined;
   onSelectTag: (tag: string) => void;
   canvas?: ReactNode;
-  /** Under the canvas while a long own text is shown a page at a time. */
+  /** Over the canvas while a long own text is shown a page at a time. */
   canvasPager?: ReactNode;
   inspector?: ReactNode;
   sandboxPanel?: ReactNode;
@@ -31,8 +31,8 @@ export function WorkspaceArea(props: WorkspaceAreaProps) {
   const locked = appMode === "drill" && !props.drillRevealed;
   return (
     <>
-      {props.canvas}
       {appMode === "xray" ? (props.canvasPager ?? null) : null}
+      {props.canvas}
       <div className="lower-zones-grid">
         {locked ? <LockedInspectorCard token={props.selectedToken} /> : props.inspector}
         <div style={{ display: "flex", flexDirection: "column", gap: 16, minWidth: 0 }}>

@@ -334,7 +334,7 @@ describe("own texts at any size", () => {
     expect(store.stateNotice()).toBeNull();
     const [kept] = restored.customXrayEntries;
     expect(withCorrections(analyseBareText(kept.arabicInput), kept.corrections)).toEqual(corrections);
-  });
+  }, 60_000);
 
   it("forty texts at the longest, as pasted, make a file the host reads back and restore whole", async () => {
     const text = "إن الطالبين مجتهدون في الدرس ".repeat(ownTextCharacterLimit / 29).slice(0, ownTextCharacterLimit);

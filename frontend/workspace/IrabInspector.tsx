@@ -147,7 +147,7 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
             Zona 2 · Panel Inspeksi I’rab (4 Lapis)
           </div>
           <div style={{ display: "flex", alignItems: "center", gap: 10, marginTop: 6, flexWrap: "wrap" }}>
-            <span className="arabic-text" style={{ fontSize: 28, fontWeight: 700 }}>
+            <span className="arabic-text inspector-word" style={{ fontSize: 28, fontWeight: 700 }}>
               {token.surface_text}
             </span>
             <span className="token-role-pill" style={{ fontSize: 12, background: state.softBg, color: state.accentHex }}>
