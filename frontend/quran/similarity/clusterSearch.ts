@@ -1,5 +1,5 @@
 import { stripHarakat } from "../../grammar/stripHarakat";
-import type { SurahRelationNode } from "../types";
+import type { SurahRelationNode, TopRoot } from "../types";
 
 /** A surah whose precomputed relations match a theme or root query. */
 export interface ClusterSearchHit {
@@ -17,6 +17,18 @@ const matchedThemeLimit = 6;
 const nameMatchScore = 18;
 const defaultRootWeight = 0.2;
 const defaultRootCount = 1;
+
+// A root's forms as the Arabic query is matched against them, worked out once per root for as
+// long as the relations are held, instead of once per term of every search for every surah.
+const arabicForms = new WeakMap<TopRoot, { readonly letters: string; readonly bareSample: string }>();
+function arabicFormsOf(entry: TopRoot) {
+  let forms = arabicForms.get(entry);
+  if (!forms) {
+    forms = { letters: entry.root.replaceAll("-", ""), bareSample: stripHarakat(entry.sampleArabic) };
+    arabicForms.set(entry, forms);
+  }
+  return forms;
+}
 
 /** The surahs whose roots, theme words, name or meaning match the query, best first. */
 export function searchRelationClusters(nodes: readonly SurahRelationNode[], query: string): ClusterSearchHit[] {
@@ -43,9 +55,9 @@ export function searchRelationClusters(nodes: readonly SurahRelationNode[], quer
       for (const entry of node.topRoots) {
         const matches =
           entry.root.includes(term) ||
-          (arabicQueryUsable && entry.root.replaceAll("-", "").includes(strippedQuery)) ||
+          (arabicQueryUsable && arabicFormsOf(entry).letters.includes(strippedQuery)) ||
           entry.gloss_id.toLowerCase().includes(term) ||
-          (arabicQueryUsable && stripHarakat(entry.sampleArabic).includes(strippedQuery));
+          (arabicQueryUsable && arabicFormsOf(entry).bareSample.includes(strippedQuery));
         if (!matches) continue;
         score += (entry.weight ?? defaultRootWeight) * 100 + (entry.count ?? defaultRootCount) * 1.5;
         const label = `${entry.root} (${entry.sampleArabic})`;
