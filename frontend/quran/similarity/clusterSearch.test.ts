@@ -1,6 +1,12 @@
-import * as marks from "../../grammar/stripHarakat";
+import { stripHarakat } from "../../grammar/stripHarakat";
 import type { SurahRelationNode, TopRoot, TopTheme } from "../types";
 import { extractThemeWords, searchRelationClusters, themeQueryPresets } from "./index";
+
+// The real mark stripping, counted.
+vi.mock("../../grammar/stripHarakat", async (original) => {
+  const real = await original<typeof import("../../grammar/stripHarakat")>();
+  return { ...real, stripHarakat: vi.fn(real.stripHarakat) };
+});
 
 function node(
   surahNumber: number,
@@ -123,14 +129,13 @@ describe("themeQueryPresets", () => {
 
 describe("the cost of a long query", () => {
   it("strips each root's sample word of its marks once, not once per term and search", () => {
-    vi.spyOn(marks, "stripHarakat");
+    vi.mocked(stripHarakat).mockClear();
     const roots = Array.from({ length: 20 }, (_, n): TopRoot => ({ ...rahmah, root: `ر-ح-${n}`, sampleArabic: `الرَّحْمَٰنِ${n}` }));
     const nodes = Array.from({ length: 10 }, (_, n) => node(n + 1, roots));
     const query = "ر ح م ن ي و ا ل ك ت ب ع ل م ق و ل";
     searchRelationClusters(nodes, query);
     searchRelationClusters(nodes, `${query} س`);
     // Two queries, and one strip per distinct root: not 2 × 18 terms × 10 surahs × 20 roots.
-    expect(vi.mocked(marks.stripHarakat).mock.calls.length).toBeLessThanOrEqual(2 + roots.length);
-    vi.mocked(marks.stripHarakat).mockRestore();
+    expect(vi.mocked(stripHarakat).mock.calls.length).toBeLessThanOrEqual(2 + roots.length);
   });
 });
