@@ -132,10 +132,10 @@ describe("the cost of a long query", () => {
     vi.mocked(stripHarakat).mockClear();
     const roots = Array.from({ length: 20 }, (_, n): TopRoot => ({ ...rahmah, root: `ر-ح-${n}`, sampleArabic: `الرَّحْمَٰنِ${n}` }));
     const nodes = Array.from({ length: 10 }, (_, n) => node(n + 1, roots));
-    const query = "ر ح م ن ي و ا ل ك ت ب ع ل م ق و ل";
+    const query = "علم كتب قول سمع بصر نور هدى رزق خلق أرض سماء ماء نار جنة";
     searchRelationClusters(nodes, query);
     searchRelationClusters(nodes, `${query} س`);
-    // Two queries, and one strip per distinct root: not 2 × 18 terms × 10 surahs × 20 roots.
+    // Two queries, and one strip per distinct root: not 2 × 14 terms × 10 surahs × 20 roots.
     expect(vi.mocked(stripHarakat).mock.calls.length).toBeLessThanOrEqual(2 + roots.length);
   });
 });
