@@ -36,6 +36,7 @@ bench: build
 # against the page's JSON.parse over 100,000 generated texts.
 soak: build
 	$(BUILD_DIR)/bench/state_kill_soak 300
+	$(BUILD_DIR)/bench/two_writer_soak 200
 	npx tsx bench/soak/json-agreement.ts $(BUILD_DIR)
 
 clean:

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/types.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -439,6 +440,14 @@ StateFileResult write_user_state(const AppHandle& app, std::string_view payload,
     if (!path.error.empty()) return {false, path.error};
     auto failure = [](const std::string& why) { return StateFileResult{false, "Failed to write state file: " + why}; };
     const fs::path folder = path.path.parent_path();
+    // Two Orvanta processes on one folder (no session bus to keep them to one) check and replace
+    // the file one after the other, so neither replaces what the other wrote between its check and
+    // its rename. Other programs take no such lock; for them the check alone stands.
+    FileDescriptor folder_lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder_lock.get() >= 0) {
+        while (::flock(folder_lock.get(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
 
     LinkTarget target = resolve_links(path.path);
     if (target.error_number != 0) return failure(os_error_text(target.error_number));

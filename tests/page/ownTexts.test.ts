@@ -59,11 +59,11 @@ describe("own texts in Chromium", () => {
   it("a text at the length limit is drawn a page of words at a time", async () => {
     const text = "إن الطالبين مجتهدون في الدرس ".repeat(700).slice(0, 20_000);
     await analyse("Panjang", text);
-    await page.locator(".token-pager").getByText(/^Kata 1–200 dari 3\.\d{3} · halaman 1 dari 18$/).waitFor();
-    expect(await page.locator(".token-chip").count()).toBe(200);
+    await page.locator(".token-pager").getByText(/^Kata 1–100 dari 3\.\d{3} · halaman 1 dari 35$/).waitFor();
+    expect(await page.locator(".token-chip").count()).toBe(100);
     await page.locator(".token-pager").getByRole("button", { name: /Berikutnya/ }).click();
-    await page.locator(".token-pager").getByText(/^Kata 201–400/).waitFor();
-    expect(await page.locator('.token-chip[data-token-id="201"]').count()).toBe(1);
+    await page.locator(".token-pager").getByText(/^Kata 101–200/).waitFor();
+    expect(await page.locator('.token-chip[data-token-id="101"]').count()).toBe(1);
     expect(await overflowing()).toEqual([]);
   });
 
