@@ -12,7 +12,7 @@ export function StateNotice({ store = userStateStore }: { store?: UserStateStore
   if (!notice) return null;
   const keptAs = notice.keptAs;
   return (
-    <div className="save-failure-notice state-notice" role="alert">
+    <div className="save-failure-notice state-notice" role="status">
       <Info size={18} className="save-failure-icon" aria-hidden="true" />
       <div className="save-failure-body">
         {notice.kind === "unreadable" ? (
