@@ -36,7 +36,7 @@ import { TopBar } from "./TopBar";
 import { withCorrections } from "./customTexts";
 import { createTaskSlicer } from "./taskSlices";
 import { ownTextCharacterLimit, type CustomXrayEntry, type OpenCustomEntry } from "./userState";
-import { persistUserState, restoreUserState } from "./userStateStore";
+import { restoreUserState, userStateStore } from "./userStateStore";
 import { deriveWorkspaceView } from "./workspaceView";
 import { WorkspaceArea } from "./WorkspaceArea";
 
@@ -57,7 +57,7 @@ export function AppShell() {
 
   useEffect(() => {
     applyThemeAttribute(userState.theme);
-    if (userStateLoaded) void persistUserState(userState);
+    if (userStateLoaded) userStateStore.persistSoon(userState);
   }, [userState, userStateLoaded]);
 
   const filteredCorpus = useMemo(

@@ -365,3 +365,20 @@ describe("own texts at any size", () => {
     expect(store.saveFailure()?.kind).toBe("tooLarge");
   });
 });
+
+describe("saving soon after a change", () => {
+  it("saves in a task of its own, the last of the changes made before it runs, and at once when the page goes", async () => {
+    const saves = fakeHost("{}");
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    store.persistSoon({ ...defaultUserState, theme: "obsidian" });
+    store.persistSoon({ ...defaultUserState, theme: "sepia" });
+    expect(saves).toHaveLength(0);
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    await Promise.resolve();
+    expect(saves.map((args) => JSON.parse(args.payload as string).theme)).toEqual(["sepia"]);
+    store.persistSoon({ ...defaultUserState, theme: "parchment" });
+    store.flush();
+    await Promise.resolve();
+    expect(saves.map((args) => JSON.parse(args.payload as string).theme)).toEqual(["sepia", "parchment"]);
+  });
+});

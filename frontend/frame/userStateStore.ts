@@ -66,6 +66,13 @@ export interface UserStateStore {
   restore(): Promise<UserState>;
   /** Writes the whole state to both stores; never rejects. A failure shows in `saveFailure`. */
   persist(state: UserState): Promise<void>;
+  /**
+   * Saves the state in a task of its own right after the present one, so the change is painted
+   * before the save's work; changes made before that task runs are saved together, as the last.
+   */
+  persistSoon(state: UserState): void;
+  /** Saves at once a state `persistSoon` still holds (the page is going away). */
+  flush(): void;
   /** Saves the state last handed to `persist` once more. */
   retry(): Promise<void>;
   /** Why the latest save failed, or null while saving works. */
@@ -171,7 +178,19 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
     }
   }
 
+  let pending: UserState | undefined;
+  const flush = () => {
+    const state = pending;
+    pending = undefined;
+    if (state) void persist(state);
+  };
+
   return {
+    persistSoon(state) {
+      if (pending === undefined) setTimeout(flush, 0);
+      pending = state;
+    },
+    flush,
     async restore() {
       const host = await readHostText();
       // Why the host's file was not taken whole; the learner is told, never shown defaults silently.
@@ -224,3 +243,7 @@ export const userStateStore = createUserStateStore();
 
 export const restoreUserState = (): Promise<UserState> => userStateStore.restore();
 export const persistUserState = (state: UserState): Promise<void> => userStateStore.persist(state);
+
+if (typeof window !== "undefined" && typeof window.addEventListener === "function") {
+  window.addEventListener("pagehide", () => userStateStore.flush());
+}
