@@ -59,7 +59,10 @@ const timedClick = new Function(
       ? [...document.querySelectorAll(selector)].find((b) => b.textContent.trim() === label)
       : document.querySelector(selector);
     const started = performance.now();
-    const painted = settle().then(() => performance.now() - started);
+    // The second animation frame after the input comes once the first has been drawn.
+    const painted = new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))).then(
+      () => performance.now() - started,
+    );
     target.click();
     await idle();
     const script = performance.now() - started;

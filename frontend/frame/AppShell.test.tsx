@@ -29,8 +29,8 @@ function deferredHost() {
 }
 
 const settle = () => act(async () => {});
-// Saves run in a task of their own after the change.
-const afterSaves = () => act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+// Saves run in a task of their own once the change is drawn.
+const afterSaves = () => act(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
 const sidebar = () => document.querySelector<HTMLElement>('aside[aria-label="Navigasi Korpus dan Referensi Kitab"]');
 // Mode tabs are looked up in their own bar: the library's level chips reuse some of their names, and a
 // role query over the whole page grows slow once a mode's view is mounted.

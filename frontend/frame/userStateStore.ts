@@ -67,7 +67,7 @@ export interface UserStateStore {
   /** Writes the whole state to both stores; never rejects. A failure shows in `saveFailure`. */
   persist(state: UserState): Promise<void>;
   /**
-   * Saves the state in a task of its own right after the present one, so the change is painted
+   * Saves the state in a task of its own once the next frame is drawn, so the change is painted
    * before the save's work; changes made before that task runs are saved together, as the last.
    */
   persistSoon(state: UserState): void;
@@ -187,7 +187,11 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
 
   return {
     persistSoon(state) {
-      if (pending === undefined) setTimeout(flush, 0);
+      if (pending === undefined) {
+        // After the next frame is drawn where there are frames; a timer turn elsewhere.
+        if (typeof requestAnimationFrame === "function") requestAnimationFrame(() => setTimeout(flush, 0));
+        else setTimeout(flush, 0);
+      }
       pending = state;
     },
     flush,
