@@ -55,6 +55,9 @@ export function AppShell() {
     };
   }, []);
 
+  // A save still waiting for its frame is made before the root goes away.
+  useEffect(() => () => userStateStore.flush(), []);
+
   useEffect(() => {
     applyThemeAttribute(userState.theme);
     if (userStateLoaded) userStateStore.persistSoon(userState);
