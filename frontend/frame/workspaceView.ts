@@ -57,7 +57,9 @@ export function deriveWorkspaceView<Diffs>({
   if (appMode === "xray" && activeCustomEntry) {
     return {
       title: `Bedah Mandiri: ${activeCustomEntry.title}`,
-      subtitle: "Teks Arab kustom — klik tiap kata untuk menyempurnakan jabatan & hukum i’rab",
+      subtitle: activeCustomEntry.analysing
+        ? "Teks panjang sedang dibedah kata demi kata… kata-katanya tampil sebentar lagi."
+        : "Teks Arab kustom — klik tiap kata untuk menyempurnakan jabatan & hukum i’rab",
       // Own texts come back from a saved file; a damaged word must not take the page down.
       tokens: readableTokens(activeCustomEntry.tokens),
       editable: true,
