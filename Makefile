@@ -32,11 +32,14 @@ test: test-frontend test-native test-desktop
 bench: build
 	bench/run-all.sh $(BUILD_DIR)
 
-# Longer probes kept out of every test run: SIGKILL during saves, and the host's JSON judgement
-# against the page's JSON.parse over 100,000 generated texts.
+# Longer probes kept out of every test run: SIGKILL during saves, two writers on one folder, the
+# host's JSON judgement against the page's JSON.parse over 100,000 generated texts, and large own
+# texts across restarts in the window.
 soak: build
 	$(BUILD_DIR)/bench/state_kill_soak 300
+	$(BUILD_DIR)/bench/two_writer_soak 200
 	npx tsx bench/soak/json-agreement.ts $(BUILD_DIR)
+	xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/soak/large-own-texts.ts $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) dist

@@ -30,6 +30,9 @@ else
   ORVANTA_APP="$build/orvanta" xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/window/state-roundtrip.ts
 fi
 
+echo "== own texts: 10,000 saved texts and the longest text, in the window"
+ORVANTA_APP="$build/orvanta" npx tsx bench/window/own-texts.ts
+
 for script in bench/*.ts; do
   [ -e "$script" ] || continue
   echo "== $script"

@@ -56,7 +56,8 @@ bool handle_invoke(InvokeRecord record) {
     const auto keep = arguments->find(kKeepPreviousAside);
     const bool keep_previous_aside = keep != arguments->end() && keep->is_boolean() && keep->get<bool>();
     const StateFileResult result = write_user_state(record.app, payload->get_ref<const std::string&>(), keep_previous_aside);
-    answer(record, result, nullptr);
+    // The page tells the learner where the file it replaced was kept.
+    answer(record, result, result.kept_aside.empty() ? nlohmann::json(nullptr) : nlohmann::json{{"keptAside", result.kept_aside}});
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/types.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -69,6 +72,30 @@ KnownFiles& own_writes() {
 KnownFiles& restorable_reads() {
     static KnownFiles files;
     return files;
+}
+
+// What this process last found at each state path, read or written; a file that differs from it
+// when the next save comes was put there by someone else (a second window, a sync program).
+struct LastSeen {
+    bool present = false;
+    FileIdentity identity;
+};
+
+std::map<std::string, LastSeen>& last_seen() {
+    static std::map<std::string, LastSeen> files;
+    return files;
+}
+
+void remember(const fs::path& path, const struct stat* info) {
+    last_seen()[path.string()] = info != nullptr ? LastSeen{true, FileIdentity::of(*info)} : LastSeen{};
+}
+
+// True when this process saw the path before and what lies there now is not what it saw.
+bool changed_since_seen(const fs::path& path, const struct stat* info) {
+    const auto seen = last_seen().find(path.string());
+    if (seen == last_seen().end()) return false;
+    if (info == nullptr) return false;
+    return !seen->second.present || !(seen->second.identity == FileIdentity::of(*info));
 }
 
 class FileDescriptor {
@@ -244,20 +271,21 @@ std::string utc_stamp() {
     return with_millis;
 }
 
-// True when a copy of these exact bytes already lies in the folder.
-bool already_kept(const fs::path& file, const struct stat& info, const fs::path& folder) {
+// The name of a copy of these exact bytes that already lies in the folder under the prefix, if any.
+std::optional<std::string> already_kept(const fs::path& file, const struct stat& info, const fs::path& folder,
+                                        std::string_view prefix) {
     DIR* directory = ::opendir(folder.c_str());
-    if (directory == nullptr) return false;
-    bool found = false;
+    if (directory == nullptr) return std::nullopt;
+    std::optional<std::string> found;
     while (const dirent* entry = ::readdir(directory)) {
         const std::string_view name = entry->d_name;
-        if (!name.starts_with(kKeptAsidePrefix)) continue;
+        if (!name.starts_with(prefix)) continue;
         const fs::path copy = folder / name;
         struct stat copy_info {};
         if (::lstat(copy.c_str(), &copy_info) != 0 || !S_ISREG(copy_info.st_mode)) continue;
         if ((copy_info.st_dev == info.st_dev && copy_info.st_ino == info.st_ino) ||
             (copy_info.st_size == info.st_size && same_contents(file, copy))) {
-            found = true;
+            found = std::string(name);
             break;
         }
     }
@@ -265,25 +293,31 @@ bool already_kept(const fs::path& file, const struct stat& info, const fs::path&
     return found;
 }
 
+struct KeptAside {
+    std::string error;  // a complete reason when the copy could not be made
+    std::string name;   // the copy's file name, made now or found from before
+};
+
 // Puts the file's present content beside the state file under a new name. A hard link needs
 // no read access and no second copy of a large file; where no link can be made, the bytes are copied.
-std::string keep_aside(const fs::path& file, const fs::path& folder) {
+KeptAside keep_aside(const fs::path& file, const fs::path& folder, std::string_view prefix) {
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) return "could not keep the previous state file aside: " + os_error_text(errno);
-    if (already_kept(file, info, folder)) return {};
+    if (::stat(file.c_str(), &info) != 0) return {"could not keep the previous state file aside: " + os_error_text(errno), {}};
+    if (auto earlier = already_kept(file, info, folder, prefix)) return {{}, *earlier};
     const std::string stamp = utc_stamp();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = std::string(kKeptAsidePrefix) + stamp;
+        std::string name = std::string(prefix) + stamp;
         if (attempt > 0) name += "-" + std::to_string(attempt);
-        const fs::path aside = folder / (name + ".json");
-        if (::link(file.c_str(), aside.c_str()) == 0) return {};
+        name += ".json";
+        const fs::path aside = folder / name;
+        if (::link(file.c_str(), aside.c_str()) == 0) return {{}, name};
         if (errno == EEXIST) continue;
         const int copy_error = copy_into_new_file(file, aside);
         if (copy_error == EEXIST) continue;
-        if (copy_error != 0) return "could not keep the previous state file aside: " + os_error_text(copy_error);
-        return {};
+        if (copy_error != 0) return {"could not keep the previous state file aside: " + os_error_text(copy_error), {}};
+        return {{}, name};
     }
-    return "could not keep the previous state file aside: too many copies";
+    return {"could not keep the previous state file aside: too many copies", {}};
 }
 
 // Whether the page would restore these bytes: valid UTF-8 holding a JSON object, or nothing at all.
@@ -295,9 +329,18 @@ bool page_restores(std::string_view bytes) {
     return check.valid && check.object;
 }
 
+// Whether the file holds a state the page could restore, judged without trusting its size.
+bool holds_restorable_state(const fs::path& file, const struct stat& info) {
+    const FileIdentity identity = FileIdentity::of(info);
+    if (own_writes().contains(identity) || restorable_reads().contains(identity)) return true;
+    if (static_cast<size_t>(info.st_size) > kStateFileLimit) return false;
+    const ReadResult bytes = read_state_bytes(file);
+    return bytes.ok && page_restores(bytes.bytes);
+}
+
 // Keeps the present file aside when the page could not have restored it, or says it did not take all of it.
-std::string keep_unrestored_state_aside(const fs::path& file, const struct stat& info, const fs::path& folder,
-                                        bool page_asked) {
+KeptAside keep_unrestored_state_aside(const fs::path& file, const struct stat& info, const fs::path& folder,
+                                      bool page_asked) {
     bool keep = page_asked && info.st_size > 0;
     if (!page_asked && !restorable_reads().contains(FileIdentity::of(info))) {
         // Unreadable or oversized content is kept unread; the page never saw it.
@@ -308,7 +351,7 @@ std::string keep_unrestored_state_aside(const fs::path& file, const struct stat&
             keep = !old.ok || !page_restores(old.bytes);
         }
     }
-    return keep ? keep_aside(file, folder) : std::string{};
+    return keep ? keep_aside(file, folder, kKeptAsidePrefix) : KeptAside{};
 }
 
 struct LinkTarget {
@@ -377,9 +420,14 @@ StateFileResult read_user_state(const AppHandle& app) {
     const StatePathResult path = state_file_path(app);
     if (!path.error.empty()) return {false, path.error};
     struct stat info {};
-    if (::stat(path.path.c_str(), &info) != 0) return {true, "{}"};
+    if (::stat(path.path.c_str(), &info) != 0) {
+        remember(path.path, nullptr);
+        return {true, "{}"};
+    }
+    remember(path.path, &info);
     ReadResult file = read_state_bytes(path.path);
     if (!file.ok) return {false, "Failed to read state file: " + file.error};
+    last_seen()[path.path.string()] = {true, file.identity};
     if (!is_valid_utf8(file.bytes)) return {false, "Failed to read state file: stream did not contain valid UTF-8"};
     if (page_restores(file.bytes)) restorable_reads().add(file.identity);
     // The page's JSON parser refuses a byte-order mark, which would cost the user the whole state.
@@ -391,19 +439,41 @@ StateFileResult write_user_state(const AppHandle& app, std::string_view payload,
     const StatePathResult path = state_file_path(app);
     if (!path.error.empty()) return {false, path.error};
     auto failure = [](const std::string& why) { return StateFileResult{false, "Failed to write state file: " + why}; };
+    const fs::path folder = path.path.parent_path();
+    // Two Orvanta processes on one folder (no session bus to keep them to one) check and replace
+    // the file one after the other, so neither replaces what the other wrote between its check and
+    // its rename. Other programs take no such lock; for them the check alone stands.
+    FileDescriptor folder_lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder_lock.get() >= 0) {
+        while (::flock(folder_lock.get(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
 
-    const LinkTarget target = resolve_links(path.path);
+    LinkTarget target = resolve_links(path.path);
     if (target.error_number != 0) return failure(os_error_text(target.error_number));
     struct stat old {};
-    const bool old_exists = ::stat(target.path.c_str(), &old) == 0;
+    bool old_exists = ::stat(target.path.c_str(), &old) == 0;
     if (!old_exists && errno != ENOENT) return failure(os_error_text(errno));
     if (old_exists) {
         if (S_ISDIR(old.st_mode)) return failure(os_error_text(EISDIR));
         if (!S_ISREG(old.st_mode)) return failure(kNotRegular);
-        if (!own_writes().contains(FileIdentity::of(old))) {
-            const std::string kept = keep_unrestored_state_aside(target.path, old, path.path.parent_path(), keep_previous_aside);
-            if (!kept.empty()) return failure(kept);
+    }
+    // A link is written through only to a file that holds a state; whatever else it points to
+    // (notes, a system file, nothing yet) stays as it is, and the link itself gives way to the state.
+    if (target.path != path.path && (!old_exists || !holds_restorable_state(target.path, old))) {
+        target.path = path.path;
+        old_exists = false;
+    }
+
+    std::string kept_name;
+    if (old_exists && !own_writes().contains(FileIdentity::of(old))) {
+        KeptAside kept = keep_unrestored_state_aside(target.path, old, folder, keep_previous_aside);
+        if (kept.error.empty() && kept.name.empty() && old.st_size > 0 && changed_since_seen(path.path, &old)) {
+            // Another writer put a state there since this process read or wrote the file: it stays beside ours.
+            kept = keep_aside(target.path, folder, kElsewherePrefix);
         }
+        if (!kept.error.empty()) return failure(kept.error);
+        kept_name = kept.name;
     }
 
     // Written beside the target and renamed over it, so a crash or a full disk never leaves half a state.
@@ -411,7 +481,9 @@ StateFileResult write_user_state(const AppHandle& app, std::string_view payload,
     if (temporary.fd < 0) return failure(os_error_text(temporary.error_number));
     FileDescriptor file(temporary.fd);
     int error_number = 0;
-    if (old_exists && ::fchmod(file.get(), old.st_mode & 07777) != 0) error_number = errno;
+    // The mode is kept, but the owner can always read the state back: a file made unreadable
+    // would otherwise be kept aside again and never read at every start.
+    if (old_exists && ::fchmod(file.get(), (old.st_mode & 07777) | S_IRUSR) != 0) error_number = errno;
     if (error_number == 0) error_number = write_all(file.get(), payload);
     const int closing_error = sync_and_close(file);
     if (error_number == 0) error_number = closing_error;
@@ -423,8 +495,11 @@ StateFileResult write_user_state(const AppHandle& app, std::string_view payload,
     sync_folder(target.path.parent_path());
 
     struct stat written {};
-    if (::stat(target.path.c_str(), &written) == 0) own_writes().add(FileIdentity::of(written));
-    return {true, {}};
+    if (::stat(target.path.c_str(), &written) == 0) {
+        own_writes().add(FileIdentity::of(written));
+        remember(path.path, &written);
+    }
+    return {true, {}, std::move(kept_name)};
 }
 
 }  // namespace orvanta

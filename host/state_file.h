@@ -14,6 +14,8 @@ namespace orvanta {
 inline constexpr std::string_view kStateFileName = "vorel_user_state.json";
 // Copies of a state file the page could not restore are kept beside it under this prefix.
 inline constexpr std::string_view kKeptAsidePrefix = "vorel_user_state.corrupt-";
+// Copies of a state another writer put in the file's place since this process last read or wrote it.
+inline constexpr std::string_view kElsewherePrefix = "vorel_user_state.elsewhere-";
 // Anything larger is refused instead of being read into memory.
 inline constexpr size_t kStateFileLimit = size_t{64} * 1024 * 1024;
 
@@ -26,14 +28,20 @@ struct StatePathResult {
 StatePathResult state_file_path(const AppHandle& app);
 
 struct StateFileResult {
+    StateFileResult() = default;
+    StateFileResult(bool ok_, std::string text_, std::string kept_aside_ = {})
+        : ok(ok_), text(std::move(text_)), kept_aside(std::move(kept_aside_)) {}
+
     bool ok = false;
     std::string text;  // the file's text when ok, else the rejection text
+    std::string kept_aside;  // a save's copy of the file it replaced, when one was kept
 };
 
 StateFileResult read_user_state(const AppHandle& app);
 
 // Replaces the file whole. The file it replaces is first kept aside when the page could not
-// restore it, or when the page says it did not take all of it (keep_previous_aside).
+// restore it, when the page says it did not take all of it (keep_previous_aside), or when another
+// writer put it there since this process last read or wrote it.
 StateFileResult write_user_state(const AppHandle& app, std::string_view payload, bool keep_previous_aside = false);
 
 }  // namespace orvanta

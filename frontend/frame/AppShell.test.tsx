@@ -38,6 +38,8 @@ function deferredHost() {
 }
 
 const settle = () => act(async () => {});
+// Saves run in a task of their own once the change is drawn.
+const afterSaves = () => act(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
 const sidebar = () => document.querySelector<HTMLElement>('aside[aria-label="Navigasi Korpus dan Referensi Kitab"]');
 // Mode tabs are looked up in their own bar: the library's level chips reuse some of their names, and a
 // role query over the whole page grows slow once a mode's view is mounted.
@@ -112,6 +114,7 @@ describe("AppShell", () => {
     expect(localStorage.getItem(userStateStorageKey)).toBeNull();
 
     await act(async () => bridge.answer('{"theme":"parchment","bookmarkedIds":[],"note":"x"}'));
+    await afterSaves();
     const restoredText = JSON.stringify({ ...defaultUserState, bookmarkedIds: [], note: "x" });
     expect(bridge.saves()).toEqual([["save_user_state", { payload: restoredText }, undefined]]);
     expect(localStorage.getItem(userStateStorageKey)).toBe(restoredText);
@@ -119,7 +122,7 @@ describe("AppShell", () => {
     expect(screen.getByRole("button", { name: "Malam" })).toBeTruthy();
 
     fireEvent.click(themeButton());
-    await settle();
+    await afterSaves();
     expect(bridge.saves()).toHaveLength(2);
     expect(JSON.parse(localStorage.getItem(userStateStorageKey)!)).toMatchObject({ theme: "obsidian", note: "x" });
     expect(screen.getByRole("button", { name: "Kitab" })).toBeTruthy();

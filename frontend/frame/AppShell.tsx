@@ -4,7 +4,7 @@ import { ayahToCorpusSentence } from "../quran/ayahToCorpusSentence";
 import { QuranStudyView } from "../quran/QuranStudyView";
 import type { AnalysedAyah } from "../quran/types";
 import { AmilSandboxPanel } from "../workspace/AmilSandboxPanel";
-import { analyseBareText } from "../workspace/analyseBareText";
+import { analyseIfShort, analyseInSlices } from "../workspace/analyseInSlices";
 import { applyAmilModifier } from "../workspace/applyAmilModifier";
 import { CustomTextXrayPanel } from "../workspace/CustomTextXrayPanel";
 import { GuidedIrabWizard } from "../workspace/GuidedIrabWizard";
@@ -27,12 +27,17 @@ import { reduceShellState } from "./reduceShellState";
 import { SaveFailureNotice } from "./SaveFailureNotice";
 import { initialShellState } from "./shellState";
 import { Sidebar } from "./Sidebar";
+import { StateNotice } from "./StateNotice";
 import { SplashDialog } from "./SplashDialog";
 import { applyThemeAttribute } from "./themeAttribute";
 import { selectedTokenOf } from "./tokenSelection";
+import { pageOfTokens } from "./tokenPages";
+import { TokenPager } from "./TokenPager";
 import { TopBar } from "./TopBar";
-import type { CustomXrayEntry } from "./userState";
-import { persistUserState, restoreUserState } from "./userStateStore";
+import { withCorrections } from "./customTexts";
+import { createTaskSlicer } from "./taskSlices";
+import { ownTextCharacterLimit, type CustomXrayEntry, type OpenCustomEntry } from "./userState";
+import { restoreUserState, userStateStore } from "./userStateStore";
 import { deriveWorkspaceView } from "./workspaceView";
 import { WorkspaceArea } from "./WorkspaceArea";
 
@@ -66,9 +71,12 @@ export function AppShell() {
     };
   }, []);
 
+  // A save still waiting for its frame is made before the root goes away.
+  useEffect(() => () => userStateStore.flush(), []);
+
   useEffect(() => {
     applyThemeAttribute(userState.theme);
-    if (userStateLoaded) void persistUserState(userState);
+    if (userStateLoaded) userStateStore.persistSoon(userState);
   }, [userState, userStateLoaded]);
 
   const filteredCorpus = useMemo(
@@ -94,6 +102,11 @@ export function AppShell() {
     [appMode, currentSentence, activeCustomEntry, drillRevealed, activePreset, sandboxEvaluation],
   );
   const selectedToken = selectedTokenOf(workspaceView.tokens, state.selectedTokenId);
+  // A long own text is drawn a page at a time; the page follows the selected word.
+  const canvasPage = useMemo(
+    () => (workspaceView.editable ? pageOfTokens(workspaceView.tokens, selectedToken?.token_id) : undefined),
+    [workspaceView, selectedToken],
+  );
   const { showHarakat, showTranslation, drillProgress, customXrayEntries } = userState;
 
   const selectMode = useCallback(
@@ -129,12 +142,32 @@ export function AppShell() {
     [],
   );
   const setRevealed = useCallback((revealed: boolean) => dispatch({ type: "setDrillRevealed", revealed }), []);
+  // A long text is analysed a slice at a time, off the input path; its words arrive when done.
+  const analyseLater = useCallback((entryId: string, text: string) => {
+    void analyseInSlices(text, createTaskSlicer().pause).then((tokens) =>
+      dispatch({ type: "customAnalysed", entryId, tokens }),
+    );
+  }, []);
   const parseArabic = useCallback(
-    (title: string, text: string) =>
-      dispatch({ type: "parseArabic", entry: makeCustomXrayEntry(title, text, analyseBareText(text), new Date()) }),
-    [],
+    (title: string, text: string) => {
+      const words = analyseIfShort(text);
+      const entry = makeCustomXrayEntry(title, text, words, new Date());
+      dispatch({ type: "parseArabic", entry });
+      if (!words) analyseLater(entry.id, text);
+    },
+    [analyseLater],
   );
-  const loadCustom = useCallback((entry: CustomXrayEntry) => dispatch({ type: "loadCustom", entry }), []);
+  const loadCustom = useCallback(
+    (entry: CustomXrayEntry) => {
+      const words = analyseIfShort(entry.arabicInput);
+      const open: OpenCustomEntry = words
+        ? { ...entry, tokens: withCorrections(words, entry.corrections) }
+        : { ...entry, tokens: [], analysing: true };
+      dispatch({ type: "loadCustom", entry: open });
+      if (!words) analyseLater(entry.id, entry.arabicInput);
+    },
+    [analyseLater],
+  );
   const saveCustom = useCallback(() => dispatch({ type: "saveCurrentCustom" }), []);
   const deleteCustom = useCallback((entryId: string) => dispatch({ type: "deleteCustom", entryId }), []);
   const toggleBookmark = useCallback((ayahId: string) => dispatch({ type: "toggleBookmark", ayahId }), []);
@@ -230,7 +263,7 @@ export function AppShell() {
                   title={workspaceView.title}
                   subtitle={workspaceView.subtitle}
                   translation={workspaceView.translation}
-                  tokens={workspaceView.tokens}
+                  tokens={canvasPage?.tokens ?? workspaceView.tokens}
                   tree={workspaceView.tree}
                   diffs={workspaceView.diffs}
                   hideStateColors={workspaceView.hideStateColors}
@@ -271,6 +304,9 @@ export function AppShell() {
                   onSolvedReveal={setRevealed}
                 />
               }
+              canvasPager={
+                canvasPage && canvasPage.pageCount > 1 ? <TokenPager page={canvasPage} onSelectToken={selectToken} /> : null
+              }
               customTextPanel={
                 <CustomTextXrayPanel
                   onParseArabic={parseArabic}
@@ -280,6 +316,7 @@ export function AppShell() {
                   onSaveCurrentCustom={saveCustom}
                   onDeleteCustom={deleteCustom}
                   canSaveCurrent={activeCustomEntry !== null}
+                  characterLimit={ownTextCharacterLimit}
                 />
               }
             />
@@ -317,6 +354,7 @@ export function AppShell() {
       )}
       {state.splashOpen && <SplashDialog onEnterApp={() => dispatch({ type: "enterApp" })} />}
       <SaveFailureNotice />
+      <StateNotice />
     </div>
   );
 }

@@ -21,6 +21,10 @@ function storeFailing(initial: SaveFailure | null) {
       listeners.forEach((listener) => listener());
     }),
     saveFailure: () => failure,
+    persistSoon: vi.fn(),
+    flush: vi.fn(),
+    stateNotice: () => null,
+    dismissStateNotice: vi.fn(),
     subscribe: (listener) => {
       listeners.add(listener);
       return () => listeners.delete(listener);

@@ -13,6 +13,8 @@ interface WorkspaceAreaProps {
   selectedToken: CorpusToken | undefined;
   onSelectTag: (tag: string) => void;
   canvas?: ReactNode;
+  /** Over the canvas while a long own text is shown a page at a time. */
+  canvasPager?: ReactNode;
   inspector?: ReactNode;
   sandboxPanel?: ReactNode;
   wizard?: ReactNode;
@@ -29,6 +31,7 @@ export function WorkspaceArea(props: WorkspaceAreaProps) {
   const locked = appMode === "drill" && !props.drillRevealed;
   return (
     <>
+      {appMode === "xray" ? (props.canvasPager ?? null) : null}
       {props.canvas}
       <div className="lower-zones-grid workspace-zones">
         {locked ? <LockedInspectorCard token={props.selectedToken} /> : props.inspector}

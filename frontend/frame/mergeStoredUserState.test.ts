@@ -1,7 +1,13 @@
+import { analyseBareText } from "../workspace/analyseBareText";
+import { editState } from "../workspace/inspectorEdits";
+import { withCorrections } from "./customTexts";
 import { mergeStoredUserState, mergeStoredUserStateReport } from "./mergeStoredUserState";
 import { defaultUserState, type UserState } from "./userState";
 
+// As saved before own texts were kept compactly: with the whole analysis.
 const goodEntry = { id: "custom-1", title: "A", createdAt: "2025-01-31T08:15:00.000Z", arabicInput: "ذهب", tokens: [{ token_id: 1 }] };
+const { tokens: _analysis, ...goodText } = goodEntry;
+const goodKept = { ...goodText, corrections: [{ token_id: 1 }] };
 
 const rows: [name: string, stored: unknown, expected: Partial<UserState> & Record<string, unknown>][] = [
   ["a state lacking fields gets them from the defaults", { theme: "obsidian" }, { theme: "obsidian" }],
@@ -21,9 +27,11 @@ const rows: [name: string, stored: unknown, expected: Partial<UserState> & Recor
   ["drill record a list", { drillProgress: [1, 2] }, {}],
   ["custom entries not a list", { customXrayEntries: { id: "custom-1" } }, {}],
   ["malformed custom entries dropped, good ones kept", { customXrayEntries: [goodEntry, null, { ...goodEntry, tokens: null }] },
-    { customXrayEntries: [goodEntry] as unknown as UserState["customXrayEntries"] }],
+    { customXrayEntries: [goodKept] as unknown as UserState["customXrayEntries"] }],
   ["a damaged word drops only that word", { customXrayEntries: [{ ...goodEntry, tokens: [3, { token_id: 2 }, null] }] },
-    { customXrayEntries: [{ ...goodEntry, tokens: [{ token_id: 2 }] }] as unknown as UserState["customXrayEntries"] }],
+    { customXrayEntries: [{ ...goodText, corrections: [{ token_id: 2 }] }] as unknown as UserState["customXrayEntries"] }],
+  ["a damaged correction drops only that correction", { customXrayEntries: [{ ...goodText, corrections: [3, { token_id: 2 }] }] },
+    { customXrayEntries: [{ ...goodText, corrections: [{ token_id: 2 }] }] as unknown as UserState["customXrayEntries"] }],
   ["a JSON list gives the defaults", [1, 2], {}],
   ["JSON null gives the defaults", null, {}],
 ];
@@ -73,11 +81,43 @@ describe("known fields too deep to be written back", () => {
   let deep: unknown = [];
   for (let i = 0; i < 5000; i += 1) deep = [deep];
   it.each([
-    ["a custom entry with a deep token", { customXrayEntries: [goodEntry, { ...goodEntry, tokens: [{ token_id: 1, extra: deep }] }] }, { customXrayEntries: [goodEntry] }],
+    ["a custom entry with a deep token", { customXrayEntries: [goodEntry, { ...goodEntry, tokens: [{ token_id: 1, extra: deep }] }] }, { customXrayEntries: [goodKept] }],
     ["a drill record with a deep extra", { drillProgress: { attempts: 2, extra: deep } }, {}],
   ])("%s are left out and reported", (_name, stored, expected) => {
     const report = mergeStoredUserStateReport(stored);
     expect(report.whole).toBe(false);
     expect(report.state).toEqual({ ...defaultUserState, ...expected });
+  });
+});
+
+describe("own texts saved with their whole analysis", () => {
+  const text = "إن الطالبين مجتهدون في الدرس";
+  const analysed = analyseBareText(text);
+  const corrected = editState(analysed[2], "manshub");
+  const stored = { id: "custom-5", title: "Nawasikh", createdAt: "2025-01-31T08:15:00.000Z", arabicInput: text, tokens: analysed.map((word) => (word.token_id === 3 ? corrected : word)) };
+
+  it("keep only the learner's corrections, and give back every word as it was", () => {
+    const report = mergeStoredUserStateReport({ customXrayEntries: [stored] });
+    expect(report.whole).toBe(true);
+    const [entry] = report.state.customXrayEntries;
+    expect(entry).toEqual({ id: stored.id, title: stored.title, createdAt: stored.createdAt, arabicInput: text, corrections: [corrected] });
+    expect(withCorrections(analyseBareText(entry.arabicInput), entry.corrections)).toEqual(stored.tokens);
+  });
+
+  it("a word stored with its keys in another order is no correction", () => {
+    const reordered = analysed.map((word) => Object.fromEntries(Object.entries(word).reverse()));
+    const [entry] = mergeStoredUserState({ customXrayEntries: [{ ...stored, tokens: reordered }] }).customXrayEntries;
+    expect(entry.corrections).toEqual([]);
+  });
+});
+
+describe("own texts with a repeated id", () => {
+  it("get ids of their own on load, the first keeping its id", () => {
+    const entry = { ...goodKept, id: "custom-7" };
+    const { customXrayEntries } = mergeStoredUserState({
+      customXrayEntries: [entry, { ...entry, title: "B" }, { ...entry, id: "custom-7-2" }, { ...entry, title: "C" }],
+    });
+    expect(customXrayEntries.map((kept) => kept.id)).toEqual(["custom-7", "custom-7-3", "custom-7-2", "custom-7-4"]);
+    expect(customXrayEntries.map((kept) => kept.title)).toEqual(["A", "B", "A", "C"]);
   });
 });

@@ -1,3 +1,5 @@
+import type { CorpusToken } from "../grammar/index";
+import { correctionsOf, withUniqueIds } from "./customTexts";
 import { nestsWithin } from "./jsonNesting";
 import {
   defaultDrillProgress,
@@ -16,14 +18,17 @@ const isText = (value: unknown): value is string => typeof value === "string";
 
 const isCount = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);
 
-function isCustomXrayEntry(value: unknown): value is CustomXrayEntry {
+// An entry as stored: with its corrections, or (as saved before) with its whole analysis.
+type StoredEntry = Fields & { id: string; title: string; createdAt: string; arabicInput: string };
+
+function isStoredEntry(value: unknown): value is StoredEntry {
   return (
     isFields(value) &&
     isText(value.id) &&
     isText(value.title) &&
     isText(value.createdAt) &&
     isText(value.arabicInput) &&
-    Array.isArray(value.tokens) &&
+    (Array.isArray(value.corrections) || Array.isArray(value.tokens)) &&
     // An entry too deep to be written back would stop every later save.
     nestsWithin(value)
   );
@@ -83,6 +88,18 @@ export function mergeStoredUserStateReport(stored: unknown): MergedUserState {
     };
   }
 
+  // A damaged word costs only that word: the user's text, title and other words stay. An entry
+  // saved with its whole analysis keeps only what the analyser would not give again.
+  function keptForm(entry: StoredEntry): CustomXrayEntry {
+    const { tokens, corrections, ...rest } = entry;
+    const words = Array.isArray(corrections) ? corrections : (tokens as unknown[]);
+    const checked = wellFormed(words, isFields) as unknown as CorpusToken[];
+    return {
+      ...rest,
+      corrections: Array.isArray(corrections) ? checked : correctionsOf(entry.arabicInput, checked),
+    } as CustomXrayEntry;
+  }
+
   // Reassigning existing keys keeps the defaults' field order.
   const state: UserState = {
     ...merged,
@@ -99,13 +116,8 @@ export function mergeStoredUserStateReport(stored: unknown): MergedUserState {
       merged.showTranslation as boolean,
       defaultUserState.showTranslation,
     ),
-    // A damaged word costs only that word: the user's text, title and other words stay.
     customXrayEntries: Array.isArray(merged.customXrayEntries)
-      ? wellFormed(merged.customXrayEntries, isCustomXrayEntry).map((entry) =>
-          entry.tokens.every(isFields)
-            ? entry
-            : ({ ...entry, tokens: wellFormed(entry.tokens as unknown[], isFields) } as unknown as CustomXrayEntry),
-        )
+      ? withUniqueIds(wellFormed(merged.customXrayEntries, isStoredEntry).map(keptForm))
       : field("customXrayEntries", false, defaultUserState.customXrayEntries, defaultUserState.customXrayEntries),
     drillProgress: checkedDrillProgress(merged.drillProgress),
     bookmarkedIds: Array.isArray(merged.bookmarkedIds)

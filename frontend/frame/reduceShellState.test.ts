@@ -2,7 +2,8 @@ import { grammarCorpus, type CorpusSentence, type CorpusToken } from "../grammar
 import { makeCustomXrayEntry } from "./makeCustomXrayEntry";
 import { reduceShellState, type ShellAction } from "./reduceShellState";
 import { initialShellState, type ShellState } from "./shellState";
-import type { CustomXrayEntry, UserState } from "./userState";
+import { keptEntry } from "./customTexts";
+import type { CustomXrayEntry, OpenCustomEntry, UserState } from "./userState";
 
 const [first, second] = grammarCorpus;
 const word = (token_id: number, surface_text = "كَلِمَةٌ"): CorpusToken => ({ ...first.tokens[0], token_id, surface_text });
@@ -10,12 +11,13 @@ const word = (token_id: number, surface_text = "كَلِمَةٌ"): CorpusToken 
 const ayah: CorpusSentence = { ...second, id: "quran-q2-2", tokens: [word(1), word(2), word(3)] };
 const emptySentence: CorpusSentence = { ...second, id: "quran-q1-1", tokens: [] };
 const entry = makeCustomXrayEntry("Latihan", "ذهب زيد", [word(1), word(2)], new Date(Date.UTC(2025, 0, 31, 8, 15)));
-const otherEntry: CustomXrayEntry = { ...entry, id: "custom-1", title: "Lain" };
+const otherEntry: OpenCustomEntry = { ...entry, id: "custom-1", title: "Lain" };
 const editedWord = word(2, "زَيْدٌ");
-const edited: CustomXrayEntry = { ...entry, tokens: [word(1), editedWord] };
+const edited: OpenCustomEntry = { ...entry, corrections: [editedWord], tokens: [word(1), editedWord] };
+const analysing: OpenCustomEntry = { ...entry, corrections: [editedWord], tokens: [], analysing: true };
 
 const user = (change: Partial<UserState>): UserState => ({ ...initialShellState.userState, ...change });
-const saved = (...customXrayEntries: CustomXrayEntry[]) => user({ customXrayEntries });
+const saved = (...entries: (CustomXrayEntry | OpenCustomEntry)[]) => user({ customXrayEntries: entries.map(keptEntry) });
 
 type Row = [name: string, before: Partial<ShellState>, action: ShellAction, after: Partial<ShellState>];
 
@@ -94,8 +96,9 @@ const rows: Row[] = [
     { ayahSentence: null, selectedCorpusId: second.id, activeCustomEntry: null, selectedTokenId: 1, sidebarTab: "corpus", appMode: "xray" }],
   ["unknown sentence id changes nothing", { appMode: "kitab" }, { type: "openCorpusInXray", sentenceId: "q2-2" }, {}],
   ["token edit without a custom entry changes nothing", {}, { type: "updateToken", token: editedWord }, {}],
-  ["token edit of an unsaved entry stays unsaved", { activeCustomEntry: entry, userState: saved(otherEntry) },
-    { type: "updateToken", token: editedWord }, { activeCustomEntry: edited }],
+  ["token edit of an unsaved entry keeps it, first in the archive", { activeCustomEntry: entry, userState: saved(otherEntry) },
+    { type: "updateToken", token: editedWord }, { activeCustomEntry: edited, userState: saved(edited, otherEntry) }],
+  ["token edit while the text is still analysed changes nothing", { activeCustomEntry: analysing }, { type: "updateToken", token: editedWord }, {}],
   ["token edit of a saved entry is saved", { activeCustomEntry: entry, userState: saved(otherEntry, entry) },
     { type: "updateToken", token: editedWord }, { activeCustomEntry: edited, userState: saved(otherEntry, edited) }],
   ["nominal preset", { selectedTokenId: 0, activeModifierId: "lam" }, { type: "selectPreset", presetId: "sb-x", kind: "jumlah_ismiyyah" },
@@ -115,10 +118,16 @@ const rows: Row[] = [
   ["save without a custom entry changes nothing", {}, { type: "saveCurrentCustom" }, {}],
   ["new entry saved first", { activeCustomEntry: entry, userState: saved(otherEntry) }, { type: "saveCurrentCustom" },
     { userState: saved(entry, otherEntry) }],
-  ["saved entry replaced where it stands", { activeCustomEntry: edited, userState: saved(entry, otherEntry, entry) },
-    { type: "saveCurrentCustom" }, { userState: saved(edited, otherEntry, edited) }],
-  ["entry on the canvas deleted", { activeCustomEntry: entry, userState: saved(entry, otherEntry, entry) },
+  ["saved entry replaced where it stands", { activeCustomEntry: edited, userState: saved(otherEntry, entry) },
+    { type: "saveCurrentCustom" }, { userState: saved(otherEntry, edited) }],
+  ["entry on the canvas deleted", { activeCustomEntry: entry, userState: saved(entry, otherEntry) },
     { type: "deleteCustom", entryId: entry.id }, { activeCustomEntry: null, userState: saved(otherEntry) }],
+  ["deleting removes one entry even where ids repeat", { userState: saved(otherEntry, entry, entry) },
+    { type: "deleteCustom", entryId: entry.id }, { userState: saved(otherEntry, entry) }],
+  ["a long text's words arrive with the corrections laid over them", { activeCustomEntry: analysing, selectedTokenId: 4 },
+    { type: "customAnalysed", entryId: entry.id, tokens: [word(1), word(2)] }, { activeCustomEntry: edited, selectedTokenId: 1 }],
+  ["words of a text no longer on the canvas are dropped", { activeCustomEntry: analysing },
+    { type: "customAnalysed", entryId: otherEntry.id, tokens: [word(1)] }, {}],
   ["another entry deleted", { activeCustomEntry: entry, userState: saved(entry, otherEntry) },
     { type: "deleteCustom", entryId: otherEntry.id }, { userState: saved(entry) }],
 ];

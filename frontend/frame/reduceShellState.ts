@@ -3,7 +3,8 @@ import type { AppMode, LibrarySubTab, SidebarTab } from "./appModes";
 import { recordDrillResult, type DrilledWord } from "./recordDrillResult";
 import type { ShellState } from "./shellState";
 import { firstTokenId } from "./tokenSelection";
-import type { CustomXrayEntry, UserState } from "./userState";
+import { correctWord, keptEntry, withCorrections } from "./customTexts";
+import type { CustomXrayEntry, OpenCustomEntry, UserState } from "./userState";
 
 /**
  * Every move the root makes. Values that need the clock or another
@@ -41,8 +42,9 @@ export type ShellAction =
   | { type: "selectModifier"; modifierId: string }
   | { type: "recordDrillResult"; sentenceId: string; correct: boolean; word: DrilledWord }
   | { type: "setDrillRevealed"; revealed: boolean }
-  | { type: "parseArabic"; entry: CustomXrayEntry }
-  | { type: "loadCustom"; entry: CustomXrayEntry }
+  | { type: "parseArabic"; entry: OpenCustomEntry }
+  | { type: "loadCustom"; entry: OpenCustomEntry }
+  | { type: "customAnalysed"; entryId: string; tokens: readonly CorpusToken[] }
   | { type: "saveCurrentCustom" }
   | { type: "deleteCustom"; entryId: string };
 
@@ -68,29 +70,41 @@ function withUserState(state: ShellState, change: Partial<UserState>): ShellStat
   return { ...state, userState: { ...state.userState, ...change } };
 }
 
+// The entry goes into the archive in place of the one with its id, or first when it is new.
+function keepInArchive(state: ShellState, entry: OpenCustomEntry): ShellState {
+  const kept = keptEntry(entry);
+  const entries = state.userState.customXrayEntries;
+  const at = entries.findIndex((old) => old.id === kept.id);
+  const saved = at < 0 ? [kept, ...entries] : entries.map((old, index) => (index === at ? kept : old));
+  return withUserState(state, { customXrayEntries: saved });
+}
+
+// A correction is the learner's work: it goes into the archive at once, with the text, so no
+// later analysis, loaded entry or change of view can drop it.
 function updateCustomToken(state: ShellState, token: CorpusToken): ShellState {
   const active = state.activeCustomEntry;
-  if (!active) return state;
-  const edited: CustomXrayEntry = {
-    ...active,
-    tokens: active.tokens.map((old) => (old.token_id === token.token_id ? token : old)),
-  };
-  const entries = state.userState.customXrayEntries;
-  if (!entries.some((entry) => entry.id === edited.id)) return { ...state, activeCustomEntry: edited };
-  return {
-    ...withUserState(state, { customXrayEntries: entries.map((entry) => (entry.id === edited.id ? edited : entry)) }),
-    activeCustomEntry: edited,
-  };
+  if (!active || active.analysing) return state;
+  const edited = correctWord(active, token);
+  return { ...keepInArchive(state, edited), activeCustomEntry: edited };
 }
 
 function saveCurrentCustom(state: ShellState): ShellState {
   const active = state.activeCustomEntry;
-  if (!active) return state;
-  const entries = state.userState.customXrayEntries;
-  const saved = entries.some((entry) => entry.id === active.id)
-    ? entries.map((entry) => (entry.id === active.id ? active : entry))
-    : [active, ...entries];
-  return withUserState(state, { customXrayEntries: saved });
+  if (!active || active.analysing) return state;
+  return keepInArchive(state, active);
+}
+
+function deleteOneEntry(entries: readonly CustomXrayEntry[], entryId: string): readonly CustomXrayEntry[] {
+  const at = entries.findIndex((entry) => entry.id === entryId);
+  return at < 0 ? entries : [...entries.slice(0, at), ...entries.slice(at + 1)];
+}
+
+function customAnalysed(state: ShellState, entryId: string, tokens: readonly CorpusToken[]): ShellState {
+  const active = state.activeCustomEntry;
+  if (!active?.analysing || active.id !== entryId) return state;
+  const words = withCorrections(tokens, active.corrections);
+  const { analysing: _done, ...entry } = active;
+  return { ...state, activeCustomEntry: { ...entry, tokens: words }, selectedTokenId: firstTokenId(words) };
 }
 
 export function reduceShellState(state: ShellState, action: ShellAction): ShellState {
@@ -221,11 +235,11 @@ export function reduceShellState(state: ShellState, action: ShellAction): ShellS
       return { ...state, activeCustomEntry: action.entry, selectedTokenId: firstTokenId(action.entry.tokens) };
     case "saveCurrentCustom":
       return saveCurrentCustom(state);
+    case "customAnalysed":
+      return customAnalysed(state, action.entryId, action.tokens);
     case "deleteCustom":
       return {
-        ...withUserState(state, {
-          customXrayEntries: state.userState.customXrayEntries.filter((entry) => entry.id !== action.entryId),
-        }),
+        ...withUserState(state, { customXrayEntries: deleteOneEntry(state.userState.customXrayEntries, action.entryId) }),
         activeCustomEntry: state.activeCustomEntry?.id === action.entryId ? null : state.activeCustomEntry,
       };
   }

@@ -9,7 +9,9 @@ export type SaveFailure =
   /** What local storage held could not be kept aside, so it was not overwritten. */
   | { readonly kind: "storageAside"; readonly message: string }
   /** The state could not be turned into JSON text. */
-  | { readonly kind: "serialise"; readonly message: string };
+  | { readonly kind: "serialise"; readonly message: string }
+  /** The state's text is larger than the host can read back, so it was not written. */
+  | { readonly kind: "tooLarge"; readonly message: string };
 
 // The host's texts are English system messages; the user reads why in Indonesian. First match wins.
 const hostReasons: readonly (readonly [RegExp, string])[] = [
@@ -37,6 +39,8 @@ const otherReasons: Record<Exclude<SaveFailure["kind"], "host">, string> = {
   storageAside:
     "Data lama di penyimpanan browser tidak dapat diamankan sebelum ditimpa, jadi penyimpanan dihentikan agar isinya tidak hilang.",
   serialise: "Data belajar tidak dapat diubah menjadi teks JSON untuk disimpan.",
+  tooLarge:
+    "Data belajar sudah lebih besar dari 64 MiB, batas berkas status yang dapat dibaca kembali. Hapus beberapa teks mandiri yang panjang dari arsip; berkas yang tersimpan terakhir tetap utuh.",
 };
 
 export interface SaveFailureText {

@@ -34,3 +34,21 @@ describe("serialiseUserState", () => {
     expect(() => serialiseUserState(withExtras({ bookmarkedIds: [1n] }))).toThrow();
   });
 });
+
+describe("the text of a state with own texts", () => {
+  const entry = (n: number) => ({ id: `custom-${n}`, title: `T"${n}`, createdAt: "", arabicInput: "في البيت", corrections: [] });
+  it.each([
+    ["no own texts", withExtras({})],
+    ["own texts and extra fields", withExtras({ customXrayEntries: [entry(1), entry(2)], note: { a: [1, null] }, gone: undefined })],
+    ["own texts that are not a list", withExtras({ customXrayEntries: "odd" as unknown as [] })],
+  ])("is JSON.stringify's, %s", (_name, state) => {
+    expect(serialiseUserState(state).text).toBe(JSON.stringify(state));
+  });
+
+  it("stays JSON.stringify's when an entry is replaced and the others are reused", () => {
+    const entries = [entry(1), entry(2), entry(3)];
+    serialiseUserState(withExtras({ customXrayEntries: entries }));
+    const next = withExtras({ customXrayEntries: [entries[0], { ...entries[1], title: "baru" }, entries[2]] });
+    expect(serialiseUserState(next).text).toBe(JSON.stringify(next));
+  });
+});

@@ -29,6 +29,33 @@ function canWrite(value: unknown): boolean {
   return verdict;
 }
 
+// The text of each own text, worked out once per entry: entries are values, and with thousands of
+// them writing the whole list again at every change took most of a save.
+const entryTexts = new WeakMap<object, string>();
+
+function listText(list: readonly unknown[]): string {
+  const parts = list.map((item) => {
+    if (typeof item !== "object" || item === null) return JSON.stringify(item) ?? "null";
+    let text = entryTexts.get(item);
+    if (text === undefined) {
+      text = JSON.stringify(item) ?? "null";
+      entryTexts.set(item, text);
+    }
+    return text;
+  });
+  return `[${parts.join(",")}]`;
+}
+
+// The same text as JSON.stringify of the record, with the own texts' list put together from its entries' texts.
+function stateText(fields: Record<string, unknown>): string {
+  const parts: string[] = [];
+  for (const [name, value] of Object.entries(fields)) {
+    const text = name === "customXrayEntries" && Array.isArray(value) ? listText(value) : JSON.stringify(value);
+    if (text !== undefined) parts.push(`${JSON.stringify(name)}:${text}`);
+  }
+  return `{${parts.join(",")}}`;
+}
+
 /**
  * The JSON text of the state. Fields the page does not know are carried along only while they
  * can be written, so a stored oddity never stops every later save; a known field that cannot be
@@ -45,5 +72,5 @@ export function serialiseUserState(state: UserState): SerialisedUserState {
     }
     kept[name] = value;
   }
-  return { text: JSON.stringify(dropped.length > 0 ? kept : state), dropped };
+  return { text: stateText(dropped.length > 0 ? kept : (state as unknown as Record<string, unknown>)), dropped };
 }

@@ -1,7 +1,7 @@
 import { grammarCorpus, type CorpusSentence } from "../grammar/index";
 import type { AppMode, LibrarySubTab, SidebarTab } from "./appModes";
 import { allChip } from "./corpusFilter";
-import { defaultUserState, type CustomXrayEntry, type InitialVerseRequest, type UserState } from "./userState";
+import { defaultUserState, type InitialVerseRequest, type OpenCustomEntry, type UserState } from "./userState";
 
 /** Everything the root holds that more than one view needs. Only `userState` is persisted. */
 export interface ShellState {
@@ -17,7 +17,7 @@ export interface ShellState {
   readonly ayahSentence: CorpusSentence | null;
   readonly selectedTokenId: number;
   /** The user's own text on the X-ray canvas, saved or not. */
-  readonly activeCustomEntry: CustomXrayEntry | null;
+  readonly activeCustomEntry: OpenCustomEntry | null;
   readonly activePresetId: string;
   readonly activeModifierId: string;
   readonly drillRevealed: boolean;

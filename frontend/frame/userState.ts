@@ -13,6 +13,10 @@ export interface DrillProgress {
   readonly streak: number;
 }
 
+/**
+ * One of the user's own texts as it is kept: the text and the words the learner corrected. The
+ * rest of the analysis is what the analyser gives again for the text, so it is never stored.
+ */
 export interface CustomXrayEntry {
   /** "custom-" followed by the creation time in milliseconds. */
   readonly id: string;
@@ -20,8 +24,22 @@ export interface CustomXrayEntry {
   /** ISO-8601 in UTC with milliseconds. */
   readonly createdAt: string;
   readonly arabicInput: string;
-  readonly tokens: readonly CorpusToken[];
+  /** Corrected words, whole, each laid over the analysed word with the same `token_id`. */
+  readonly corrections: readonly CorpusToken[];
 }
+
+/** An own text on the canvas: the kept entry with its words analysed and corrected. */
+export interface OpenCustomEntry extends CustomXrayEntry {
+  /** Empty while a long text is still being analysed. */
+  readonly tokens: readonly CorpusToken[];
+  readonly analysing?: boolean;
+}
+
+/** The longest own text, in characters; the panel says so before the learner goes past it. */
+export const ownTextCharacterLimit = 20_000;
+
+/** The largest state text the host reads back (its file limit); a larger state is not saved. */
+export const stateFileLimitBytes = 64 * 1024 * 1024;
 
 export interface InitialVerseRequest {
   readonly surahNumber: number;

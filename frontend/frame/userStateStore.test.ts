@@ -1,5 +1,8 @@
 import { hostBridgeProperty } from "./hostBridge";
-import { defaultUserState, type UserState } from "./userState";
+import { analyseBareText } from "../workspace/analyseBareText";
+import { editRole, editState } from "../workspace/inspectorEdits";
+import { withCorrections } from "./customTexts";
+import { defaultUserState, ownTextCharacterLimit, stateFileLimitBytes, type CustomXrayEntry, type UserState } from "./userState";
 import { createUserStateStore, unrestoredStorageKeyPrefix, userStateStorageKey, type UserStateStore } from "./userStateStore";
 
 const hostState = { theme: "obsidian", bookmarkedIds: ["q2-2"] };
@@ -271,5 +274,111 @@ describe("the save status", () => {
     answerFirst("Failed to write state file: Permission denied");
     await first;
     expect(store.saveFailure()).toBeNull();
+  });
+});
+
+describe("what the learner is told about the kept state", () => {
+  it.each([
+    ["a file over the host's limit, with a local copy", new Error("Failed to read state file: larger than 64 MiB"), "valid",
+      { kind: "unreadable", reason: "Failed to read state file: larger than 64 MiB", restoredFrom: "storage" }],
+    ["a file the app may not read, with no local copy", new Error("Failed to read state file: Permission denied"), "empty",
+      { kind: "unreadable", reason: "Failed to read state file: Permission denied", restoredFrom: "defaults" }],
+    ["a file that is not JSON", '{"theme":', "empty", { kind: "unreadable", reason: "notJson", restoredFrom: "defaults" }],
+    ["a file taken in part", '{"bookmarkedIds":["q2-2",7]}', "empty", { kind: "unreadable", reason: "partial", restoredFrom: "file" }],
+    ["no file yet", "{}", "valid", null],
+    ["a file taken whole", JSON.stringify(hostState), "empty", null],
+  ] as const)("%s", async (_name, fileText, storage, notice) => {
+    fakeHost(fileText);
+    vi.stubGlobal("localStorage", fakeStorage(storage));
+    await restoreUserState();
+    expect(store.stateNotice()).toEqual(notice);
+  });
+
+  it("hears from the first save where the unread file was kept, and forgets it when dismissed", async () => {
+    fakeHost(new Error("Failed to read state file: Permission denied"), () =>
+      Promise.resolve({ keptAside: "vorel_user_state.corrupt-20250131T081500000Z.json" }),
+    );
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    await persistUserState(await restoreUserState());
+    expect(store.stateNotice()).toMatchObject({ kind: "unreadable", keptAs: "vorel_user_state.corrupt-20250131T081500000Z.json" });
+    store.dismissStateNotice();
+    expect(store.stateNotice()).toBeNull();
+  });
+
+  it("says where another writer's state was kept", async () => {
+    fakeHost("{}", () => Promise.resolve({ keptAside: "vorel_user_state.elsewhere-20250131T081500000Z.json" }));
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    await persistUserState(await restoreUserState());
+    expect(store.stateNotice()).toEqual({ kind: "elsewhere", keptAs: "vorel_user_state.elsewhere-20250131T081500000Z.json" });
+  });
+});
+
+describe("own texts at any size", () => {
+  it("a state at the worst case of the limit restores whole after a restart", async () => {
+    // The longest own text in one-letter words, every word corrected by the learner.
+    const text = Array.from({ length: ownTextCharacterLimit / 2 }, () => "ب").join(" ");
+    const corrections = analyseBareText(text).map((word) => editRole(editState(word, "manshub"), "Maf'ul Bih"));
+    const entry: CustomXrayEntry = { id: "custom-1", title: "Panjang", createdAt: "2025-01-31T08:15:00.000Z", arabicInput: text, corrections };
+    const state: UserState = { ...defaultUserState, customXrayEntries: [entry, { ...entry, id: "custom-2" }], bookmarkedIds: ["q2-255"] };
+    const saves = fakeHost("{}");
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    await persistUserState(state);
+    expect(store.saveFailure()).toBeNull();
+    const fileText = saves[0].payload as string;
+    expect(new TextEncoder().encode(fileText).length).toBeLessThan(stateFileLimitBytes);
+
+    store = createUserStateStore();
+    fakeHost(fileText);
+    const restored = await restoreUserState();
+    expect(restored).toEqual(state);
+    expect(store.stateNotice()).toBeNull();
+    const [kept] = restored.customXrayEntries;
+    expect(withCorrections(analyseBareText(kept.arabicInput), kept.corrections)).toEqual(corrections);
+  }, 60_000);
+
+  it("forty texts at the longest, as pasted, make a file the host reads back and restore whole", async () => {
+    const text = "إن الطالبين مجتهدون في الدرس ".repeat(ownTextCharacterLimit / 29).slice(0, ownTextCharacterLimit);
+    const entries = Array.from({ length: 40 }, (_, n): CustomXrayEntry => ({
+      id: `custom-${n}`, title: `Teks ${n}`, createdAt: "2025-01-31T08:15:00.000Z", arabicInput: text, corrections: [],
+    }));
+    const state: UserState = { ...defaultUserState, customXrayEntries: entries };
+    const saves = fakeHost("{}");
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    await persistUserState(state);
+    const fileText = saves[0].payload as string;
+    expect(fileText.length).toBeLessThan(2 * ownTextCharacterLimit * 40);
+    store = createUserStateStore();
+    fakeHost(fileText);
+    await expect(restoreUserState()).resolves.toEqual(state);
+  });
+
+  it("a state larger than the host can read back is not written, and the learner is told", async () => {
+    store = createUserStateStore({ stateLimitBytes: 4096 });
+    const saves = fakeHost("{}");
+    const storage = fakeStorage("empty");
+    vi.stubGlobal("localStorage", storage);
+    // Under the limit in UTF-16 code units, over it in the UTF-8 bytes the host counts.
+    const huge: CustomXrayEntry = { id: "custom-1", title: "", createdAt: "", arabicInput: "€".repeat(1500), corrections: [] };
+    await persistUserState({ ...defaultUserState, customXrayEntries: [huge] });
+    expect(saves).toEqual([]);
+    expect(storage.items.has(userStateStorageKey)).toBe(false);
+    expect(store.saveFailure()?.kind).toBe("tooLarge");
+  });
+});
+
+describe("saving soon after a change", () => {
+  it("saves in a task of its own, the last of the changes made before it runs, and at once when the page goes", async () => {
+    const saves = fakeHost("{}");
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    store.persistSoon({ ...defaultUserState, theme: "obsidian" });
+    store.persistSoon({ ...defaultUserState, theme: "sepia" });
+    expect(saves).toHaveLength(0);
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    await Promise.resolve();
+    expect(saves.map((args) => JSON.parse(args.payload as string).theme)).toEqual(["sepia"]);
+    store.persistSoon({ ...defaultUserState, theme: "parchment" });
+    store.flush();
+    await Promise.resolve();
+    expect(saves.map((args) => JSON.parse(args.payload as string).theme)).toEqual(["sepia", "parchment"]);
   });
 });

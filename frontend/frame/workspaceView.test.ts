@@ -46,6 +46,13 @@ describe("deriveWorkspaceView", () => {
       editable: true,
       hideStateColors: false,
     }],
+    ["xray with a long own text still being analysed", inputs({ activeCustomEntry: { ...entry, tokens: [], analysing: true } }), {
+      title: "Bedah Mandiri: Latihan",
+      subtitle: "Teks panjang sedang dibedah kata demi kata… kata-katanya tampil sebentar lagi.",
+      tokens: [],
+      editable: true,
+      hideStateColors: false,
+    }],
     ["xray with an example sentence", inputs({}), sentenceView],
     ["drill hides the state colours", inputs({ appMode: "drill" }), { ...sentenceView, hideStateColors: true }],
     ["drill once revealed", inputs({ appMode: "drill", drillRevealed: true }), sentenceView],

@@ -1,7 +1,7 @@
 import type { CorpusSentence, CorpusToken, SyntaxTreeNode } from "../grammar/index";
 import { readableTokens } from "../workspace/readableToken";
 import type { AppMode } from "./appModes";
-import type { CustomXrayEntry } from "./userState";
+import type { OpenCustomEntry } from "./userState";
 
 /** What the canvas and the inspector show for the current mode. `Diffs` is the sandbox's change map. */
 export interface WorkspaceView<Diffs = unknown> {
@@ -31,7 +31,7 @@ export interface SandboxWorkspaceSource<Diffs> {
 export interface WorkspaceViewInputs<Diffs> {
   readonly appMode: AppMode;
   readonly currentSentence: CorpusSentence;
-  readonly activeCustomEntry: CustomXrayEntry | null;
+  readonly activeCustomEntry: OpenCustomEntry | null;
   readonly drillRevealed: boolean;
   readonly sandbox?: SandboxWorkspaceSource<Diffs>;
 }
@@ -57,7 +57,9 @@ export function deriveWorkspaceView<Diffs>({
   if (appMode === "xray" && activeCustomEntry) {
     return {
       title: `Bedah Mandiri: ${activeCustomEntry.title}`,
-      subtitle: "Teks Arab kustom — klik tiap kata untuk menyempurnakan jabatan & hukum i’rab",
+      subtitle: activeCustomEntry.analysing
+        ? "Teks panjang sedang dibedah kata demi kata… kata-katanya tampil sebentar lagi."
+        : "Teks Arab kustom — klik tiap kata untuk menyempurnakan jabatan & hukum i’rab",
       // Own texts come back from a saved file; a damaged word must not take the page down.
       tokens: readableTokens(activeCustomEntry.tokens),
       editable: true,

@@ -1,6 +1,5 @@
-import { FilePlus, Save, ScanSearch, Trash2 } from "lucide-react";
+import { ChevronLeft, ChevronRight, FilePlus, Save, ScanSearch, Trash2 } from "lucide-react";
 import { useState } from "react";
-import type { CorpusToken } from "../grammar/index";
 import { xraySampleTexts } from "./xraySampleTexts";
 
 /** One of the user's own analysed texts, as the archive lists it. */
@@ -8,7 +7,6 @@ export interface CustomTextEntry {
   readonly id: string;
   readonly title: string;
   readonly arabicInput: string;
-  readonly tokens: readonly CorpusToken[];
 }
 
 export interface CustomTextXrayPanelProps<Entry extends CustomTextEntry = CustomTextEntry> {
@@ -21,7 +19,17 @@ export interface CustomTextXrayPanelProps<Entry extends CustomTextEntry = Custom
   onDeleteCustom: (id: string) => void;
   /** An own text is on the canvas. */
   canSaveCurrent: boolean;
+  /** The longest text that may be sent, in characters. */
+  characterLimit: number;
 }
+
+/** Archived entries listed at once; a longer archive is paged. */
+export const archivePageSize = 20;
+// A row shows the start of its text; the whole text opens on the canvas.
+const previewCharacters = 160;
+
+const count = (n: number) => n.toLocaleString("id-ID");
+const preview = (text: string) => (text.length > previewCharacters ? `${text.slice(0, previewCharacters)}…` : text);
 
 const initialTitle = "Bedah Teks Gundul Mandiri";
 const initialText = "إن المسافرين عائدون إلى الوطن";
@@ -30,7 +38,12 @@ const initialText = "إن المسافرين عائدون إلى الوطن";
 export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: CustomTextXrayPanelProps<Entry>) {
   const [title, setTitle] = useState(initialTitle);
   const [text, setText] = useState(initialText);
-  const { savedEntries } = props;
+  const [archivePage, setArchivePage] = useState(0);
+  const { savedEntries, characterLimit } = props;
+  const tooLong = text.length > characterLimit;
+  const pageCount = Math.max(1, Math.ceil(savedEntries.length / archivePageSize));
+  const shownPage = Math.min(archivePage, pageCount - 1);
+  const shownEntries = savedEntries.slice(shownPage * archivePageSize, (shownPage + 1) * archivePageSize);
 
   return (
     <section className="zone-card" aria-label="Zona Bawah: Bedah Teks Arab Gundul (X-Ray Tarkib)">
@@ -63,6 +76,11 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
         onChange={(event) => setText(event.target.value)}
         style={{ marginTop: 8, fontSize: 22, resize: "vertical", lineHeight: 1.6 }}
       />
+      <div className={`custom-text-length${tooLong ? " over" : ""}`} aria-live="polite">
+        {tooLong
+          ? `Teks ini ${count(text.length)} karakter, melebihi batas ${count(characterLimit)} karakter per teks. Bagilah menjadi beberapa teks, lalu bedah satu per satu.`
+          : `${count(text.length)} / ${count(characterLimit)} karakter — satu teks paling panjang ${count(characterLimit)} karakter.`}
+      </div>
 
       <div style={{ display: "flex", alignItems: "center", justifyContent: "space-between", gap: 8, marginTop: 8, flexWrap: "wrap" }}>
         <div className="filter-chips">
@@ -83,7 +101,7 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
         <button
           type="button"
           className="btn-primary"
-          disabled={text.trim() === ""}
+          disabled={text.trim() === "" || tooLong}
           onClick={() => props.onParseArabic(title.trim() || "Teks Mandiri", text)}
         >
           <FilePlus size={14} />
@@ -93,13 +111,16 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
 
       {savedEntries.length > 0 && (
         <div style={{ borderTop: "1px dashed var(--border-strong)", marginTop: 14, paddingTop: 10 }}>
-          <div style={{ fontSize: 11.5, fontWeight: 700, color: "var(--text-muted)", marginBottom: 8 }}>
+          <div style={{ fontSize: 11.5, fontWeight: 700, color: "var(--text-muted)", marginBottom: 4 }}>
             ARSIP BEDAH LOKAL ({savedEntries.length})
           </div>
+          <div style={{ fontSize: 11.5, color: "var(--text-muted)", marginBottom: 8 }}>
+            Koreksi kata di Panel Inspeksi tersimpan otomatis bersama teksnya di arsip ini.
+          </div>
           <div style={{ display: "flex", flexDirection: "column", gap: 6 }}>
-            {savedEntries.map((entry, index) => (
+            {shownEntries.map((entry, index) => (
               <div
-                key={`${entry.id}-${index}`}
+                key={`${entry.id}-${shownPage * archivePageSize + index}`}
                 className="workspace-archive-entry"
                 style={entry.id === props.activeCustomId ? { borderColor: "#2563eb" } : undefined}
               >
@@ -108,10 +129,8 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
                   onClick={() => props.onLoadCustom(entry)}
                   style={{ flex: 1, textAlign: "left", background: "none", border: "none", cursor: "pointer", minWidth: 0 }}
                 >
-                  <div style={{ fontSize: 12.5, fontWeight: 700 }}>{entry.title}</div>
-                  <div className="arabic-text" style={{ fontSize: 16, color: "var(--text-secondary)", textAlign: "right" }}>
-                    {entry.arabicInput}
-                  </div>
+                  <div className="archive-entry-title">{entry.title}</div>
+                  <div className="arabic-text archive-entry-text">{preview(entry.arabicInput)}</div>
                 </button>
                 <button
                   type="button"
@@ -125,6 +144,26 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
               </div>
             ))}
           </div>
+          {pageCount > 1 && (
+            <nav className="token-pager archive-pager" aria-label="Halaman arsip">
+              <button type="button" className="icon-btn" disabled={shownPage === 0} onClick={() => setArchivePage(shownPage - 1)}>
+                <ChevronLeft size={14} aria-hidden="true" />
+                Sebelumnya
+              </button>
+              <span>
+                Halaman {shownPage + 1} dari {pageCount}
+              </span>
+              <button
+                type="button"
+                className="icon-btn"
+                disabled={shownPage >= pageCount - 1}
+                onClick={() => setArchivePage(shownPage + 1)}
+              >
+                Berikutnya
+                <ChevronRight size={14} aria-hidden="true" />
+              </button>
+            </nav>
+          )}
         </div>
       )}
     </section>

@@ -2,7 +2,7 @@
 import { fireEvent, render, screen, within } from "@testing-library/react";
 import { grammarCorpus, type CorpusToken } from "../grammar/index";
 import { analyseBareText } from "./analyseBareText";
-import { editCategory, editRole, editState, editWordClass } from "./inspectorEdits";
+import { editCategory, editGloss, editRole, editRoot, editState, editWordClass } from "./inspectorEdits";
 import { IrabInspector } from "./IrabInspector";
 
 const sentence = (id: string) => grammarCorpus.find((candidate) => candidate.id === id)!;
@@ -12,22 +12,24 @@ const dzalika = sentence("qur-dzalika-kitabu").tokens[0]; // demonstrative with 
 
 describe("the inspector's edits", () => {
   it.each<[string, CorpusToken, [string, string, string, string, string, string[]]]>([
-    ["a particle made a noun keeps mabni, without the position's badge", editWordClass(fihi, "ism"), ["ism", "mufrad", "mabni", "mabni", "Mabni (Tetap)", []]],
-    ["a noun in jar made a verb takes the generic sign", editWordClass(kitabi, "fiil"), ["fiil", "fiil_mudhari_shahih", "murab", "majrur", "Mabni / Mahalli", ["mahalli"]]],
+    ["a particle made a noun takes its position's case", editWordClass(fihi, "ism"), ["ism", "mufrad", "murab", "marfu", "Dhammah", []]],
+    ["a noun in jar made a verb takes a case a verb can have", editWordClass(kitabi, "fiil"), ["fiil", "fiil_mudhari_shahih", "murab", "marfu", "Dhammah", []]],
     ["a noun made a particle becomes mabni", editWordClass(kitabi, "harf"), ["harf", "harf_amil", "mabni", "mabni", "Mabni (Tetap)", []]],
     ["the state mabni for a word with a position names it", editState(editState(dzalika, "marfu"), "mabni"), ["ism", "mabni_isyarah", "mabni", "mabni", "Mabni (Tetap)", ["mahalli"]]],
     ["a new category resolves from the state", editCategory(kitabi, "mamnu_minash_sharf"), ["ism", "mamnu_minash_sharf", "murab", "majrur", "Fathah (Pengganti Kasrah)", ["mamnu_minash_sharf", "fariyyah"]]],
-    ["a category of another class keeps the word class", editCategory(kitabi, "fiil_madhi"), ["ism", "fiil_madhi", "murab", "majrur", "Mabni / Mahalli", ["mahalli"]]],
+    ["a category of another class brings its class and its fixed ending", editCategory(kitabi, "fiil_madhi"), ["fiil", "fiil_madhi", "mabni", "mabni", "Mabni (Tetap)", []]],
+    ["a noun in a case made a mabni noun keeps the case as its position", editCategory(kitabi, "mabni_dhamir"), ["ism", "mabni_dhamir", "mabni", "mabni", "Mabni (Tetap)", ["mahalli"]]],
+    ["a mabni noun made an inflected one takes its position's case", editCategory(dzalika, "mufrad"), ["ism", "mufrad", "murab", "marfu", "Dhammah", []]],
   ])("%s", (_, edited, [pos, type, inflectable, state, sign, badges]) => {
     expect([edited.pos, edited.morphology_type, edited.inflectable, edited.irab.state, edited.irab.sign, edited.irab.badges])
       .toEqual([pos, type, inflectable, state, sign, badges]);
   });
 
-  it("keeps the role, position, governor and relation, drops stored overrides, and builds a new token", () => {
+  it("marks the role to be checked, keeps position, governor and relation, drops stored overrides, and builds a new token", () => {
     const edited = editCategory(dzalika, "mabni_dhamir");
     expect(edited).not.toBe(dzalika);
     expect(edited.irab).toMatchObject({
-      role: dzalika.irab.role,
+      role: "Mubtada' (Periksa lagi)",
       role_ar: dzalika.irab.role_ar,
       mahal_state: "marfu",
       governor_id: null,
@@ -37,6 +39,9 @@ describe("the inspector's edits", () => {
     expect(editState(dzalika, "marfu").irab.reason).toBe("Bentuk Isim Isyarah berstatus mabni pada posisi marfu.");
     expect(editRole(dzalika, "").irab.role).toBe("");
     expect(dzalika.irab.role).toBe("Mubtada'");
+    expect(editCategory(editCategory(dzalika, "mufrad"), "mabni_dhamir").irab.role).toBe("Mubtada' (Periksa lagi)");
+    expect(editWordClass(analyseBareText("الكتاب")[0], "fiil").irab.role).toBe("Mubtada' (Periksa lagi)");
+    expect(editState(dzalika, "marfu").irab.mahal_state).toBe("marfu");
   });
 });
 
@@ -112,6 +117,11 @@ describe("IrabInspector", () => {
     fireEvent.change(screen.getByLabelText("Jabatan"), { target: { value: "" } });
     expect(onUpdateToken).toHaveBeenLastCalledWith(editRole(word, ""));
     expect(within(screen.getByLabelText("Bentuk / Shighah")).getAllByRole("option")).toHaveLength(21);
+    // What the canvas's chips offer to edit ("— (klik edit)", "Sesuaikan arti") can be edited here.
+    fireEvent.change(screen.getByLabelText("Akar"), { target: { value: "ك-ت-ب" } });
+    expect(onUpdateToken).toHaveBeenLastCalledWith(editRoot(word, "ك-ت-ب"));
+    fireEvent.change(screen.getByLabelText("Arti"), { target: { value: "buku" } });
+    expect(onUpdateToken).toHaveBeenLastCalledWith(editGloss(word, "buku"));
   });
 
   it("offers no editor for a built-in sentence", () => {

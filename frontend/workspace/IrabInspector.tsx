@@ -12,7 +12,7 @@ import {
   type WordClass,
 } from "../grammar/index";
 import { isArabicPiece } from "./arabicPiece";
-import { editCategory, editRole, editState, editWordClass } from "./inspectorEdits";
+import { editCategory, editGloss, editRole, editRoot, editState, editWordClass } from "./inspectorEdits";
 import { stateInkVariables } from "./stateInk";
 
 export interface IrabInspectorProps {
@@ -167,7 +167,7 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
             Zona 2 · Panel Inspeksi I’rab (4 Lapis)
           </div>
           <div style={{ display: "flex", alignItems: "center", gap: 10, marginTop: 6, flexWrap: "wrap" }}>
-            <span className="arabic-text" style={{ fontSize: 28, fontWeight: 700 }}>
+            <span className="arabic-text inspector-word" style={{ fontSize: 28, fontWeight: 700 }}>
               {token.surface_text}
             </span>
             <span className="token-role-pill theme-ink" style={{ fontSize: 12, background: state.softBg, ...stateInkVariables(irab.state) }}>
@@ -263,11 +263,45 @@ export function IrabInspector({ token, allTokens, onSelectToken, editable = fals
               )}
             </KvBox>
             <KvBox label="Akar & Wazan">
-              <span className="arabic-text" style={{ fontSize: 16 }}>
-                <bdi>{token.root}</bdi>
-                {token.wazan ? <> · <bdi>{token.wazan}</bdi></> : ""}
-              </span>
+              {editing ? (
+                <>
+                  <input
+                    aria-label="Akar"
+                    className="workspace-field arabic-text"
+                    dir="auto"
+                    placeholder="ك-ت-ب"
+                    style={{ fontSize: 16 }}
+                    value={token.root}
+                    onFocus={(event) => event.target.select()}
+                    onChange={(event) => update(editRoot(token, event.target.value))}
+                  />
+                  {token.wazan && (
+                    <span className="arabic-text" style={{ fontSize: 16 }}>
+                      {" · "}
+                      <bdi>{token.wazan}</bdi>
+                    </span>
+                  )}
+                </>
+              ) : (
+                <span className="arabic-text" style={{ fontSize: 16 }}>
+                  <bdi>{token.root}</bdi>
+                  {token.wazan ? <> · <bdi>{token.wazan}</bdi></> : ""}
+                </span>
+              )}
             </KvBox>
+            {editing && (
+              <KvBox label="Arti Kata">
+                <input
+                  aria-label="Arti"
+                  className="workspace-field"
+                  dir="auto"
+                  placeholder="arti dalam bahasa Indonesia"
+                  value={token.gloss_id}
+                  onFocus={(event) => event.target.select()}
+                  onChange={(event) => update(editGloss(token, event.target.value))}
+                />
+              </KvBox>
+            )}
           </div>
         </Layer>
 

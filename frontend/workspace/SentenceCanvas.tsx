@@ -135,7 +135,9 @@ export function SentenceCanvas(props: SentenceCanvasProps) {
       <div className="zone-header">
         <div style={{ minWidth: 0 }}>
           <div className="zone-title">Zona 1 · Kanvas Pita Token & Relasi Sintaksis</div>
-          <div style={{ fontSize: 14, fontWeight: 700, marginTop: 4 }}>{props.title}</div>
+          <div className="canvas-title" style={{ fontSize: 14, fontWeight: 700, marginTop: 4 }}>
+            {props.title}
+          </div>
           {props.subtitle && <div style={{ fontSize: 12, color: "var(--text-muted)" }}>{props.subtitle}</div>}
         </div>
         <div style={{ display: "flex", flexWrap: "wrap", gap: 6 }}>

@@ -169,10 +169,12 @@ describe("GuidedIrabWizard", () => {
 });
 
 describe("CustomTextXrayPanel", () => {
-  const entry = (id: string, title: string): CustomTextEntry => ({ id, title, arabicInput: "في البيت", tokens: analyseBareText("في البيت") });
+  const entry = (id: string, title: string): CustomTextEntry => ({ id, title, arabicInput: "في البيت" });
   const setup = (entries: CustomTextEntry[] = [], activeCustomId: string | null = null, canSaveCurrent = false) => {
     const callbacks = { onParseArabic: vi.fn(), onLoadCustom: vi.fn(), onSaveCurrentCustom: vi.fn(), onDeleteCustom: vi.fn() };
-    render(<CustomTextXrayPanel {...callbacks} savedEntries={entries} activeCustomId={activeCustomId} canSaveCurrent={canSaveCurrent} />);
+    render(
+      <CustomTextXrayPanel {...callbacks} savedEntries={entries} activeCustomId={activeCustomId} canSaveCurrent={canSaveCurrent} characterLimit={40} />,
+    );
     return callbacks;
   };
   const parseButton = () => screen.getByRole("button", { name: "Bedah ke Kanvas Token" }) as HTMLButtonElement;
@@ -211,6 +213,32 @@ describe("CustomTextXrayPanel", () => {
     expect(onDeleteCustom).toHaveBeenCalledWith("custom-0");
     fireEvent.click(screen.getByRole("button", { name: "Simpan Lokal (Offline)" }));
     expect(onSaveCurrentCustom).toHaveBeenCalled();
+  });
+
+  it("says the length limit before the text reaches it, and refuses a text past it", () => {
+    const { onParseArabic } = setup();
+    expect(screen.getByText(/^29 \/ 40 karakter/)).toBeTruthy();
+    fireEvent.change(text(), { target: { value: "ب".repeat(40) } });
+    expect(parseButton().disabled).toBe(false);
+    fireEvent.change(text(), { target: { value: "ب".repeat(41) } });
+    expect(screen.getByText(/^Teks ini 41 karakter, melebihi batas 40 karakter per teks/)).toBeTruthy();
+    expect(parseButton().disabled).toBe(true);
+    fireEvent.click(parseButton());
+    expect(onParseArabic).not.toHaveBeenCalled();
+  });
+
+  it("lists a long archive a page at a time, and a long text only by its start", () => {
+    const entries = Array.from({ length: 45 }, (_, n) => ({ ...entry(`custom-${n}`, `Teks ${n}`), arabicInput: "ب".repeat(10_000) }));
+    const { onLoadCustom } = setup(entries);
+    const rows = () => Array.from(document.querySelectorAll<HTMLElement>(".workspace-archive-entry"));
+    expect(rows()).toHaveLength(20);
+    expect(rows()[0].querySelector(".archive-entry-text")!.textContent!.length).toBeLessThan(200);
+    fireEvent.click(screen.getByRole("button", { name: /Berikutnya/ }));
+    fireEvent.click(screen.getByRole("button", { name: /Berikutnya/ }));
+    expect(rows()).toHaveLength(5);
+    expect(screen.getByText("Halaman 3 dari 3")).toBeTruthy();
+    fireEvent.click(screen.getByText("Teks 44"));
+    expect(onLoadCustom).toHaveBeenCalledWith(entries[44]);
   });
 
   it("shows neither archive nor save button when there is nothing to show", () => {

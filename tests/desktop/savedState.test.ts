@@ -59,6 +59,10 @@ describe("saved state in the desktop window", () => {
       await toggleTheme(app, next);
       await app.waitFor(() => !document.querySelector('[role="alert"]'));
       await vi.waitFor(() => expect(savedTheme(home)).toBe(next), { timeout: 10_000 });
+      // What could not be restored is said, with the name of its copy.
+      const notice = aside.length > 0 ? await app.waitFor(() => document.querySelector(".state-notice code")?.textContent) : null;
+      expect(notice ?? null).toBe(aside.length > 0 ? readdirSync(dirname(home.stateFile)).find((name) => name.startsWith("vorel_user_state.corrupt-")) : null);
+      if (aside.length === 0) expect(await app.run(() => document.querySelector(".state-notice"))).toBeNull();
     });
     expect(home.readState()?.startsWith("\uFEFF")).toBe(false);
     expect(keptAside(home)).toEqual(aside);
@@ -100,3 +104,4 @@ describe("saved state in the desktop window", () => {
     });
   });
 });
+

@@ -452,7 +452,13 @@ TEST(StateFileWriting, OddThingsAtThePathAreKeptOrRefusedNeverDestroyed) {
         const Answer answer = c.unprivileged ? call_unprivileged(home.path(), "save_user_state", arguments)
                                              : save(home.path(), kNewState);
         if (c.rejection.empty()) {
-            EXPECT_EQ(text_of(answer), "null") << c.name;
+            // A save that kept the old file aside names the copy.
+            if (c.kept > 0) {
+                EXPECT_TRUE(answer.resolved && answer.resolved->value("keptAside", "").starts_with("vorel_user_state.corrupt-"))
+                    << c.name;
+            } else {
+                EXPECT_EQ(text_of(answer), "null") << c.name;
+            }
             EXPECT_EQ(read_text(file), kNewState) << c.name;
         } else {
             EXPECT_EQ(text_of(answer), "rejected: " + nlohmann::json(c.rejection).dump()) << c.name;
@@ -474,7 +480,6 @@ TEST(StateFileWriting, KeepsTheLinkAndTheModeOfTheFileItReplaces) {
         {"a read-only file", false, true, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
         {"a private file", false, true, fs::perms::owner_read | fs::perms::owner_write},
         {"a link to a read-only file in another folder", true, true, fs::perms::owner_read},
-        {"a dangling link", true, false, fs::perms::none},
     };
     for (const Case& c : cases) {
         TemporaryFolder home;
@@ -494,6 +499,114 @@ TEST(StateFileWriting, KeepsTheLinkAndTheModeOfTheFileItReplaces) {
             EXPECT_EQ(mode_of(target), static_cast<mode_t>(c.mode)) << c.name;
         }
         EXPECT_EQ(text_of(load(home.path())), kNewState) << c.name;
+        EXPECT_TRUE(kept_aside(home.path()).empty()) << c.name;
+    }
+}
+
+TEST(StateFileWriting, ALinkToSomethingThatIsNoStateLeavesItUntouchedAndGivesWay) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& target)> arrange;
+    };
+    const std::vector<Case> cases{
+        {"a text file of notes", [](const auto& target) { write_text(target, "notes for Friday\n"); }},
+        {"JSON that is not an object", [](const auto& target) { write_text(target, "[1,2,3]"); }},
+        {"a file over 64 MiB", write_oversized},
+        {"nothing yet (a dangling link)", [](const auto&) {}},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder home;
+        fs::create_directories(app_folder(home.path()));
+        const fs::path target = home.path() / "elsewhere" / "notes.txt";
+        fs::create_directories(target.parent_path());
+        c.arrange(target);
+        const bool had_target = fs::exists(target);
+        const std::string before = had_target && fs::file_size(target) < 1024 ? read_text(target) : std::string();
+        const auto size_before = had_target ? fs::file_size(target) : 0;
+        fs::create_symlink(target, state_path(home.path()));
+
+        ASSERT_EQ(text_of(save(home.path(), kNewState)), "null") << c.name;
+        EXPECT_EQ(fs::exists(target), had_target) << c.name;
+        if (had_target) {
+            EXPECT_EQ(fs::file_size(target), size_before) << c.name;
+            if (!before.empty()) {
+                EXPECT_EQ(read_text(target), before) << c.name;
+            }
+        }
+        EXPECT_FALSE(fs::is_symlink(state_path(home.path()))) << c.name;
+        EXPECT_EQ(text_of(load(home.path())), kNewState) << c.name;
+        EXPECT_TRUE(kept_aside(home.path()).empty()) << c.name;
+    }
+}
+
+TEST(StateFileWriting, AFileTheUserMayNotReadIsKeptAsideOnceAndTheSavedStateReadsBack) {
+    TemporaryFolder home;
+    fs::create_directories(app_folder(home.path()));
+    const fs::path file = state_path(home.path());
+    write_text(file, "{\"theme\":\"obsidian\"}");
+    fs::permissions(file, fs::perms::none);
+    const nlohmann::json arguments{{"payload", kNewState}};
+    // Each call runs in a process of its own, as each start of the app does.
+    for (int start = 0; start < 3; ++start) {
+        const Answer loaded = call_unprivileged(home.path(), "load_user_state", nlohmann::json::object());
+        if (start == 0) {
+            EXPECT_EQ(text_of(loaded), "rejected: \"Failed to read state file: Permission denied\"");
+        } else {
+            EXPECT_EQ(text_of(loaded), kNewState) << "start " << start;
+        }
+        ASSERT_TRUE(call_unprivileged(home.path(), "save_user_state", arguments).resolved) << "start " << start;
+    }
+    fs::permissions(app_folder(home.path()), fs::perms::owner_all);
+    EXPECT_EQ(kept_aside(home.path()).size(), 1u);
+}
+
+std::vector<fs::path> kept_from_elsewhere(const fs::path& home) {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(app_folder(home))) {
+        if (entry.path().filename().string().starts_with("vorel_user_state.elsewhere-")) copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+// What another window, or a sync program, does: write a whole new file in the state file's place.
+void replace_from_elsewhere(const fs::path& file, const std::string& text) {
+    const fs::path other = file.string() + ".other";
+    write_text(other, text);
+    fs::rename(other, file);
+}
+
+TEST(StateFileWriting, AStateAnotherWriterPutThereIsKeptBesideNeverOverwrittenUnseen) {
+    const std::string theirs = "{\"bookmarkedIds\":[\"q2-255\",\"q36-1\"]}";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& home)> first_sight;  // what this process did with the file before
+    };
+    const std::vector<Case> cases{
+        {"after this process read the file",
+         [](const fs::path& home) {
+             write_text(state_path(home), "{\"theme\":\"obsidian\"}");
+             ASSERT_EQ(text_of(load(home)), "{\"theme\":\"obsidian\"}");
+         }},
+        {"after this process found no file", [](const fs::path& home) { ASSERT_EQ(text_of(load(home)), "{}"); }},
+        {"after this process wrote the file",
+         [](const fs::path& home) { ASSERT_EQ(text_of(save(home, "{\"theme\":\"obsidian\"}")), "null"); }},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder home;
+        fs::create_directories(app_folder(home.path()));
+        c.first_sight(home.path());
+        replace_from_elsewhere(state_path(home.path()), theirs);
+
+        const Answer answer = save(home.path(), kNewState);
+        ASSERT_TRUE(answer.resolved.has_value()) << c.name;
+        const auto copies = kept_from_elsewhere(home.path());
+        ASSERT_EQ(copies.size(), 1u) << c.name;
+        EXPECT_EQ(read_text(copies.front()), theirs) << c.name;
+        EXPECT_EQ(answer.resolved->value("keptAside", ""), copies.front().filename().string()) << c.name;
+        EXPECT_EQ(read_text(state_path(home.path())), kNewState) << c.name;
+        // The next save replaces only what this process wrote itself.
+        EXPECT_EQ(text_of(save(home.path(), kNewState)), "null") << c.name;
+        EXPECT_EQ(kept_from_elsewhere(home.path()).size(), 1u) << c.name;
         EXPECT_TRUE(kept_aside(home.path()).empty()) << c.name;
     }
 }

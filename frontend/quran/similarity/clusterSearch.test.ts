@@ -1,5 +1,12 @@
+import { stripHarakat } from "../../grammar/stripHarakat";
 import type { SurahRelationNode, TopRoot, TopTheme } from "../types";
 import { extractThemeWords, searchRelationClusters, themeQueryPresets } from "./index";
+
+// The real mark stripping, counted.
+vi.mock("../../grammar/stripHarakat", async (original) => {
+  const real = await original<typeof import("../../grammar/stripHarakat")>();
+  return { ...real, stripHarakat: vi.fn(real.stripHarakat) };
+});
 
 function node(
   surahNumber: number,
@@ -147,5 +154,18 @@ describe("themeQueryPresets", () => {
     for (const preset of themeQueryPresets) {
       expect(preset.query).toMatch(/^[a-z']+( [a-z']+)*$/);
     }
+  });
+});
+
+describe("the cost of a long query", () => {
+  it("strips each root's sample word of its marks once, not once per term and search", () => {
+    vi.mocked(stripHarakat).mockClear();
+    const roots = Array.from({ length: 20 }, (_, n): TopRoot => ({ ...rahmah, root: `ر-ح-${n}`, sampleArabic: `الرَّحْمَٰنِ${n}` }));
+    const nodes = Array.from({ length: 10 }, (_, n) => node(n + 1, roots));
+    const query = "علم كتب قول سمع بصر نور هدى رزق خلق أرض سماء ماء نار جنة";
+    searchRelationClusters(nodes, query);
+    searchRelationClusters(nodes, `${query} س`);
+    // Two queries, and one strip per distinct root: not 2 × 14 terms × 10 surahs × 20 roots.
+    expect(vi.mocked(stripHarakat).mock.calls.length).toBeLessThanOrEqual(2 + roots.length);
   });
 });

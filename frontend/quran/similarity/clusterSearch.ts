@@ -50,6 +50,16 @@ interface PreparedNode {
 }
 
 const preparedNodes = new WeakMap<SurahRelationNode, PreparedNode>();
+// Surahs share root entries; each entry's sample word loses its marks once.
+const bareSamples = new WeakMap<TopRoot, string>();
+function bareSampleOf(entry: TopRoot): string {
+  let bare = bareSamples.get(entry);
+  if (bare === undefined) {
+    bare = stripHarakat(entry.sampleArabic);
+    bareSamples.set(entry, bare);
+  }
+  return bare;
+}
 
 function prepared(node: SurahRelationNode): PreparedNode {
   let ready = preparedNodes.get(node);
@@ -65,7 +75,7 @@ function prepared(node: SurahRelationNode): PreparedNode {
     ready = {
       nameWords: new Set([...wordKeys(node.surahName), ...wordKeys(node.arti)]),
       glossWords: node.topRoots.map((entry) => new Set(wordKeys(entry.gloss_id))),
-      strippedSamples: node.topRoots.map((entry) => stripHarakat(entry.sampleArabic)),
+      strippedSamples: node.topRoots.map(bareSampleOf),
       dashlessRoots: node.topRoots.map((entry) => entry.root.replaceAll("-", "")),
       themeWords: node.topThemes.map((theme) => new Set(wordKeys(theme.word))),
       searchWords,

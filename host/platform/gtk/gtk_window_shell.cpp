@@ -4,6 +4,7 @@
 #include <sys/random.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -72,10 +73,24 @@ std::string bridge_script(const std::string& key) {
 })();)JS";
 }
 
+// The bus name of the running app for one data folder: a second launch on the same folder finds
+// the first through it, while apps on other folders (test homes, other users) stay apart.
+std::string single_instance_id(const std::string& identifier, const std::string& data_folder) {
+    uint64_t hash = 1469598103934665603ull;
+    for (const unsigned char byte : data_folder) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    }
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".u%016llx", static_cast<unsigned long long>(hash));
+    return identifier + suffix;
+}
+
 class GtkWindowShell final : public WindowShell {
 public:
     ~GtkWindowShell() override {
         if (web_context_) g_object_unref(web_context_);
+        if (application_) g_object_unref(application_);
     }
 
     std::optional<std::string> build(const GeneratedContext& context, CommandHandler handler) override {
@@ -98,6 +113,7 @@ public:
         if (!cache_home.error.empty()) return "failed to resolve the web view's cache folder: " + cache_home.error;
         const std::string data_dir = (data_home.folder / identifier).string();
         const std::string cache_dir = (cache_home.folder / identifier).string();
+        if (hand_over_to_running_app(single_instance_id(identifier, data_dir))) return std::nullopt;
         WebKitWebsiteDataManager* data_manager = webkit_website_data_manager_new(
             "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
         web_context_ = webkit_web_context_new_with_website_data_manager(data_manager);
@@ -119,6 +135,7 @@ public:
     }
 
     RunOutcome run() override {
+        if (handed_over_) return {};
         for (const WindowSettings& window : context_->settings.windows) {
             if (!window.create_at_startup) continue;
             if (auto error = create_window(window)) return {kSetupFailed, error};
@@ -130,6 +147,32 @@ public:
 
 private:
     static constexpr int kSetupFailed = 101;
+
+    // One running app per user's data folder, the way GTK applications do it: when one runs already,
+    // it is asked to bring its window forward and this launch ends. Without a session bus each
+    // launch runs on its own, and the state file's own check keeps two writers from losing data.
+    bool hand_over_to_running_app(const std::string& app_id) {
+        if (!g_application_id_is_valid(app_id.c_str())) return false;
+        application_ = g_application_new(app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS);
+        g_signal_connect(application_, "activate", G_CALLBACK(on_launched_again), this);
+        GError* error = nullptr;
+        if (!g_application_register(application_, nullptr, &error)) {
+            if (error != nullptr) g_error_free(error);
+            return false;
+        }
+        if (!g_application_get_is_remote(application_)) return false;
+        g_application_activate(application_);
+        if (GDBusConnection* bus = g_application_get_dbus_connection(application_)) g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+        handed_over_ = true;
+        return true;
+    }
+
+    static void on_launched_again(GApplication*, gpointer shell_pointer) {
+        auto* shell = static_cast<GtkWindowShell*>(shell_pointer);
+        if (shell->main_view_ == nullptr) return;
+        GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(shell->main_view_));
+        if (GTK_IS_WINDOW(window)) gtk_window_present(GTK_WINDOW(window));
+    }
 
     struct WindowRecord {
         GtkWindowShell* shell;
@@ -453,6 +496,8 @@ private:
     CommandHandler handler_ = nullptr;
     WebKitWebContext* web_context_ = nullptr;
     WebKitWebView* main_view_ = nullptr;
+    GApplication* application_ = nullptr;
+    bool handed_over_ = false;
     std::string bridge_key_;
     std::shared_future<Compositing> compositing_;
     bool automation_ = false;
