@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { grammarCorpus } from "../grammar/index";
 import { AppShell } from "./AppShell";
 import { hostBridgeProperty } from "./hostBridge";
@@ -22,6 +22,8 @@ vi.setConfig({ testTimeout: 20_000 });
 const host = window as unknown as Record<string, unknown>;
 
 afterEach(() => {
+  // Unmount first: the root writes a save still pending as it goes, which must not reach the next test.
+  cleanup();
   delete host[hostBridgeProperty];
   localStorage.clear();
   document.documentElement.removeAttribute("data-theme");
