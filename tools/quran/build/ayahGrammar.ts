@@ -320,7 +320,8 @@ export function analyseAyahGrammar(
           w.relation = "Harf 'athaf وَ dengan la zaidah yang menguatkan penafian";
           return;
         }
-        startClause({ syarth: clause.syarth });
+        // "أَن لَّا يَقُولُوا۟": a لَا that only denies leaves the verb to the أَنْ before it.
+        startClause({ syarth: clause.syarth, mood: clause.mood?.work === "nashb" && clause.mood.index === i - 1 ? clause.mood : undefined });
         w.relation = fn.description;
         return;
       case "istitsna":
@@ -402,7 +403,12 @@ export function analyseAyahGrammar(
 
   /** The earlier verb of the ayah in `mood` that a verb with "وَ" or "فَ" is joined to. */
   function coordinatedWith(i: number, mood: IrabStateId): number | undefined {
-    if (!words[i].prefixes.has("coordinating")) return undefined;
+    // The conjunction may stand on a لَا that only denies (وَلَا يَرْغَبُوا۟، ثُمَّ لَا يَجِدُوا۟).
+    const la = words[i - 1];
+    const throughLa =
+      la !== undefined && la.wordClass === "harf" && plainLemma(la.stem.lemma) === "laA" && la.stem.posx === "negative" &&
+      (la.prefixes.has("coordinating") || plainLemma(words[i - 2]?.stem.lemma) === "vum~");
+    if (!words[i].prefixes.has("coordinating") && !throughLa) return undefined;
     for (let k = i - 1; k >= 0; k--) {
       if (out[k].facts.wordClass === "fiil" && out[k].facts.stem.tense === "imperfect") {
         return positionState(out[k]) === mood ? k : undefined;
@@ -427,6 +433,13 @@ export function analyseAyahGrammar(
       return !out.some((o) => o.link === k && (o.role === "fail" || o.role === "naib_fail" || o.role === "ism_kana"));
     }
     return (carry.hiddenSubjectVerbs ?? []).some(same);
+  }
+
+  /** A word of condition right before a verb, or before the لَا in front of it. */
+  function conditionBefore(i: number): number | undefined {
+    const conditional = (k: number) => k >= 0 && words[k].stem.posx !== "interrogative" && conditionalNounLemmas.has(plainLemma(words[k].stem.lemma));
+    if (conditional(i - 1)) return i - 1;
+    return words[i - 1]?.wordClass === "harf" && plainLemma(words[i - 1].stem.lemma) === "laA" && conditional(i - 2) ? i - 2 : undefined;
   }
 
   function moodGovernor(i: number, work: "nashb" | "jazm"): number | undefined {
@@ -544,16 +557,24 @@ export function analyseAyahGrammar(
     const mood: IrabStateId = jussive ? "majzum" : subjunctive || (stem.mood === undefined && hiddenMood) ? "manshub" : "marfu";
     const role = mood === "majzum" ? "mudhari_majzum" : mood === "manshub" ? "mudhari_manshub" : "mudhari_marfu";
     w.role = role;
+    w.state = mood;
+    linkMood(i, w, mood);
     if (!category.declinable) {
-      w.state = "mabni";
-      w.mahal = mood;
-      w.relation =
+      // The nun fixes the ending; the verb still stands in the place its particle works.
+      const fixed =
         stem.nu === "p" && stem.gn === "f"
           ? "Fi'il mudhari' yang mabni karena bersambung dengan nun niswah"
           : "Fi'il mudhari' yang mabni 'alal fath karena bersambung langsung dengan nun taukid";
-      return;
+      const worked = mood === "marfu" ? "" : `; menempati posisi ${mood === "majzum" ? "jazm" : "nashab"}: ${w.relation.charAt(0).toLowerCase()}${w.relation.slice(1)}`;
+      w.state = "mabni";
+      w.mahal = mood;
+      w.relation = fixed + worked;
     }
-    w.state = mood;
+  }
+
+  /** The relation of a present verb in `mood`, with the particle or verb that works it as its link. */
+  function linkMood(i: number, w: AnalysedWord, mood: IrabStateId): void {
+    const facts = words[i];
     if (mood === "marfu") {
       w.relation = "Dirafa'kan karena tidak didahului 'amil nashab maupun jazm";
       return;
@@ -610,6 +631,10 @@ export function analyseAyahGrammar(
       w.badges.push("taqdir_hadzf");
       w.link = clause.command;
       w.relation = `Dijazmkan sebagai jawab thalab (jawaban perintah ${surface(clause.command)}); syarthnya diperkirakan`;
+    } else if (conditionBefore(i) !== undefined) {
+      // A condition noun with a لَا that only denies between (وَمَن لَّا يُجِبْ).
+      w.link = conditionBefore(i);
+      w.relation = `Dijazmkan sebagai fi'il syarth oleh ${surface(w.link!)}`;
     } else {
       w.relation = "Dijazmkan oleh 'amil jazm sebelumnya";
     }

@@ -6,6 +6,7 @@ import { quranDataDir } from "../dataDir";
 import type { QuranWordAyah } from "../quranWords";
 import { readTreebank } from "../treebank";
 import { describeAyah } from "./ayahSummary";
+import { reviseMoods } from "./moodReadings";
 import { analyseQuran, type QuranAnalysis } from "./quranAnalysis";
 import { readTreebankAyahs, type TreebankAyah } from "./treebankReading";
 import type { AnalysedWord } from "./ayahGrammar";
@@ -73,11 +74,13 @@ function checkAlignment(ayahs: readonly QuranWordAyah[], surahs: readonly QuranJ
 
 /** The treebank's reading of the ayahs it covers; read from the Quran data folder unless given. */
 export function buildQuranDocuments(
-  ayahs: readonly QuranWordAyah[],
+  corpusAyahs: readonly QuranWordAyah[],
   quranJson: readonly QuranJsonSurah[],
-  treebank: ReadonlyMap<string, TreebankAyah> = readTreebankAyahs(readTreebank(quranDataDir()), ayahs),
+  treebank: ReadonlyMap<string, TreebankAyah> = readTreebankAyahs(readTreebank(quranDataDir()), corpusAyahs),
 ): QuranDocuments {
-  checkAlignment(ayahs, quranJson);
+  checkAlignment(corpusAyahs, quranJson);
+  // The moods and the لَا before them as the text writes them, for the analysis and the glosses alike.
+  const ayahs = reviseMoods(corpusAyahs);
   const glossary = loadGlossary();
   const bySurah = new Map(quranJson.map((s) => [s.id, s]));
   const { ayahs: analysed, ...analysis } = analyseQuran(ayahs, treebank);
