@@ -497,6 +497,11 @@ describe("common constructions elsewhere", () => {
     ]);
   });
 
+  it("tell every ayah's sentence instead of counting its words", () => {
+    const counting = ayahs.filter((a) => /terdiri atas|\d+ (kata|isim|fi'il|harf)\b/.test(a.tafsirVorelSummary)).map((a) => `${a.id}: ${a.tafsirVorelSummary}`);
+    expect(counting.slice(0, 10)).toEqual([]);
+  });
+
   it.each([
     ["q4-43", 10, "an elided أَنْ after حَتَّىٰ"],
     ["q103-1", 1, "the elided verb of an oath"],
@@ -508,11 +513,16 @@ describe("common constructions elsewhere", () => {
   // [ayah, what the summary must say, what it must not]
   it.each([
     ["q23-83", "قَبْلُ mabni dan menempati posisi jar sesudah harf jar مِن", "قَبْلُ majrur"],
-    ["q33-37", "لِلَّذِىٓ mabni dan menempati posisi jar", "لِلَّذِىٓ majrur"],
+    ["q27-20", "لِىَ mabni dan menempati posisi jar sesudah harf jar لِ", "لِىَ majrur"],
     ["q12-96", "أَقُل dijazmkan oleh لَمْ,", "oleh أَلَمْ"],
     ["q4-65", "يُحَكِّمُوكَ dinashabkan oleh أَنْ yang tersembunyi sesudah حَتَّىٰ", "dinashabkan oleh حَتَّىٰ"],
     ["q77-7", "menashabkan isim maushul مَا", "menashabkan dhamir"],
     ["q33-37", "تَخْشَىٰهُ dinashabkan oleh أَن, dan tanda nashab-nya fathah muqaddarah pada alif", "fathah zhahirah"],
+    ["q12-46", "يُوسُفُ adalah munada yang mabni 'alad dhamm, menempati posisi nashab; harf nida'-nya dibuang", "يُوسُفُ termasuk mamnu'"],
+    ["q57-3", "Jumlah ismiyyah: هُوَ sebagai mubtada' dan ٱلْأَوَّلُ sebagai khabarnya.", "terdiri atas"],
+    ["q54-27", "إِنَّا masuk pada jumlah ismiyyah: dhamir نَا yang melekat padanya menjadi isimnya dan مُرْسِلُوا۟ khabarnya", "dhamir ا "],
+    ["q20-107", "تَرَىٰ adalah fi'il mudhari'; maf'ul bih-nya عِوَجًا.", "dijazmkan"],
+    ["q2-3", "fa'ilnya dhamir و yang melekat padanya", "dhamir ونَ"],
   ])("%s: the summary says %s", (id, said, unsaid) => {
     const summary = ayahById.get(id)!.tafsirVorelSummary;
     expect(summary).toContain(said);
