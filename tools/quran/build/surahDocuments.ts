@@ -203,6 +203,10 @@ export function buildQuranDocuments(
       namedSubjects,
       godsSubjects: godsSubjects(ayah.words, namedSubjects),
       subjectsByLink: subjectsByLink(ayah.words, namedSubjects),
+      callsToGod: ayah.words.flatMap((w, k) =>
+        // رَبِّ with its ya dropped is a call; رَبِّىٓ written out is most often "my Lord" spoken of (قُل رَّبِّىٓ أَعْلَمُ).
+        (w.role === "munada" && ((namesGod(w) && !/\u0649[\u0653\u0670\u06D6-\u06ED]*$/.test(w.facts.text)) || plainLemma(w.facts.stem.lemma) === "{ll~ahum~a")) || (plainLemma(w.facts.stem.lemma) === "suboHa`n" && w.facts.pronounSuffixes.some((p) => p.ps === "2")) ? [k] : [],
+      ),
     });
     glossesBySense += glossed.bySense;
     glossesByTranslation += glossed.byTranslation;

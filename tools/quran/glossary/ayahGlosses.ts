@@ -164,6 +164,8 @@ export interface GlossAnalysis {
    * khabar of a kana whose isim is named). These outweigh the capitals of the translation.
    */
   readonly subjectsByLink?: { readonly gods: ReadonlySet<number>; readonly others: ReadonlySet<number> };
+  /** Where the ayah calls on God (رَبِّ، رَبَّنَا، ٱللَّهُمَّ) or praises Him to His face (سُبْحَٰنَكَ): word indices. */
+  readonly callsToGod?: readonly number[];
 }
 
 /** The stem of an Indonesian verb gloss, its prefix off, to find it in the translation however it is inflected. */
@@ -232,6 +234,17 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
   const divine = divinePersons(translation);
   const contexts: WordGlossContext[] = words.map(() => ({ divine }));
   const set = (k: number, extra: WordGlossContext) => (contexts[k] = { ...contexts[k], ...extra });
+  // After a call on God, "you" is He until the next verb of saying hands the word to another (رَبِّ أَرِنِى
+  // كَيْفَ تُحْىِ ٱلْمَوْتَىٰ قَالَ أَوَلَمْ تُؤْمِن).
+  for (const call of analysis?.callsToGod ?? []) {
+    for (let k = call; k < words.length; k++) {
+      const stem = stemOf(words[k]);
+      if (k > call && stem?.pos === "verb" && stem.root === "qwl") break;
+      set(k, { divine: new Set([...(contexts[k].divine ?? []), "2|m|s"]) });
+      // A verb of the second person names no other subject: its "you" is the one called.
+      if (stem?.pos === "verb" && stem.ps === "2" && stem.nu === "s" && stem.gn !== "f") set(k, { divineSubject: true });
+    }
+  }
   const sensed = new Set<number>();
   const translated = new Set<number>();
   // The ministry translation shows whether a describing word is God's ("Maha Melihat") and whether the Fire is meant.
