@@ -984,13 +984,38 @@ export function analyseAyahGrammar(
       return;
     }
     if (nounCase === "majrur") {
+      // After an adverb that is not yet annexed (لَدَى ٱلْحَنَاجِرِ), a majrur noun is its mudhaf ilaih.
+      if (prev !== undefined && (prev.morphology === "mabni_zarf" || prev.role === "zharaf") && prev.facts.pronounSuffixes.length === 0 && !hasTanwin(prev.facts) && !prev.facts.prefixes.has("article") && !coordinating) {
+        setNoun(w, "mudhaf_ilaih", "majrur", `Mudhaf ilaih: dijarkan karena disandarkan kepada ${prev.facts.text}`, i - 1);
+        return;
+      }
       // A badal stands in its matbu's own sentence, and a pronoun joined to a preposition takes none.
       let matbu = nearestInState("majrur", i);
+      // A describing word describes a noun of its own number: a collective, not the name annexed to it (ضَيْفِ إِبْرَٰهِيمَ ٱلْمُكْرَمِينَ).
+      if (describing && matbu?.index !== undefined && (facts.stem.nu ?? "s") === "p" && (matbu.word.facts.stem.nu ?? "s") !== "p" && !collectiveLemmas.has(plainLemma(matbu.word.facts.stem.lemma))) {
+        const further = nearestInState("majrur", matbu.index);
+        const name = matbu.word.facts.stem.posx === "proper";
+        if (further?.index !== undefined && (name || (further.word.facts.stem.nu ?? "s") === "p" || collectiveLemmas.has(plainLemma(further.word.facts.stem.lemma)))) matbu = further;
+      }
       // A verb in a relative clause between (صِرَٰطَ ٱلَّذِينَ أَنْعَمْتَ عَلَيْهِمْ غَيْرِ) does not part them.
       const between = matbu?.index === undefined ? [] : out.slice(matbu.index + 1, i);
       const sentenceBetween = between.some((o, k) => o.facts.wordClass === "fiil" && !(between[k - 1] ?? out[matbu!.index!]).morphology.startsWith("mabni_maushul"));
       if (matbu?.index !== undefined && (sentenceBetween || matbu.word.facts.stem.pos === "pronoun")) matbu = undefined;
-      if (matbu) follow(w, "badal", matbu);
+      // An indefinite plural in ـَاتٍ after a noun of another number is no badal of it: its kasrah is nashab (فَوْقَ بَعْضٍ دَرَجَٰتٍ).
+      if (matbu?.index !== undefined && w.morphology === "jamak_muannats_salim" && /(aA|a`)tK$/.test(withoutTrailingMarks(stem.ascii)) && !isAdjectival(facts) && (matbu.word.facts.stem.nu ?? "s") !== "p") {
+        w.restated = { stored: "majrur", reason: `tidak mengikuti ${matbu.word.facts.text}; kasrah jamak mu'annats salim juga tanda nashab` };
+        w.state = "manshub";
+        analyseAccusative(i, w);
+        return;
+      }
+      // A describing word that agrees with its matbu' describes it: na'at, not badal (كَلِمَةٍ خَبِيثَةٍ).
+      // The corpus files many describing words as nouns (خَبِيثَةٍ، خُضْرٍ): one of the patterns of description,
+      // indefinite after an indefinite noun, describes it too; a word after وَلَا is joined, not described.
+      const pattern = wordWazan({ stem });
+      const describes = describing || ((["فَعِيل", "فَعِيلَة", "فُعْل", "فَاعِل", "فَاعِلَة"].includes(pattern)) && !isDefinite(facts) && hasTanwin(facts));
+      const afterLa = words[i - 1]?.wordClass === "harf" && plainLemma(words[i - 1].stem.lemma) === "laA";
+      const agrees = matbu !== undefined && describes && !afterLa && isDefinite(facts) === (matbu.index !== undefined ? definiteAt(matbu.index) : isDefinite(matbu.word.facts));
+      if (matbu) follow(w, agrees ? "naat" : "badal", matbu);
       else setNoun(w, "ism_majrur", "majrur", "Isim majrur; 'amil jar-nya terletak sebelum ayat ini");
       return;
     }
