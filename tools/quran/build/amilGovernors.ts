@@ -76,7 +76,7 @@ export function worksOn(governor: AnalysedWord, word: AnalysedWord): boolean {
       return by.wordClass === "fiil" || byParticle === "laysa" || byParticle === "nafi";
     case "ism_inna":
     case "khabar_inna":
-      return byParticle === "inna" || byParticle === "la_jinsi";
+      return byParticle === "inna" || byParticle === "la_jinsi" || (by.wordClass === "harf" && byLemma === "laA");
     case "khabar":
       // Raised by its mubtada', or by أَنْ with its verb standing as one (وَأَن تَصُومُوا۟ خَيْرٌ).
       return governor.role === "mubtada" || by.wordClass !== "ism";

@@ -312,7 +312,7 @@ function certainFindings(words: readonly AnalysedWord[], seed: number, findings:
     }
     // Inna with its isim right after it, where the treebank has not told the whole sentence.
     if (!covered && w.role === "ism_inna" && w.link === i - 1 && prev) {
-      const laJinsi = particleFunction(prev.facts).work === "la_jinsi";
+      const laJinsi = particleFunction(prev.facts).work === "la_jinsi" || plainLemma(prev.facts.stem.lemma) === "laA";
       findings.push({
         rank: 1,
         sentence: laJinsi

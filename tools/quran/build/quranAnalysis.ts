@@ -1,6 +1,7 @@
 import type { QuranWordAyah } from "../quranWords";
 import { placeClauses } from "./amilGovernors";
 import { markElidedVocatives } from "./elidedVocatives";
+import { settleUndeterminedRoles } from "./undeterminedRoles";
 import { relinkConjuncts } from "./followerLinks";
 import { applyTreebank } from "./applyTreebank";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
@@ -71,6 +72,7 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
     }
     if (reading !== undefined) stateFindings.push(...statesFromRoles(analysed.words, ayah.surah, ayah.ayah));
     if (reading === undefined) markElidedVocatives(analysed.words);
+    settleUndeterminedRoles(analysed.words);
     const statesBefore = analysed.words.map((w) => w.state);
     for (const k of relinkConjuncts(analysed.words)) {
       const word = analysed.words[k];
