@@ -43,8 +43,11 @@ interface MendedWord {
   readonly state: string;
   readonly position?: string;
   readonly governor: number | null;
-  readonly wazan: string;
-  readonly gloss: string;
+  /** Left out where the row does not check the pattern or the gloss. */
+  readonly wazan?: string;
+  readonly gloss?: string;
+  /** The name of the case or mood sign, where the row checks it. */
+  readonly sign?: string;
 }
 
 const mendsFixture: MendedWord[] = JSON.parse(readFileSync(new URL("./fixtures/quran-mends.json", import.meta.url), "utf8"));
@@ -328,6 +331,74 @@ describe("the analysis in the data files", () => {
     expect(faults.slice(0, 20)).toEqual([]);
   });
 
+  it("gives a word a governor only where that word works the state or the place it shows", () => {
+    // Checked by word class alone, apart from the build's own rule: a particle has no state to be worked,
+    // a marfu' present verb and a mubtada' have no word as 'amil, a preposition's noun has its particle.
+    const faults: string[] = [];
+    for (const ayah of ayahs) {
+      for (const token of ayah.tokens) {
+        const at = token.irab.governor_id;
+        if (at === null) continue;
+        const governor = ayah.tokens[at - 1];
+        const place = token.irab.state === "mabni" ? token.irab.mahal_state : token.irab.state;
+        const role = token.irab.role;
+        const works =
+          token.pos !== "harf" &&
+          place !== undefined &&
+          (token.pos === "fiil"
+            ? place === "majzum" || (place === "manshub" && governor.pos !== "ism")
+            : !/^(Mubtada'|Dhamir Fashl)/.test(role) &&
+              (!/^Isim Majrur/.test(role) || governor.pos === "harf") &&
+              (!/^Mudhaf Ilaih/.test(role) || governor.pos === "ism") &&
+              (place !== "majrur" || /^(Isim Majrur|Mudhaf Ilaih|Na'at|Badal|Ma'thuf|Taukid)/.test(role)));
+        if (!works && faults.length < 20) faults.push(`${ayah.id}:${token.token_id} ${token.surface_text} (${place}, ${role}) <- ${governor.surface_text}`);
+      }
+    }
+    expect(faults).toEqual([]);
+  });
+
+  it("never stores a verb whose nun is written as majzum or manshub by the nun's deletion", () => {
+    const faults: string[] = [];
+    corpus.forEach((source, k) => {
+      source.words.forEach((word, w) => {
+        const stem = word.segments.find((s) => s.component === "main");
+        if (stem?.pos !== "verb" || stem.tense !== "imperfect") return;
+        const subject = word.segments.find((s) => s.component === "suffix" && s.pos === "pronoun" && s.ps === stem.ps && s.nu === stem.nu);
+        const nun = subject !== undefined && /n[aiu]?$/.test(subject.ascii.replace(/[^a-zA-Z~]+$/, ""));
+        const token = ayahs[k].tokens[w];
+        if (nun && token.irab.sign === "Hadzfun Nun") faults.push(`${ayahs[k].id}:${w + 1} ${token.surface_text} ${token.irab.state}`);
+      });
+    });
+    expect(faults.slice(0, 20)).toEqual([]);
+  });
+
+  it("presumes the case of every noun that ends in alif maqsurah", () => {
+    const faults = tokens
+      .filter((t) => t.pos === "ism" && t.irab.state !== "mabni" && /[\u064E\u064B]\u0649\u0670?$/.test(t.surface_text.replace(/[\u06D6-\u06ED]+$/u, "")))
+      // The alif of يَٰٓأَسَفَىٰ stands for the speaker's ya: presumed too, for another reason.
+      .filter((t) => t.irab.sign_type !== "muqaddarah")
+      .map((t) => `${t.surface_text} ${t.irab.sign}`);
+    expect(faults.slice(0, 20)).toEqual([]);
+  });
+
+  it("makes a لَا of prohibition work its verb, and glosses a لَا jangan only there", () => {
+    const faults: string[] = [];
+    for (const ayah of ayahs) {
+      ayah.tokens.forEach((token, w) => {
+        if (token.pos !== "harf" || stripHarakat(token.surface_text).replace(/^[وف]/, "") !== "لا") return;
+        const verb = ayah.tokens[w + 1];
+        if (verb?.pos !== "fiil") return;
+        const prohibits = /jangan/.test(token.gloss_id);
+        const majzum = (verb.irab.state === "majzum" || verb.irab.mahal_state === "majzum");
+        // A majzum verb after a لَا that denies owes its jazm to a condition or a verb it is joined to.
+        const owed = majzum && /syarth|'athaf/.test(verb.irab.relation_label);
+        if (prohibits && !(majzum && verb.irab.governor_id === token.token_id)) faults.push(`${ayah.id}:${w + 1} jangan before ${verb.surface_text}`);
+        if (!prohibits && majzum && !owed) faults.push(`${ayah.id}:${w + 1} ${token.gloss_id} before majzum ${verb.surface_text}`);
+      });
+    }
+    expect(faults.slice(0, 20)).toEqual([]);
+  });
+
   it.each(mendsFixture.map((word) => [word.ref, word.checks, word] as const))("%s: %s", (ref, _, expected) => {
     const [surah, ayah, word] = ref.split(":").map(Number);
     const token = ayahById.get(`q${surah}-${ayah}`)!.tokens[word - 1];
@@ -337,16 +408,18 @@ describe("the analysis in the data files", () => {
       state: token.irab.state,
       ...(expected.position ? { position: token.irab.mahal_state } : {}),
       governor: token.irab.governor_id,
-      wazan: token.wazan,
-      gloss: token.gloss_id,
+      ...(expected.wazan !== undefined ? { wazan: token.wazan } : {}),
+      ...(expected.gloss !== undefined ? { gloss: token.gloss_id } : {}),
+      ...(expected.sign !== undefined ? { sign: token.irab.sign } : {}),
     }).toEqual({
       text: expected.text,
       role: expected.role,
       state: expected.state,
       ...(expected.position ? { position: expected.position } : {}),
       governor: expected.governor,
-      wazan: expected.wazan,
-      gloss: expected.gloss,
+      ...(expected.wazan !== undefined ? { wazan: expected.wazan } : {}),
+      ...(expected.gloss !== undefined ? { gloss: expected.gloss } : {}),
+      ...(expected.sign !== undefined ? { sign: expected.sign } : {}),
     });
   });
 });
@@ -424,6 +497,11 @@ describe("common constructions elsewhere", () => {
     ]);
   });
 
+  it("tell every ayah's sentence instead of counting its words", () => {
+    const counting = ayahs.filter((a) => /terdiri atas|\d+ (kata|isim|fi'il|harf)\b/.test(a.tafsirVorelSummary)).map((a) => `${a.id}: ${a.tafsirVorelSummary}`);
+    expect(counting.slice(0, 10)).toEqual([]);
+  });
+
   it.each([
     ["q4-43", 10, "an elided أَنْ after حَتَّىٰ"],
     ["q103-1", 1, "the elided verb of an oath"],
@@ -435,11 +513,16 @@ describe("common constructions elsewhere", () => {
   // [ayah, what the summary must say, what it must not]
   it.each([
     ["q23-83", "قَبْلُ mabni dan menempati posisi jar sesudah harf jar مِن", "قَبْلُ majrur"],
-    ["q33-37", "لِلَّذِىٓ mabni dan menempati posisi jar", "لِلَّذِىٓ majrur"],
+    ["q27-20", "لِىَ mabni dan menempati posisi jar sesudah harf jar لِ", "لِىَ majrur"],
     ["q12-96", "أَقُل dijazmkan oleh لَمْ,", "oleh أَلَمْ"],
     ["q4-65", "يُحَكِّمُوكَ dinashabkan oleh أَنْ yang tersembunyi sesudah حَتَّىٰ", "dinashabkan oleh حَتَّىٰ"],
     ["q77-7", "menashabkan isim maushul مَا", "menashabkan dhamir"],
     ["q33-37", "تَخْشَىٰهُ dinashabkan oleh أَن, dan tanda nashab-nya fathah muqaddarah pada alif", "fathah zhahirah"],
+    ["q12-46", "يُوسُفُ adalah munada yang mabni 'alad dhamm, menempati posisi nashab; harf nida'-nya dibuang", "يُوسُفُ termasuk mamnu'"],
+    ["q57-3", "Jumlah ismiyyah: هُوَ sebagai mubtada' dan ٱلْأَوَّلُ sebagai khabarnya.", "terdiri atas"],
+    ["q54-27", "إِنَّا masuk pada jumlah ismiyyah: dhamir نَا yang melekat padanya menjadi isimnya dan مُرْسِلُوا۟ khabarnya", "dhamir ا "],
+    ["q20-107", "تَرَىٰ adalah fi'il mudhari'; maf'ul bih-nya عِوَجًا.", "dijazmkan"],
+    ["q2-3", "fa'ilnya dhamir و yang melekat padanya", "dhamir ونَ"],
   ])("%s: the summary says %s", (id, said, unsaid) => {
     const summary = ayahById.get(id)!.tafsirVorelSummary;
     expect(summary).toContain(said);

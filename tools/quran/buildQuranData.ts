@@ -1,6 +1,7 @@
 // Builds the Quran data files: npx tsx tools/quran/buildQuranData.ts --out <dir> --kzv <kzv tool>
 // The corpus folder is the build setting ORVANTA_QURAN_DATA; the key is ORVANTA_DATA_FILE_KEY.
 import { resolve } from "node:path";
+import { auditLine } from "./build/dataAudit";
 import { buildQuranDataFiles } from "./build/quranDataBuild";
 
 function option(args: readonly string[], name: string): string {
@@ -16,7 +17,7 @@ try {
   const args = process.argv.slice(2);
   const outDir = resolve(option(args, "--out"));
   const kzvTool = resolve(option(args, "--kzv"));
-  const { timings, files, analysis, reviewFile } = buildQuranDataFiles(outDir, kzvTool);
+  const { timings, files, analysis, reviewFile, audit } = buildQuranDataFiles(outDir, kzvTool);
   const kzvBytes = files.reduce((sum, f) => sum + f.kzvBytes, 0);
   const { agreement, undetermined, stateFindings, glossesBySense, glossesByTranslation } = analysis;
   const percent = (part: number, whole: number) => `${((100 * part) / Math.max(1, whole)).toFixed(1)}%`;
@@ -28,7 +29,7 @@ try {
       `  role rules against the treebank: ${percent(agreement.nounsAgreeing, agreement.nouns)} of ${agreement.nouns} nouns, ` +
       `${percent(agreement.wordsAgreeing, agreement.words)} of ${agreement.words} words; undetermined roles: ${undetermined}; ` +
       `states changed: ${changed}, to check: ${stateFindings.length - changed} (${reviewFile}); glosses changed by the sense table: ${glossesBySense}, ` +
-      `by the sense the translation says: ${glossesByTranslation}`,
+      `by the sense the translation says: ${glossesByTranslation}\n  ${auditLine(audit)}`,
   );
 } catch (error) {
   console.error(`buildQuranData: ${error instanceof Error ? error.message : String(error)}`);

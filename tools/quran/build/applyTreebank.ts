@@ -1,3 +1,4 @@
+import { worksOn } from "./amilGovernors";
 import { positionState, type AnalysedWord } from "./ayahGrammar";
 import { rolePosition, type PositionRoleId } from "./positionRoles";
 import type { TreebankAyah, TreebankHead, TreebankWord } from "./treebankReading";
@@ -129,7 +130,13 @@ export function applyTreebank(words: AnalysedWord[], reading: TreebankAyah): voi
     const tb = reading[i];
     if (tb === undefined) return;
     word.source = "treebank";
+    const rulesLink = word.link;
     word.link = tb.governor?.kind === "word" && tb.governor.index !== i ? tb.governor.index : undefined;
+    // A verb keeps the particle the rules found working its mood where the treebank hangs it elsewhere
+    // (أَن لَّا يَقُولُوا۟ as a badal of the covenant): the arc is drawn from its 'amil.
+    if (word.facts.wordClass === "fiil" && rulesLink !== undefined && rulesLink !== word.link && worksOn(words[rulesLink], word) && (word.link === undefined || !worksOn(words[word.link], word))) {
+      word.link = rulesLink;
+    }
     const role = treebankRole(tb, word.facts, (head) => (head.kind === "word" ? words[head.index].facts : undefined));
     if (role === undefined) return;
     const own = role === "mubtada" ? undefined : tb.own;

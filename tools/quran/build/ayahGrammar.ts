@@ -320,7 +320,8 @@ export function analyseAyahGrammar(
           w.relation = "Harf 'athaf وَ dengan la zaidah yang menguatkan penafian";
           return;
         }
-        startClause({ syarth: clause.syarth });
+        // "أَن لَّا يَقُولُوا۟": a لَا that only denies leaves the verb to the أَنْ before it.
+        startClause({ syarth: clause.syarth, mood: clause.mood?.work === "nashb" && clause.mood.index === i - 1 ? clause.mood : undefined });
         w.relation = fn.description;
         return;
       case "istitsna":
@@ -402,7 +403,12 @@ export function analyseAyahGrammar(
 
   /** The earlier verb of the ayah in `mood` that a verb with "وَ" or "فَ" is joined to. */
   function coordinatedWith(i: number, mood: IrabStateId): number | undefined {
-    if (!words[i].prefixes.has("coordinating")) return undefined;
+    // The conjunction may stand on a لَا that only denies (وَلَا يَرْغَبُوا۟، ثُمَّ لَا يَجِدُوا۟).
+    const la = words[i - 1];
+    const throughLa =
+      la !== undefined && la.wordClass === "harf" && plainLemma(la.stem.lemma) === "laA" && la.stem.posx === "negative" &&
+      (la.prefixes.has("coordinating") || plainLemma(words[i - 2]?.stem.lemma) === "vum~");
+    if (!words[i].prefixes.has("coordinating") && !throughLa) return undefined;
     for (let k = i - 1; k >= 0; k--) {
       if (out[k].facts.wordClass === "fiil" && out[k].facts.stem.tense === "imperfect") {
         return positionState(out[k]) === mood ? k : undefined;
@@ -427,6 +433,13 @@ export function analyseAyahGrammar(
       return !out.some((o) => o.link === k && (o.role === "fail" || o.role === "naib_fail" || o.role === "ism_kana"));
     }
     return (carry.hiddenSubjectVerbs ?? []).some(same);
+  }
+
+  /** A word of condition right before a verb, or before the لَا in front of it. */
+  function conditionBefore(i: number): number | undefined {
+    const conditional = (k: number) => k >= 0 && words[k].stem.posx !== "interrogative" && conditionalNounLemmas.has(plainLemma(words[k].stem.lemma));
+    if (conditional(i - 1)) return i - 1;
+    return words[i - 1]?.wordClass === "harf" && plainLemma(words[i - 1].stem.lemma) === "laA" && conditional(i - 2) ? i - 2 : undefined;
   }
 
   function moodGovernor(i: number, work: "nashb" | "jazm"): number | undefined {
@@ -544,16 +557,24 @@ export function analyseAyahGrammar(
     const mood: IrabStateId = jussive ? "majzum" : subjunctive || (stem.mood === undefined && hiddenMood) ? "manshub" : "marfu";
     const role = mood === "majzum" ? "mudhari_majzum" : mood === "manshub" ? "mudhari_manshub" : "mudhari_marfu";
     w.role = role;
+    w.state = mood;
+    linkMood(i, w, mood);
     if (!category.declinable) {
-      w.state = "mabni";
-      w.mahal = mood;
-      w.relation =
+      // The nun fixes the ending; the verb still stands in the place its particle works.
+      const fixed =
         stem.nu === "p" && stem.gn === "f"
           ? "Fi'il mudhari' yang mabni karena bersambung dengan nun niswah"
           : "Fi'il mudhari' yang mabni 'alal fath karena bersambung langsung dengan nun taukid";
-      return;
+      const worked = mood === "marfu" ? "" : `; menempati posisi ${mood === "majzum" ? "jazm" : "nashab"}: ${w.relation.charAt(0).toLowerCase()}${w.relation.slice(1)}`;
+      w.state = "mabni";
+      w.mahal = mood;
+      w.relation = fixed + worked;
     }
-    w.state = mood;
+  }
+
+  /** The relation of a present verb in `mood`, with the particle or verb that works it as its link. */
+  function linkMood(i: number, w: AnalysedWord, mood: IrabStateId): void {
+    const facts = words[i];
     if (mood === "marfu") {
       w.relation = "Dirafa'kan karena tidak didahului 'amil nashab maupun jazm";
       return;
@@ -610,6 +631,10 @@ export function analyseAyahGrammar(
       w.badges.push("taqdir_hadzf");
       w.link = clause.command;
       w.relation = `Dijazmkan sebagai jawab thalab (jawaban perintah ${surface(clause.command)}); syarthnya diperkirakan`;
+    } else if (conditionBefore(i) !== undefined) {
+      // A condition noun with a لَا that only denies between (وَمَن لَّا يُجِبْ).
+      w.link = conditionBefore(i);
+      w.relation = `Dijazmkan sebagai fi'il syarth oleh ${surface(w.link!)}`;
     } else {
       w.relation = "Dijazmkan oleh 'amil jazm sebelumnya";
     }
@@ -959,13 +984,38 @@ export function analyseAyahGrammar(
       return;
     }
     if (nounCase === "majrur") {
+      // After an adverb that is not yet annexed (لَدَى ٱلْحَنَاجِرِ), a majrur noun is its mudhaf ilaih.
+      if (prev !== undefined && (prev.morphology === "mabni_zarf" || prev.role === "zharaf") && prev.facts.pronounSuffixes.length === 0 && !hasTanwin(prev.facts) && !prev.facts.prefixes.has("article") && !coordinating) {
+        setNoun(w, "mudhaf_ilaih", "majrur", `Mudhaf ilaih: dijarkan karena disandarkan kepada ${prev.facts.text}`, i - 1);
+        return;
+      }
       // A badal stands in its matbu's own sentence, and a pronoun joined to a preposition takes none.
       let matbu = nearestInState("majrur", i);
+      // A describing word describes a noun of its own number: a collective, not the name annexed to it (ضَيْفِ إِبْرَٰهِيمَ ٱلْمُكْرَمِينَ).
+      if (describing && matbu?.index !== undefined && (facts.stem.nu ?? "s") === "p" && (matbu.word.facts.stem.nu ?? "s") !== "p" && !collectiveLemmas.has(plainLemma(matbu.word.facts.stem.lemma))) {
+        const further = nearestInState("majrur", matbu.index);
+        const name = matbu.word.facts.stem.posx === "proper";
+        if (further?.index !== undefined && (name || (further.word.facts.stem.nu ?? "s") === "p" || collectiveLemmas.has(plainLemma(further.word.facts.stem.lemma)))) matbu = further;
+      }
       // A verb in a relative clause between (صِرَٰطَ ٱلَّذِينَ أَنْعَمْتَ عَلَيْهِمْ غَيْرِ) does not part them.
       const between = matbu?.index === undefined ? [] : out.slice(matbu.index + 1, i);
       const sentenceBetween = between.some((o, k) => o.facts.wordClass === "fiil" && !(between[k - 1] ?? out[matbu!.index!]).morphology.startsWith("mabni_maushul"));
       if (matbu?.index !== undefined && (sentenceBetween || matbu.word.facts.stem.pos === "pronoun")) matbu = undefined;
-      if (matbu) follow(w, "badal", matbu);
+      // An indefinite plural in ـَاتٍ after a noun of another number is no badal of it: its kasrah is nashab (فَوْقَ بَعْضٍ دَرَجَٰتٍ).
+      if (matbu?.index !== undefined && w.morphology === "jamak_muannats_salim" && /(aA|a`)tK$/.test(withoutTrailingMarks(stem.ascii)) && !isAdjectival(facts) && (matbu.word.facts.stem.nu ?? "s") !== "p") {
+        w.restated = { stored: "majrur", reason: `tidak mengikuti ${matbu.word.facts.text}; kasrah jamak mu'annats salim juga tanda nashab` };
+        w.state = "manshub";
+        analyseAccusative(i, w);
+        return;
+      }
+      // A describing word that agrees with its matbu' describes it: na'at, not badal (كَلِمَةٍ خَبِيثَةٍ).
+      // The corpus files many describing words as nouns (خَبِيثَةٍ، خُضْرٍ): one of the patterns of description,
+      // indefinite after an indefinite noun, describes it too; a word after وَلَا is joined, not described.
+      const pattern = wordWazan({ stem });
+      const describes = describing || ((["فَعِيل", "فَعِيلَة", "فُعْل", "فَاعِل", "فَاعِلَة"].includes(pattern)) && !isDefinite(facts) && hasTanwin(facts));
+      const afterLa = words[i - 1]?.wordClass === "harf" && plainLemma(words[i - 1].stem.lemma) === "laA";
+      const agrees = matbu !== undefined && describes && !afterLa && isDefinite(facts) === (matbu.index !== undefined ? definiteAt(matbu.index) : isDefinite(matbu.word.facts));
+      if (matbu) follow(w, agrees ? "naat" : "badal", matbu);
       else setNoun(w, "ism_majrur", "majrur", "Isim majrur; 'amil jar-nya terletak sebelum ayat ini");
       return;
     }

@@ -1,8 +1,11 @@
 import { resolveIrabSign } from "../../../frontend/grammar/resolveIrabSign";
 import type { IrabStateId } from "../../../frontend/grammar/types";
 import type { AnalysedWord } from "./ayahGrammar";
+import { isJazimCondition } from "./amilGovernors";
 import { particleFunction } from "./particleFunctions";
+import { positionRoleName } from "./positionRoles";
 import type { TreebankAyah, TreebankHead } from "./treebankReading";
+import type { WordFacts } from "./wordFacts";
 import { subjectSuffixes } from "./toCorpusToken";
 import { plainLemma, withoutTrailingMarks } from "./transliteration";
 
@@ -61,9 +64,10 @@ function clauseKind(word: AnalysedWord, tag?: string): string {
 /**
  * Describes an ayah from its analysis. Where the treebank covers the ayah (`reading`), its
  * structure is told: nawasikh, mubtada' and khabar, fi'il and fa'il, condition and answer, and
- * the other positions with their heads. Elsewhere only what a rule is certain of is told (a
- * preposition and its noun, a construct, inna and its isim, a particle's mood, a call, an oath),
- * with a plain count of the words; never a mubtada' and khabar guessed from word order.
+ * the other positions with their heads. Elsewhere its sentences are told from the roles the rules
+ * gave (a condition and its answer, inna or kana with their isim and khabar, a mubtada' with the
+ * khabar that names it, a verb with the fa'il and maf'ul that name it), with what a rule is certain
+ * of (a preposition and its noun, a construct, a particle's mood, a call, an oath).
  * `outsideText` names a word of another ayah ("2:255:3") that a word here depends on.
  */
 export function describeAyah(
@@ -82,6 +86,7 @@ export function describeAyah(
     });
   }
   if (reading !== undefined) treebankFindings(words, reading, seed, findings, outsideText);
+  else sentenceFindings(words, findings);
   certainFindings(words, seed, findings, reading !== undefined);
 
   // One sentence per kind of finding, the most telling kinds first, in reading order within a kind.
@@ -89,15 +94,17 @@ export function describeAyah(
   const sentences: string[] = [];
   const usedTags = new Set<string>();
   const tags: string[] = [];
+  // Where the rules tell the ayah's sentence, it comes before the three sentences on its words.
+  const most = reading === undefined && findings.some((f) => f.rank < 1) ? maxSentences + 1 : maxSentences;
   for (const { f } of ordered) {
     if (!f.tags.some((t) => !usedTags.has(t))) continue;
-    if (sentences.length < maxSentences) sentences.push(f.sentence);
+    if (sentences.length < most) sentences.push(f.sentence);
     for (const t of f.tags) {
       if (!usedTags.has(t) && tags.length < maxTags) tags.push(t);
       usedTags.add(t);
     }
   }
-  if (sentences.length < maxSentences) sentences.push(wordCount(words));
+  if (sentences.length === 0) sentences.push(firstWordRole(words));
   return { summary: sentences.join(" "), tags: tags.length > 0 ? tags : [words.some((w) => w.facts.wordClass === "fiil") ? "Jumlah Fi'liyyah" : "Jumlah Ismiyyah"] };
 }
 
@@ -117,7 +124,7 @@ function treebankFindings(
     const suffix = which === "subject" ? subjects[0] : facts.pronounSuffixes.find((p) => which === "any" || !subjects.includes(p));
     // إِنَّمَا of "إِنَّمَا تُوعَدُونَ لَوَٰقِعٌ": the ma joined to inna is a relative noun, its isim.
     if (!suffix && facts.secondStem?.pos === "pronoun" && facts.secondStem.posx === "relative") return `isim maushul ${facts.secondStem.text} yang menyatu dengannya`;
-    return suffix ? `dhamir ${suffix.text} yang melekat padanya` : "dhamir yang melekat padanya";
+    return suffix ? `dhamir ${pronounText(suffix, facts)} yang melekat padanya` : "dhamir yang melekat padanya";
   };
   /** What hangs from word `i` by `relation`: a word, the word's own pronoun, or a word left out. */
   const dependents = (i: number, relation: string, which: "subject" | "object" | "any" = "any") => {
@@ -305,7 +312,7 @@ function certainFindings(words: readonly AnalysedWord[], seed: number, findings:
     }
     // Inna with its isim right after it, where the treebank has not told the whole sentence.
     if (!covered && w.role === "ism_inna" && w.link === i - 1 && prev) {
-      const laJinsi = particleFunction(prev.facts).work === "la_jinsi";
+      const laJinsi = particleFunction(prev.facts).work === "la_jinsi" || plainLemma(prev.facts.stem.lemma) === "laA";
       findings.push({
         rank: 1,
         sentence: laJinsi
@@ -315,7 +322,7 @@ function certainFindings(words: readonly AnalysedWord[], seed: number, findings:
       });
     }
     // A call with its particle.
-    if (w.role === "munada" && (w.facts.prefixes.has("vocative") || covered)) {
+    if (w.role === "munada" && (w.facts.prefixes.has("vocative") || covered || w.hidden)) {
       findings.push({
         rank: 2,
         sentence:
@@ -373,12 +380,102 @@ function certainFindings(words: readonly AnalysedWord[], seed: number, findings:
   });
 }
 
-/** A plain count of the ayah's words by class, with its verbs and their tenses. */
-function wordCount(words: readonly AnalysedWord[]): string {
-  const count = (cls: string) => words.filter((w) => w.facts.wordClass === cls).length;
-  const verbs = words.filter((w) => w.facts.wordClass === "fiil");
-  const parts = [`${count("ism")} isim`, `${verbs.length} fi'il`, `${count("harf")} harf`].filter((p) => !p.startsWith("0 "));
-  const list = parts.length > 2 ? `${parts.slice(0, -1).join(", ")}, dan ${parts[parts.length - 1]}` : parts.join(" dan ");
-  const verbText = verbs.length > 0 && verbs.length <= 3 ? `; fi'ilnya ${verbs.map((v) => `${text(v)} (${tenseNames[v.facts.stem.tense ?? ""] ?? "fi'il"})`).join(", ")}` : "";
-  return `Ayat ini terdiri atas ${words.length} kata: ${list}${verbText}.`;
+const roleOf = (words: readonly AnalysedWord[], role: string, head: number) => words.findIndex((w) => w.role === role && w.link === head);
+
+/**
+ * The sentences of an ayah the rules analysed, told from the roles and links they gave, each
+ * quoting its words: the earliest two by where they begin, so the ayah's main sentence comes first.
+ */
+function sentenceFindings(words: readonly AnalysedWord[], findings: Finding[]): void {
+  const found: { at: number; sentence: string; tags: string[] }[] = [];
+  words.forEach((w, i) => {
+    // A condition and its answer.
+    if (isJazimCondition(w.facts)) {
+      const condition = words.findIndex((v, k) => k > i && v.link === i && v.facts.wordClass === "fiil" && /fi'il syarth/.test(v.relation));
+      const answer = words.findIndex((v, k) => k > i && v.link === i && v.facts.wordClass === "fiil" && /jawab syarth/.test(v.relation));
+      if (condition >= 0) {
+        found.push({
+          at: i,
+          sentence:
+            answer >= 0
+              ? `${text(w)} mengawali kalimat bersyarat: ${text(words[condition])} adalah fi'il syarth-nya dan ${text(words[answer])} jawabnya.`
+              : `${text(w)} mengawali kalimat bersyarat, dan ${text(words[condition])} adalah fi'il syarth-nya.`,
+          tags: ["Syarth-Jawab"],
+        });
+      }
+      return;
+    }
+    // Inna, la of the whole kind, and the particles that work like laysa, with their isim and khabar.
+    if (w.facts.wordClass === "harf" && ["inna", "la_jinsi", "laysa"].includes(particleFunction(w.facts).work)) {
+      const ism = roleOf(words, particleFunction(w.facts).work === "laysa" ? "ism_kana" : "ism_inna", i);
+      const khabar = roleOf(words, particleFunction(w.facts).work === "laysa" ? "khabar_kana" : "khabar_inna", i);
+      const attached = w.facts.pronounSuffixes[0];
+      const ismText = ism >= 0 ? text(words[ism]) : attached ? `dhamir ${pronounText(attached, w.facts)} yang melekat padanya` : undefined;
+      if (ismText !== undefined && khabar >= 0) {
+        found.push({ at: i, sentence: `${text(w)} masuk pada jumlah ismiyyah: ${ismText} menjadi isimnya dan ${text(words[khabar])} khabarnya.`, tags: ["Nawasikh"] });
+      }
+      return;
+    }
+    if (w.role === "mubtada") {
+      const khabar = roleOf(words, "khabar", i);
+      if (khabar >= 0) found.push({ at: i, sentence: `Jumlah ismiyyah: ${text(w)} sebagai mubtada' dan ${text(words[khabar])} sebagai khabarnya.`, tags: ["Mubtada'-Khabar"] });
+      return;
+    }
+    if (w.facts.wordClass !== "fiil") return;
+    const stem = w.facts.stem;
+    const tense = tenseNames[stem.tense ?? ""] ?? "fi'il";
+    const kanaIsm = roleOf(words, "ism_kana", i);
+    const kanaKhabar = roleOf(words, "khabar_kana", i);
+    if (kanaKhabar >= 0) {
+      const ism = kanaIsm >= 0 ? text(words[kanaIsm]) : subjectSuffixes(w.facts)[0] ? `dhamir ${pronounText(subjectSuffixes(w.facts)[0], w.facts)} yang melekat padanya` : undefined;
+      if (ism !== undefined) found.push({ at: i, sentence: `${text(w)} termasuk kana dan saudaranya: ${ism} menjadi isimnya dan ${text(words[kanaKhabar])} khabarnya.`, tags: ["Nawasikh"] });
+      return;
+    }
+    const passive = stem.voice === "passive";
+    const subject = roleOf(words, passive ? "naib_fail" : "fail", i);
+    const object = roleOf(words, "maful_bih", i);
+    const attached = subjectSuffixes(w.facts)[0];
+    const subjectText = subject >= 0 ? text(words[subject]) : attached ? `dhamir ${pronounText(attached, w.facts)} yang melekat padanya` : undefined;
+    if (subjectText === undefined && object < 0) return;
+    const parts = [
+      subjectText !== undefined ? `${passive ? "na'ibul fa'il-nya" : "fa'ilnya"} ${subjectText}` : undefined,
+      object >= 0 ? `maf'ul bih-nya ${text(words[object])}` : undefined,
+    ].filter((p): p is string => p !== undefined);
+    found.push({
+      at: i,
+      sentence: `${text(w)} adalah ${tense}${passive ? " majhul" : ""}; ${parts.join(" dan ")}.`,
+      tags: [passive ? "Majhul" : subject >= 0 ? "Fi'il-Fa'il" : object >= 0 ? "Maf'ul Bih" : "Jumlah Fi'liyyah"],
+    });
+  });
+  found.sort((a, b) => a.at - b.at);
+  for (const f of found.slice(0, 2)) findings.push({ rank: 0.5, sentence: f.sentence, tags: f.tags });
+}
+
+/** Where nothing else is told: the first word that stands in a place, with its role. */
+function firstWordRole(words: readonly AnalysedWord[]): string {
+  const word = words.find((w) => w.facts.wordClass !== "harf") ?? words[0];
+  return `${text(word)} berkedudukan sebagai ${positionRoleName(word.role).label}.`;
+}
+
+/** The subject pronouns a verb carries, by person, number and gender; the past's and the present's differ. */
+const pastSubjects: Readonly<Record<string, string>> = {
+  "1s": "تُ", "1p": "نَا", "2ms": "تَ", "2fs": "تِ", "2d": "تُمَا", "2mp": "تُمْ", "2fp": "تُنَّ", "3d": "ا", "3md": "ا", "3fd": "ا", "3mp": "و", "3fp": "نَ",
+};
+const presentSubjects: Readonly<Record<string, string>> = { "2fs": "ي", "2d": "ا", "3d": "ا", "3md": "ا", "3fd": "ا", "2mp": "و", "3mp": "و", "2fp": "نَ", "3fp": "نَ" };
+/** The pronouns joined to a noun, a particle or a verb's object, by person, number and gender. */
+const joinedPronouns: Readonly<Record<string, string>> = {
+  "1s": "ي", "1p": "نَا", "2ms": "كَ", "2fs": "كِ", "2d": "كُمَا", "2mp": "كُمْ", "2fp": "كُنَّ", "3ms": "هُ", "3fs": "هَا", "3d": "هُمَا", "3mp": "هُمْ", "3fp": "هُنَّ",
+};
+
+/**
+ * A joined pronoun as a grammar book writes it, without the marks of the Quranic text and without the
+ * nun of the five verbs that follows a waw: وا of ءَامَنُوا۟ and ونَ of يُؤْمِنُونَ are both the waw.
+ */
+function pronounText(suffix: WordFacts["pronounSuffixes"][number], owner: WordFacts): string {
+  const keys = [`${suffix.ps}${suffix.gn ?? ""}${suffix.nu}`, `${suffix.ps}${suffix.nu}`];
+  const stem = owner.stem;
+  const isSubject = owner.wordClass === "fiil" && subjectSuffixes(owner)[0] === suffix;
+  const table = isSubject ? (stem.tense === "perfect" ? pastSubjects : presentSubjects) : joinedPronouns;
+  for (const key of keys) if (table[key] !== undefined) return table[key];
+  return suffix.text;
 }

@@ -69,11 +69,13 @@ export function particleFunction(facts: WordFacts): ParticleFunction {
     return { work: "laysa", description: "Harf nafi yang beramal seperti لَيْسَ: merafa'kan isim dan menashabkan khabar" };
   }
   if (stem.posx === "negative") {
+    if (lemma === "l~am~aA") return { work: "jazm", description: "Harf nafi dan jazm yang menjazmkan fi'il mudhari'; penafiannya berlanjut hingga saat berbicara" };
     if (lemma === "lam") return { work: "jazm", description: "Harf nafi, jazm, dan qalb yang menjazmkan fi'il mudhari'" };
     if (lemma === "lan") return { work: "nashb", description: "Harf nafi dan nashab yang menashabkan fi'il mudhari'" };
     return { work: "nafi", description: "Harf nafi (peniadaan) yang tidak beramal" };
   }
   if (stem.posx === "conditional") {
+    if (lemma === "<im~aA") return { work: "syarth_jazim", description: "Harf syarth إِنْ yang digabung dengan ma zaidah, menjazmkan fi'il syarth dan jawabnya" };
     if (lemma === "<in") return { work: "syarth_jazim", description: "Harf syarth yang menjazmkan fi'il syarth dan jawabnya" };
     return { work: "syarth", description: "Harf syarth yang tidak menjazmkan" };
   }

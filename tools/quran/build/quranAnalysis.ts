@@ -1,8 +1,12 @@
 import type { QuranWordAyah } from "../quranWords";
+import { placeClauses } from "./amilGovernors";
+import { markElidedVocatives } from "./elidedVocatives";
+import { settleUndeterminedRoles } from "./undeterminedRoles";
+import { relinkConjuncts } from "./followerLinks";
 import { applyTreebank } from "./applyTreebank";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
-import { correctCases, loadStateCorrections, placedFindings, reviewStates, type StateFinding } from "./caseReview";
-import { followerRoles, undeterminedRoles } from "./positionRoles";
+import { correctCases, endingEvidence, loadStateCorrections, placedFindings, reviewStates, type StateFinding } from "./caseReview";
+import { followerRoles, positionRoleName, rolePosition, undeterminedRoles } from "./positionRoles";
 import type { TreebankAyah } from "./treebankReading";
 import { treebankRole } from "./treebankRoles";
 import { buildDiptoteLexicon, wordCategory } from "./wordCategory";
@@ -66,6 +70,18 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
         }
       }
     }
+    if (reading !== undefined) stateFindings.push(...statesFromRoles(analysed.words, ayah.surah, ayah.ayah));
+    if (reading === undefined) markElidedVocatives(analysed.words);
+    settleUndeterminedRoles(analysed.words);
+    const statesBefore = analysed.words.map((w) => w.state);
+    for (const k of relinkConjuncts(analysed.words)) {
+      const word = analysed.words[k];
+      if (word.state !== statesBefore[k]) {
+        const reason = `ma'thuf pada ${analysed.words[word.link!].facts.text}, sebagaimana kata yang di-'athaf-kan sesudahnya; akhir katanya tidak menampakkan harakat`;
+        stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesBefore[k], state: word.state, reason, changed: true });
+      }
+    }
+    placeClauses(analysed.words, reading);
     stateFindings.push(...placedFindings(corrected.placed, analysed.words, ayah.surah, ayah.ayah));
     analysed.words.forEach((word, i) => {
       if (word.restated) {
@@ -99,4 +115,23 @@ function countAgreement(words: readonly AnalysedWord[], reading: TreebankAyah, a
       agreement.nounsAgreeing += 1;
     }
   });
+}
+
+/**
+ * Where the treebank gives a noun a role whose place the corpus's case contradicts and the written
+ * ending allows the role's state (a sound feminine plural's kasrah in nashab, a diptote's fathah), the
+ * role's state stands: خَلَقَ ٱلسَّمَٰوَٰتِ is manshub.
+ */
+function statesFromRoles(words: AnalysedWord[], surah: number, ayah: number): StateFinding[] {
+  const findings: StateFinding[] = [];
+  words.forEach((word, i) => {
+    if (word.source !== "treebank" || word.facts.wordClass !== "ism" || word.state === "mabni" || followerRoles.has(word.role)) return;
+    const place = rolePosition(word.role);
+    if (place === undefined || place === "majzum" || place === word.state) return;
+    const evidence = endingEvidence(word.facts, word.morphology);
+    if (evidence === undefined || !evidence.states.includes(place)) return;
+    findings.push({ location: `${surah}:${ayah}:${i + 1}`, text: word.facts.text, stored: word.state, state: place, reason: `${positionRoleName(word.role).label} menurut treebank; tanda akhirnya (${evidence.sign}) sesuai dengan keadaan itu`, changed: true });
+    word.state = place;
+  });
+  return findings;
 }

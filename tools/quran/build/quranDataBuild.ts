@@ -4,6 +4,7 @@ import { quranDataDir } from "../dataDir";
 import { readQuranWords } from "../quranWords";
 import { readTreebank } from "../treebank";
 import type { StateFinding } from "./caseReview";
+import { auditData, type DataAudit } from "./dataAudit";
 import { surahFileName, writeDataFiles, type DataDocument, type WrittenFile } from "./dataFiles";
 import { buildQuranDocuments, type QuranDocuments } from "./surahDocuments";
 import { readTreebankAyahs } from "./treebankReading";
@@ -26,6 +27,8 @@ export interface QuranDataBuildResult {
   readonly analysis: QuranDocuments["analysis"];
   /** The list of state changes and doubtful states, for a person to check. */
   readonly reviewFile: string;
+  /** What the data holds of each kind a teacher checks first. */
+  readonly audit: DataAudit;
 }
 
 /** The file of state findings a person should check, beside the data files. */
@@ -72,5 +75,6 @@ export function buildQuranDataFiles(outDir: string, kzvTool: string): QuranDataB
     files,
     analysis,
     reviewFile,
+    audit: auditData(surahs.flatMap((file) => file.ayahs), ayahs),
   };
 }

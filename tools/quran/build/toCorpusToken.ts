@@ -3,6 +3,7 @@ import { resolveIrabSign } from "../../../frontend/grammar/resolveIrabSign";
 import type { BadgeId, CorpusToken, StoredAnalysis } from "../../../frontend/grammar/types";
 import type { QuranSegment } from "../quranWords";
 import type { AnalysedWord } from "./ayahGrammar";
+import { amilGovernors } from "./amilGovernors";
 import { positionRoleName } from "./positionRoles";
 import { rootText } from "./rootText";
 import { hasFixedShape, wordWazan } from "./wazan";
@@ -26,11 +27,11 @@ export function wordPattern(facts: WordFacts, morphology: string): string {
 }
 
 /**
- * The governor of each word of an ayah as a token id, or null: the word each one depends on,
- * with any chain that would loop back on itself cut where it closes.
+ * The governor of each word of an ayah as a token id, or null: the word it depends on where that
+ * word works its state or place, with any chain that would loop back on itself cut where it closes.
  */
 export function ayahGovernors(words: readonly AnalysedWord[]): (number | null)[] {
-  const governors = words.map((word, i) => (word.link !== undefined && word.link !== i && word.link >= 0 && word.link < words.length ? word.link : null));
+  const governors = amilGovernors(words).map((g) => g ?? null);
   governors.forEach((_, start) => {
     const seen = new Set<number>([start]);
     let at = start;

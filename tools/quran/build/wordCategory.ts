@@ -81,6 +81,9 @@ function isFiveNoun(facts: WordFacts): boolean {
 function nounCategory(facts: WordFacts, diptotes: DiptoteLexicon): MorphologyTypeKey {
   const stem = facts.stem;
   if (stem.nu === "d") return "mutsanna";
+  // Written with alif maqsurah after fathah, a noun hides its case in all three states, a broken plural
+  // (ٱلْيَتَٰمَىٰ، ٱلْقَتْلَى) as much as any.
+  if (/[aF]Y`?$/.test(withoutTrailingMarks(stem.ascii))) return "isim_maqshur";
   if (isSoundMasculinePlural(stem)) return "jamak_mudzakkar_salim";
   if (isSoundFemininePlural(stem)) return "jamak_muannats_salim";
   if (isFiveNoun(facts)) return "asmaul_khamsah";
@@ -152,7 +155,7 @@ function particleGoverns(facts: WordFacts): boolean {
   if (stem.sp === "kaAn") return true;
   if (stem.posx === "negative") return lemma === "lam" || lemma === "lan";
   if (stem.posx === "prohibition" || stem.posx === "vocative") return true;
-  if (stem.posx === "conditional") return lemma === "<in";
+  if (stem.posx === "conditional") return lemma === "<in" || lemma === "<im~aA";
   if (stem.posx === "subordinating") return lemma === ">an" || lemma === "kaY";
   return false;
 }

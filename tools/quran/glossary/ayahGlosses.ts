@@ -132,6 +132,8 @@ function verbPerson(words: readonly QuranWord[], i: number): string | undefined 
     for (let k = i - 1; k >= 0 && k >= i - 6; k--) {
       const before = stemOf(words[k]);
       if ((before?.case === "nominative" || before?.pos === "pronoun") && feminine(before)) return undefined;
+      // "وَجَدَهَا تَغْرُبُ": the feminine pronoun just before is the one the verb tells of.
+      if (k === i - 1 && words[k].segments.some((seg) => seg.component === "suffix" && seg.pos === "pronoun" && seg.ps === "3" && seg.gn === "f" && seg.nu === "s")) return undefined;
     }
     const speaksToYou = words.some((w) => w.segments.some((s) => s.ps === "2"));
     return speaksToYou ? "2|m|s" : undefined;
@@ -156,6 +158,14 @@ export interface GlossAnalysis {
   readonly namedSubjects: ReadonlySet<number>;
   /** Verbs whose hidden subject stands for a mubtada' or isim of inna that names God (وَٱللَّهُ لَا يُحِبُّ). */
   readonly godsSubjects?: ReadonlySet<number>;
+  /**
+   * Verbs whose hidden subject the analysis's links settle: God's (joined to a verb whose fa'il is
+   * Allah, or the clause of a relative describing Him) or another's (a relative's own clause, the
+   * khabar of a kana whose isim is named). These outweigh the capitals of the translation.
+   */
+  readonly subjectsByLink?: { readonly gods: ReadonlySet<number>; readonly others: ReadonlySet<number> };
+  /** Where the ayah calls on God (رَبِّ، رَبَّنَا، ٱللَّهُمَّ) or praises Him to His face (سُبْحَٰنَكَ): word indices. */
+  readonly callsToGod?: readonly number[];
 }
 
 /** The stem of an Indonesian verb gloss, its prefix off, to find it in the translation however it is inflected. */
@@ -224,6 +234,17 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
   const divine = divinePersons(translation);
   const contexts: WordGlossContext[] = words.map(() => ({ divine }));
   const set = (k: number, extra: WordGlossContext) => (contexts[k] = { ...contexts[k], ...extra });
+  // After a call on God, "you" is He until the next verb of saying hands the word to another (رَبِّ أَرِنِى
+  // كَيْفَ تُحْىِ ٱلْمَوْتَىٰ قَالَ أَوَلَمْ تُؤْمِن).
+  for (const call of analysis?.callsToGod ?? []) {
+    for (let k = call; k < words.length; k++) {
+      const stem = stemOf(words[k]);
+      if (k > call && stem?.pos === "verb" && stem.root === "qwl") break;
+      set(k, { divine: new Set([...(contexts[k].divine ?? []), "2|m|s"]) });
+      // A verb of the second person names no other subject: its "you" is the one called.
+      if (stem?.pos === "verb" && stem.ps === "2" && stem.nu === "s" && stem.gn !== "f") set(k, { divineSubject: true });
+    }
+  }
   const sensed = new Set<number>();
   const translated = new Set<number>();
   // The ministry translation shows whether a describing word is God's ("Maha Melihat") and whether the Fire is meant.
@@ -263,6 +284,13 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     }
     const governed = governedPreposition(words, i, stem.lemma, glossary.verbSenses);
     if (governed === undefined) return;
+    // "جَآءَهُم مُّوسَىٰ بِـَٔايَٰتِنَا": the pronoun is the one come to, the بِـ what is brought; the verb keeps its own sense.
+    const lemma = stem.lemma.replace(/\d+$/, "");
+    const objectPronoun = word.segments.some((seg) => seg.component === "suffix" && seg.pos === "pronoun" && !(seg.ps === stem.ps && seg.nu === stem.nu && seg.gn === stem.gn));
+    if (objectPronoun && (lemma === "jaA^'a" || lemma === ">ataY") && governed.sense.gloss === "membawa") return;
+    // ضَلَّ عَن is "lenyap dari" where a thing is lost to someone (ضَلَّ عَنْهُم مَّا كَانُوا۟), "sesat dari" a way.
+    const lostTo = words[governed.index].segments.some((seg) => seg.component === "suffix" && seg.pos === "pronoun");
+    if (lemma === "Dal~a" && !lostTo) return;
     const base: LemmaGloss | undefined = glossary.lemmas.get(stem.lemma);
     if (base === undefined) return;
     const sense = governed.sense;
@@ -337,7 +365,11 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
       }
       if (before?.pos !== "verb" && before?.pos !== "particle" && before?.pos !== "pronoun") break;
     }
-    if (!all && !whoever && (owner === "divine" || (verb && owner === undefined && analysis?.godsSubjects?.has(i)))) persons.add("3|m|s");
+    const byLink = verb ? (analysis?.subjectsByLink?.gods.has(i) ? "divine" : analysis?.subjectsByLink?.others.has(i) ? "human" : undefined) : undefined;
+    // God's by the links only where the translation does not show the verb to be another's.
+    if (byLink === "divine" && owner !== "human") persons.add("3|m|s");
+    else if (byLink === "human") persons.delete("3|m|s");
+    else if (!all && !whoever && (owner === "divine" || (verb && owner === undefined && analysis?.godsSubjects?.has(i)))) persons.add("3|m|s");
     // A verb's hidden subject keeps the ayah's reading; a pronoun written on a word needs the ayah to be clear or its own sign.
     else if (owner === "human" || describesNoun || all || whoever || (!wholeAyah && !verb)) persons.delete("3|m|s");
     else return;

@@ -162,8 +162,19 @@ function withObjects(form: string, objects: readonly QuranSegment[], lemma: stri
   const words = form.split(" ");
   let phrase: string;
   const template = [...glossary.objectForms.keys()].filter((key) => form === key || form.startsWith(`${key} `)).sort((a, b) => b.length - a.length)[0];
+  // A command whose verb takes its object through a preposition keeps it: "takutlah kepada-Ku", not "takutlah Aku".
+  const bare = /lah$/.test(words[0]) ? [words[0].replace(/lah$/, ""), ...words.slice(1)].join(" ") : undefined;
+  const commandTemplate =
+    bare === undefined
+      ? undefined
+      : [...glossary.objectForms.keys()]
+          .filter((key) => (bare === key || bare.startsWith(`${key} `)) && glossary.objectForms.get(key)!.startsWith(`${key.split(" ")[0]} `))
+          .sort((a, b) => b.length - a.length)[0];
   if (template !== undefined) {
     phrase = `${fill(glossary.objectForms.get(template)!, [object])}${form.slice(template.length)}`;
+  } else if (bare !== undefined && commandTemplate !== undefined) {
+    const filled = `${fill(glossary.objectForms.get(commandTemplate)!, [object])}${bare.slice(commandTemplate.length)}`;
+    phrase = filled.replace(/^(\S+)/, "$1lah");
   } else if (/lah$/.test(words[0])) {
     phrase = [words[0], freePronoun(object, divine), ...words.slice(1)].join(" ");
   } else {
