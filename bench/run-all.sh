@@ -30,6 +30,9 @@ else
   ORVANTA_APP="$build/orvanta" xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/window/state-roundtrip.ts
 fi
 
+echo "== clicks answered: the desktop window beside Chromium on the same page"
+ORVANTA_APP="$build/orvanta" npx tsx bench/window/interactions.ts 2>/dev/null
+
 for script in bench/*.ts; do
   [ -e "$script" ] || continue
   echo "== $script"
