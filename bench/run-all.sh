@@ -31,7 +31,7 @@ else
 fi
 
 echo "== clicks answered: the desktop window beside Chromium on the same page"
-ORVANTA_APP="$build/orvanta" npx tsx bench/window/interactions.ts 2>/dev/null
+ORVANTA_APP="$build/orvanta" npx tsx bench/window/interactions.ts
 
 for script in bench/*.ts; do
   [ -e "$script" ] || continue

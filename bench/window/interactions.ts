@@ -5,13 +5,15 @@
 // The machine may be shared, so each figure is the median and the best of its rounds.
 // Run: npx tsx bench/window/interactions.ts   (needs a display; bench/run-all.sh brings one)
 // Settings: ORVANTA_APP (default build/orvanta), ORVANTA_INTERACTION_ROUNDS (default 7, at least 7),
-// ORVANTA_INTERACTION_ONLY ("window" or "chromium" to run one side).
+// ORVANTA_INTERACTION_ONLY ("window" or "chromium" to run one side), ORVANTA_INTERACTION_PROGRESS=1
+// (each figure on standard error as it is taken).
 import { chromium } from "playwright-core";
 import { DesktopApp } from "../../tests/desktop/driver";
 import { serveDist } from "../../tests/page/harness";
 
 const rounds = Math.max(7, Number(process.env.ORVANTA_INTERACTION_ROUNDS ?? 7));
 const only = process.env.ORVANTA_INTERACTION_ONLY ?? "";
+const progress = process.env.ORVANTA_INTERACTION_PROGRESS === "1";
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 // A reader's pace: each action starts from a page at rest.
 const rest = () => sleep(200);
@@ -159,8 +161,7 @@ async function measure(surface: Surface): Promise<Figures> {
   const figures: Figures = {};
   const record = (key: ActionKey, ms: number) => {
     (figures[key] ??= []).push(ms);
-    // Progress, for a run that stops early.
-    process.stderr.write(`${key} ${ms.toFixed(0)}\n`);
+    if (progress) process.stderr.write(`${key} ${ms.toFixed(0)}\n`);
   };
 
   // A fresh page each round: the surah cache lives as long as the page.
