@@ -6,14 +6,29 @@
 // Run: npx tsx bench/window/interactions.ts   (needs a display; bench/run-all.sh brings one)
 // Settings: ORVANTA_APP (default build/orvanta), ORVANTA_INTERACTION_ROUNDS (default 7, at least 7),
 // ORVANTA_INTERACTION_ONLY ("window" or "chromium" to run one side), ORVANTA_INTERACTION_PROGRESS=1
-// (each figure on standard error as it is taken).
+// (each figure on standard error as it is taken), ORVANTA_INTERACTION_SHADOWS=blurred (the
+// stylesheet's shadows drawn blurred again, as they were, to weigh what their layers save).
 import { chromium } from "playwright-core";
 import { DesktopApp } from "../../tests/desktop/driver";
 import { serveDist } from "../../tests/page/harness";
+import { stylesheetShadows } from "../../tools/stylesheet/layeredShadow";
 
 const rounds = Math.max(7, Number(process.env.ORVANTA_INTERACTION_ROUNDS ?? 7));
 const only = process.env.ORVANTA_INTERACTION_ONLY ?? "";
 const progress = process.env.ORVANTA_INTERACTION_PROGRESS === "1";
+const blurredShadows = process.env.ORVANTA_INTERACTION_SHADOWS === "blurred";
+
+/** The shadows as they were drawn before their layers, put back over the stylesheet. */
+function blurredShadowSheet(): string {
+  const [smLight, smDark, mdLight, mdDark, chip] = stylesheetShadows.map(({ shadow: { offsetY, blur, rgb, alpha } }) => `0 ${offsetY}px ${blur}px rgba(${rgb.join(", ")}, ${alpha})`);
+  return `:root { --shadow-sm: ${smLight}; --shadow-md: ${mdLight}; }
+    :root[data-theme="obsidian"] { --shadow-sm: ${smDark}; --shadow-md: ${mdDark}; }
+    .token-chip.selected { box-shadow: ${chip}; }`;
+}
+// Constructed sheets pass the page's content-security policy, which refuses inline styles.
+const restyle = blurredShadows
+  ? `const sheet = new CSSStyleSheet(); sheet.replaceSync(${JSON.stringify(blurredShadowSheet())}); document.adoptedStyleSheets = [sheet]; return true;`
+  : "";
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 // A reader's pace: each action starts from a page at rest.
 const rest = () => sleep(200);
@@ -36,7 +51,10 @@ async function openWindow(): Promise<Surface> {
       // Polled quickly: an eager click must come as soon as the page can take it.
       for (const deadline = Date.now() + 30_000; ; ) {
         try {
-          if (await evaluate<boolean>("return !window.orvantaBenchOldPage && document.readyState !== 'loading';")) return;
+          if (await evaluate<boolean>("return !window.orvantaBenchOldPage && document.readyState !== 'loading';")) {
+            if (restyle) await evaluate(restyle);
+            return;
+          }
         } catch {
           // between two documents
         }
@@ -326,6 +344,7 @@ async function measureOn(open: () => Promise<Surface>): Promise<Figures> {
 }
 
 const windowFigures = only === "chromium" ? {} : await measureOn(openWindow);
+if (blurredShadows) console.log("the window's shadows drawn blurred, as before their layers");
 const chromiumFigures = only === "window" ? {} : await measureOn(openChromium);
 
 console.log(`ms from the action to its result painted; median / best of ${rounds} or more rounds each`);
