@@ -33,6 +33,9 @@ fi
 echo "== own texts: 10,000 saved texts and the longest text, in the window"
 ORVANTA_APP="$build/orvanta" npx tsx bench/window/own-texts.ts
 
+echo "== clicks answered: the desktop window beside Chromium on the same page"
+ORVANTA_APP="$build/orvanta" npx tsx bench/window/interactions.ts
+
 for script in bench/*.ts; do
   [ -e "$script" ] || continue
   echo "== $script"

@@ -24,7 +24,7 @@ try {
   const changed = stateFindings.filter((f) => f.changed).length;
   console.log(
     `Quran data: ${files.length} files, ${(kzvBytes / 1e6).toFixed(1)} MB packed, in ${(timings.total / 1000).toFixed(1)} s ` +
-      `(read ${(timings.read / 1000).toFixed(1)} s, analyse ${(timings.analyse / 1000).toFixed(1)} s, ` +
+      `(read ${(timings.read / 1000).toFixed(1)} s${timings.corpusFromCache ? " with the corpus kept from the last build" : ""}, analyse ${(timings.analyse / 1000).toFixed(1)} s, ` +
       `relations ${(timings.relations / 1000).toFixed(1)} s, write ${(timings.write / 1000).toFixed(1)} s) → ${outDir}\n` +
       `  role rules against the treebank: ${percent(agreement.nounsAgreeing, agreement.nouns)} of ${agreement.nouns} nouns, ` +
       `${percent(agreement.wordsAgreeing, agreement.words)} of ${agreement.words} words; undetermined roles: ${undetermined}; ` +

@@ -5,6 +5,7 @@ import { readQuranWords } from "../quranWords";
 import { readTreebank } from "../treebank";
 import type { StateFinding } from "./caseReview";
 import { auditData, type DataAudit } from "./dataAudit";
+import { cachedCorpusRead, corpusReadKey } from "./corpusReadCache";
 import { surahFileName, writeDataFiles, type DataDocument, type WrittenFile } from "./dataFiles";
 import { buildQuranDocuments, type QuranDocuments } from "./surahDocuments";
 import { readTreebankAyahs } from "./treebankReading";
@@ -18,6 +19,8 @@ export interface BuildTimings {
   readonly relations: number;
   readonly write: number;
   readonly total: number;
+  /** The corpus came from the copy the last build kept. */
+  readonly corpusFromCache: boolean;
 }
 
 export interface QuranDataBuildResult {
@@ -30,6 +33,9 @@ export interface QuranDataBuildResult {
   /** What the data holds of each kind a teacher checks first. */
   readonly audit: DataAudit;
 }
+
+/** The read corpus kept for the next build, beside the data files. */
+export const corpusCacheFileName = "corpus-read.v8";
 
 /** The file of state findings a person should check, beside the data files. */
 export const stateReviewFileName = "state-review.tsv";
@@ -51,8 +57,13 @@ export function buildQuranDataFiles(outDir: string, kzvTool: string): QuranDataB
   };
 
   const quranJson = readQuranJson();
-  const ayahs = readQuranWords(quranDataDir());
-  const treebank = readTreebankAyahs(readTreebank(quranDataDir()), ayahs);
+  const corpusDir = quranDataDir();
+  mkdirSync(outDir, { recursive: true });
+  const corpus = cachedCorpusRead(join(outDir, corpusCacheFileName), corpusReadKey(corpusDir), () => {
+    const words = readQuranWords(corpusDir);
+    return { ayahs: words, treebank: readTreebankAyahs(readTreebank(corpusDir), words) };
+  });
+  const { ayahs, treebank } = corpus.value;
   const read = lap();
   const { index, surahs, search, analysis } = buildQuranDocuments(ayahs, quranJson, treebank);
   const analyse = lap();
@@ -71,7 +82,7 @@ export function buildQuranDataFiles(outDir: string, kzvTool: string): QuranDataB
   writeFileSync(reviewFile, reviewText(analysis.stateFindings));
   const write = lap();
   return {
-    timings: { read, analyse, relations: relationsTime, write, total: performance.now() - started },
+    timings: { read, analyse, relations: relationsTime, write, total: performance.now() - started, corpusFromCache: corpus.fromCache },
     files,
     analysis,
     reviewFile,
