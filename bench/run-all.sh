@@ -23,18 +23,19 @@ echo "== user state: load and save in the host"
 echo "== cold start"
 "$build/bench/cold_start_bench" "$build/orvanta" "$build/bench/minimal_webkit_window" 5
 
+# The window benchmarks need a display: the desktop's own, or a virtual one.
+with_display() {
+  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1600x1000x24" "$@"; fi
+}
+
 echo "== user state: save and load from the page through the bridge"
-if [ -n "${DISPLAY:-}" ]; then
-  ORVANTA_APP="$build/orvanta" npx tsx bench/window/state-roundtrip.ts
-else
-  ORVANTA_APP="$build/orvanta" xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/window/state-roundtrip.ts
-fi
+ORVANTA_APP="$build/orvanta" with_display npx tsx bench/window/state-roundtrip.ts
 
 echo "== own texts: 10,000 saved texts and the longest text, in the window"
-ORVANTA_APP="$build/orvanta" npx tsx bench/window/own-texts.ts
+ORVANTA_APP="$build/orvanta" with_display npx tsx bench/window/own-texts.ts
 
 echo "== clicks answered: the desktop window beside Chromium on the same page"
-ORVANTA_APP="$build/orvanta" npx tsx bench/window/interactions.ts
+ORVANTA_APP="$build/orvanta" with_display npx tsx bench/window/interactions.ts
 
 for script in bench/*.ts; do
   [ -e "$script" ] || continue
