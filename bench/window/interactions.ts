@@ -248,7 +248,7 @@ async function measure(surface: Surface): Promise<Figures> {
     record("searchKey", await time(surface, { act: typeQuery(query), probe: searchShown, expect: `^${query}\\|.*hasil ditampilkan` }));
   }
 
-  const activeTab = `(document.querySelector(".mode-tab.active")?.textContent ?? "") + (document.querySelector(".token-chip") ? " chips" : "")`;
+  const activeTab = `(document.querySelector(".mode-tab.active .mode-tab-label")?.textContent ?? "") + (document.querySelector(".token-chip") ? " chips" : "")`;
   for (let round = 0; round < rounds + 1; round += 1) {
     const tab = round % 2 === 0 ? "Bedah (X-Ray Tarkib)" : "Simulasi (‘Amil Sandbox)";
     await rest();

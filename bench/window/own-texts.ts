@@ -56,7 +56,7 @@ const timedClick = new Function(
     await settle();
     await idle();
     const target = label
-      ? [...document.querySelectorAll(selector)].find((b) => b.textContent.trim() === label)
+      ? [...document.querySelectorAll(selector)].find((b) => (b.querySelector(".mode-tab-label") ?? b).textContent.trim() === label)
       : document.querySelector(selector);
     const started = performance.now();
     // The second animation frame after the input comes once the first has been drawn.
