@@ -1,9 +1,29 @@
-import { defineConfig } from "vitest/config";
+import { defineConfig, type Plugin } from "vitest/config";
 import react from "@vitejs/plugin-react";
+import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { dataFileKeyHex } from "./tools/build-settings.ts";
 
 const here = (p: string) => fileURLToPath(new URL(p, import.meta.url));
+
+// The web-font packages whose faces the stylesheet bundles: each face's licence ships beside its files.
+const bundledFontPackages = ["@fontsource/scheherazade-new"];
+
+function fontLicences(): Plugin {
+  return {
+    name: "orvanta-font-licences",
+    apply: "build",
+    generateBundle() {
+      for (const name of bundledFontPackages) {
+        this.emitFile({
+          type: "asset",
+          fileName: `assets/${name.split("/").pop()}-LICENSE.txt`,
+          source: readFileSync(here(`./node_modules/${name}/LICENSE`)),
+        });
+      }
+    },
+  };
+}
 
 // Build settings shown in the about and splash dialogs; the defaults lie in the reserved example domain.
 const contactEmail = process.env.ORVANTA_CONTACT_EMAIL || "kontak@example.org";
@@ -13,7 +33,7 @@ export default defineConfig({
   root: here("./frontend"),
   publicDir: here("./frontend/public"),
   base: "/",
-  plugins: [react()],
+  plugins: [react(), fontLicences()],
   define: {
     __ORVANTA_CONTACT_EMAIL__: JSON.stringify(contactEmail),
     __ORVANTA_DONATION_URL__: JSON.stringify(donationUrl),

@@ -388,7 +388,7 @@ describe("Arabic in the frame", () => {
     const summary = "[data-summary-text]";
     const latin = await fontsOf("[data-summary-title]");
     const arabic = await fontsOf(".corpus-item-ar");
-    expect(arabic).toEqual(new Set(["Noto Naskh Arabic"]));
+    expect(arabic).toEqual(new Set(["Scheherazade New"]));
     expect(await fontsOf(summary)).toEqual(new Set([...latin, ...arabic]));
     await cdp.detach();
 

@@ -25,11 +25,9 @@ describe("the Quran view in Chromium over the built data files", () => {
     await page.locator(".quran-ayah-pill", { hasText: /^255$/ }).click();
     await ayahBadge().filter({ hasText: "QS. Al-Baqarah [2:255]" }).waitFor();
 
-    const painted = page.locator(".quran-ayah-text .quran-tajwid-segment");
-    expect(await painted.count()).toBeGreaterThan(5);
-    expect(await painted.first().evaluate((span) => getComputedStyle(span).color)).not.toBe(
-      await page.locator(".quran-ayah-text").evaluate((text) => getComputedStyle(text).color),
-    );
+    const ayahText = page.locator(".quran-ayah-text");
+    expect(Number(await ayahText.getAttribute("data-painted-runs"))).toBeGreaterThan(5);
+    expect(await page.evaluate(() => [...CSS.highlights.keys()].filter((name) => name.startsWith("tajwid-")).length)).toBeGreaterThan(1);
 
     // The first word, ٱللَّهُ, is the subject of the ayah.
     const wordCard = page.getByRole("region", { name: "Kartu Kata Terpilih" });
