@@ -27,7 +27,9 @@ describe("the Quran view in Chromium over the built data files", () => {
 
     const ayahText = page.locator(".quran-ayah-text");
     expect(Number(await ayahText.getAttribute("data-painted-runs"))).toBeGreaterThan(5);
-    expect(await page.evaluate(() => [...CSS.highlights.keys()].filter((name) => name.startsWith("tajwid-")).length)).toBeGreaterThan(1);
+    expect(await page.locator(".quran-ayah-text .quran-tajwid-segment").first().evaluate((span) => getComputedStyle(span).color)).not.toBe(
+      await ayahText.evaluate((text) => getComputedStyle(text).color),
+    );
 
     // The first word, ٱللَّهُ, is the subject of the ayah.
     const wordCard = page.getByRole("region", { name: "Kartu Kata Terpilih" });
