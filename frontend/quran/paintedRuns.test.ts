@@ -1,28 +1,39 @@
 import { analyseTajwid } from "../tajwid/index";
-import { paintedPieces } from "./paintedRuns";
+import { paintedRuns, rectanglesPath } from "./paintedRuns";
 
-const zwj = "\u200d";
-
-describe("the painted pieces of an ayah", () => {
+describe("the painted runs of an ayah", () => {
   const text = "لَمْ يَلِدْ وَلَمْ يُولَدْ";
+  const runTexts = (filter: string, secondary: boolean) =>
+    paintedRuns(analyseTajwid(text, { includeSecondaryInSegments: secondary }).segments, filter).map((run) =>
+      text.slice(run.start, run.end),
+    );
 
   it.each([
-    // Core painting: the mims and the final dals coloured, each cut inside a word joined on both sides.
-    ["all", false, ["لَ" + zwj, zwj + "مْ", " يَلِ" + zwj, zwj + "دْ", " وَلَ" + zwj, zwj + "مْ", " يُولَ" + zwj, zwj + "دْ"]],
-    // One category: the others fall back into the plain pieces around them.
-    ["qalqalah", false, ["لَمْ يَلِ" + zwj, zwj + "دْ", " وَلَمْ يُولَ" + zwj, zwj + "دْ"]],
-  ])("under the filter %s", (filter, secondary, expected) => {
-    const pieces = paintedPieces(analyseTajwid(text, { includeSecondaryInSegments: secondary }).segments, filter);
-    expect(pieces.map((piece) => piece.text)).toEqual(expected);
-    // Without the joiners the pieces are the text itself.
-    expect(pieces.map((piece) => piece.text.replaceAll(zwj, "")).join("")).toBe(text);
+    ["all", false, ["مْ", "دْ", "مْ", "دْ"]],
+    // The Mad Thabi’i takes the ya with its damma and the waw: one run, the mark with its letter.
+    ["all", true, ["مْ", "دْ", "مْ", "يُو", "دْ"]],
+    ["qalqalah", true, ["دْ", "دْ"]],
+    ["ikhfa", true, []],
+  ])("under the filter %s with the secondary painting %s", (filter, secondary, expected) => {
+    expect(runTexts(filter, secondary)).toEqual(expected);
   });
 
-  it("never cuts a letter from its marks", () => {
-    const ayah = "ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ ٱلْحَىُّ ٱلْقَيُّومُ";
-    for (const piece of paintedPieces(analyseTajwid(ayah, { includeSecondaryInSegments: true }).segments, "all")) {
-      const first = [...piece.text.replace(zwj, "")][0];
-      expect(/[\u064b-\u065f\u0670\u06d6-\u06ed]/u.test(first), piece.text).toBe(false);
-    }
+  it("counts offsets in the text's own units past letters outside the basic plane", () => {
+    const runs = paintedRuns(
+      [
+        { text: "𝔸 ", tokenIndex: 1, match: null },
+        { text: "مْ", tokenIndex: 2, match: analyseTajwid("لَمْ يَلِدْ").matches[0] },
+      ],
+      "all",
+    );
+    expect(runs.map(({ start, end }) => [start, end])).toEqual([[3, 5]]);
+  });
+});
+
+describe("the clip path of some boxes", () => {
+  it("closes one rectangle per box, rounded to hundredths", () => {
+    expect(rectanglesPath([{ x: 1, y: 2.345, width: 10, height: 20 }, { x: 0, y: 0, width: 5, height: 5 }])).toBe(
+      "M1 2.35h10v20h-10zM0 0h5v5h-5z",
+    );
   });
 });

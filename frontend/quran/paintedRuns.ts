@@ -1,39 +1,40 @@
 import type { TajwidMatch, TajwidSegment } from "../tajwid/index";
 
-/** A stretch of the painted ayah drawn alike: in one rule's colour, or plain. */
-export interface PaintedPiece {
-  text: string;
-  match: TajwidMatch | null;
+/** A stretch of the ayah text painted in one rule's colour, as offsets into the whole text (UTF-16 units). */
+export interface PaintedRun {
+  start: number;
+  end: number;
+  match: TajwidMatch;
 }
-
-const zeroWidthJoiner = "\u200d";
-const isBlank = (character: string | undefined) => character === undefined || /\s/u.test(character);
 
 /**
- * The ayah cut where its colour changes: segments with a match of the filtered category (any
- * category under "all") are painted, the rest plain, and plain neighbours are one piece. A cut
- * inside a word gets a zero-width joiner on both sides, so each piece, shaped on its own,
- * keeps the joined forms of the letters at the cut. Segments end only between letter
- * clusters, never between a letter and its marks.
+ * The stretches of the text that are painted: segments with a match, of the filtered category
+ * unless the filter is "all". The segments' texts concatenate to the ayah text, so their
+ * lengths give the offsets.
  */
-export function paintedPieces(segments: readonly TajwidSegment[], categoryFilter: string): PaintedPiece[] {
-  const pieces: PaintedPiece[] = [];
+export function paintedRuns(segments: readonly TajwidSegment[], categoryFilter: string): PaintedRun[] {
+  const runs: PaintedRun[] = [];
+  let at = 0;
   for (const segment of segments) {
-    const shown = segment.match && (categoryFilter === "all" || segment.match.category === categoryFilter) ? segment.match : null;
-    const last = pieces[pieces.length - 1];
-    if (last && last.match === null && shown === null) {
-      last.text += segment.text;
-    } else {
-      pieces.push({ text: segment.text, match: shown });
-    }
+    const end = at + segment.text.length;
+    const { match } = segment;
+    if (match && (categoryFilter === "all" || match.category === categoryFilter)) runs.push({ start: at, end, match });
+    at = end;
   }
-  for (let k = 1; k < pieces.length; k++) {
-    const before = pieces[k - 1];
-    const after = pieces[k];
-    if (!isBlank([...before.text].pop()) && !isBlank([...after.text][0])) {
-      before.text += zeroWidthJoiner;
-      after.text = zeroWidthJoiner + after.text;
-    }
-  }
-  return pieces;
+  return runs;
 }
+
+export interface Rectangle {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+const number = (value: number) => String(Math.round(value * 100) / 100);
+
+/** An SVG path of closed rectangles, for a clip path made of the boxes of some ranges. */
+export const rectanglesPath = (rectangles: readonly Rectangle[]) =>
+  rectangles
+    .map(({ x, y, width, height }) => `M${number(x)} ${number(y)}h${number(width)}v${number(height)}h${number(-width)}z`)
+    .join("");

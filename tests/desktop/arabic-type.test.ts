@@ -52,7 +52,7 @@ async function openAyah(app: DesktopApp, ayah: number): Promise<string> {
     (wanted: string) => document.querySelector(".quran-ayah-card .pill-badge")?.textContent?.includes(wanted),
     `[2:${ayah}]`,
   );
-  return app.run(() => document.querySelector(".quran-ayah-text")!.textContent ?? "");
+  return app.run(() => document.querySelector(".quran-ayah-text span")!.textContent ?? "");
 }
 
 /** Sets a switch of the view (found by its label while off or on) to the wanted side. */
