@@ -419,7 +419,7 @@ describe("Arabic in the frame", () => {
         height: paragraph.getBoundingClientRect().height,
       };
     });
-    // Drawn as large as Naskh needs beside Latin, no larger than the corpus list's Arabic beside its titles (19 : 12).
+    // Drawn as large as the Arabic face needs beside Latin, no larger than the corpus list's Arabic beside its titles (19 : 12).
     expect(sizes.scale).toBeGreaterThanOrEqual(1.2);
     expect(sizes.scale).toBeLessThanOrEqual(19 / 12);
     // Its tall marks do not push the lines apart.
