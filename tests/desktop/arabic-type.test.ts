@@ -37,6 +37,11 @@ async function screenshot(app: DesktopApp): Promise<Buffer> {
   return app.screenshot();
 }
 
+// Painted and plain text cover the same pixels but for the edges, which a coloured letter
+// and a dark one antialias a little apart: a right drawing measures 0.97 to 1, one cut into
+// separately shaped runs 0.2 to 0.6.
+const sameInk = 0.95;
+
 // A mark drawn in its place changes at least this many pixels at 48 px when it is left out.
 const drawnMarkPixels = 20;
 
@@ -176,7 +181,7 @@ describe("Arabic type in the desktop window", () => {
       await setSecondary(app, false);
     }
     console.log("ink overlap of painted and plain ayah text:", overlaps);
-    for (const [name, overlap] of Object.entries(overlaps)) expect(overlap, name).toBeGreaterThan(0.97);
+    for (const [name, overlap] of Object.entries(overlaps)) expect(overlap, name).toBeGreaterThan(sameInk);
   }, 300_000);
 
   it("draws every vowel mark of the hard words and of the words of 2:2 and 2:255", async () => {

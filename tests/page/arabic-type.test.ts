@@ -7,6 +7,9 @@ import { enterApp, openPageSession, type PageSession } from "./harness";
 // A window tall enough that the longest ayah, 2:282, lies in it whole.
 const viewport = { width: 1360, height: 2400 };
 const stateKey = "dravo_vorel_offline_state_v1";
+// Painted and plain text cover the same pixels but for the edges, which a coloured letter and a
+// dark one antialias a little apart.
+const sameInk = 0.95;
 
 let session: PageSession;
 let page: Page;
@@ -60,7 +63,7 @@ describe("Arabic type in Chromium", () => {
         const plain = await ayahInk();
         await coloursSwitch("Tajwid Warna: Mati").click();
         await coloursSwitch("Tajwid Warna: Aktif").waitFor();
-        expect(inkOverlap(painted, plain), `2:${ayah}${secondary ? " with the secondary painting" : ""}`).toBeGreaterThan(0.97);
+        expect(inkOverlap(painted, plain), `2:${ayah}${secondary ? " with the secondary painting" : ""}`).toBeGreaterThan(sameInk);
       }
       await setSecondary(false);
     }
