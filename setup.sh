@@ -15,7 +15,7 @@ debian_packages=(
   libegl-dev libgles-dev libxext-dev
   xvfb xauth x11-utils imagemagick librsvg2-bin webkit2gtk-driver
   chromium
-  fonts-hosny-amiri fonts-noto-core
+  fonts-noto-core
 )
 missing=()
 for package in "${debian_packages[@]}"; do

@@ -1,15 +1,35 @@
-import { defineConfig } from "vitest/config";
+import { defineConfig, type Plugin } from "vitest/config";
 import react from "@vitejs/plugin-react";
+import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { contactEmail, dataFileKeyHex, donationUrl } from "./tools/build-settings.ts";
 
 const here = (p: string) => fileURLToPath(new URL(p, import.meta.url));
 
+// The web-font packages whose faces the stylesheet bundles: each face's licence ships beside its files.
+const bundledFontPackages = ["@fontsource/scheherazade-new"];
+
+function fontLicences(): Plugin {
+  return {
+    name: "orvanta-font-licences",
+    apply: "build",
+    generateBundle() {
+      for (const name of bundledFontPackages) {
+        this.emitFile({
+          type: "asset",
+          fileName: `assets/${name.split("/").pop()}-LICENSE.txt`,
+          source: readFileSync(here(`./node_modules/${name}/LICENSE`)),
+        });
+      }
+    },
+  };
+}
+
 export default defineConfig({
   root: here("./frontend"),
   publicDir: here("./frontend/public"),
   base: "/",
-  plugins: [react()],
+  plugins: [react(), fontLicences()],
   define: {
     // Shown in the about and splash dialogs; empty when the build names none.
     __ORVANTA_CONTACT_EMAIL__: JSON.stringify(contactEmail()),

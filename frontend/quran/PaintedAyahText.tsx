@@ -1,4 +1,7 @@
+import { useLayoutEffect, useMemo, useRef, useState, type MouseEvent } from "react";
 import type { TajwidAnalysis, TajwidMatch } from "../tajwid/index";
+import { paintedRuns, rectanglesPath, type PaintedRun, type Rectangle } from "./paintedRuns";
+import { tajwidColour } from "./tajwidColours";
 
 interface PaintedAyahTextProps {
   arabicText: string;
@@ -11,29 +14,149 @@ interface PaintedAyahTextProps {
   onSelectMatch: (match: TajwidMatch) => void;
 }
 
+interface Layer {
+  key: string;
+  colour: string;
+  path: string;
+  underline: boolean;
+}
+
+/**
+ * The ayah with its rules in their colours, drawn so that colour never changes a letter: the
+ * text is laid out whole, and each colour is the same whole text laid over it, cut down to
+ * the boxes of its rules' ranges. Cutting the text itself into coloured elements would make
+ * the web view shape each piece apart and break the joins and the marks at every cut
+ * (joiners keep the joins but not the lam-alif ligature nor the cursive offsets, and a
+ * highlight over one text node is drawn shaped apart in WebKitGTK).
+ */
 export function PaintedAyahText(props: PaintedAyahTextProps) {
   const { analysis, categoryFilter, selectedMatchId, onSelectMatch } = props;
+  const box = useRef<HTMLDivElement>(null);
+  const inner = useRef<HTMLDivElement>(null);
+  const base = useRef<HTMLSpanElement>(null);
+  const runs = useMemo(
+    () => (props.painted ? paintedRuns(analysis.segments, categoryFilter) : []),
+    [props.painted, analysis, categoryFilter],
+  );
+  const text = props.painted ? analysis.segments.map((segment) => segment.text).join("") : props.shownText(props.arabicText);
+  const [layers, setLayers] = useState<{ base: string; layers: Layer[] } | null>(null);
+
+  useLayoutEffect(() => {
+    const element = inner.current;
+    const node = base.current?.firstChild;
+    if (!element || !node || runs.length === 0) {
+      setLayers(null);
+      return;
+    }
+    const measure = () => {
+      const origin = element.getBoundingClientRect();
+      const rectanglesOf = (run: PaintedRun): Rectangle[] =>
+        [...rangeOf(node, run).getClientRects()].map((rect) => ({
+          x: rect.left - origin.left,
+          y: rect.top - origin.top,
+          width: rect.width,
+          height: rect.height,
+        }));
+      const byColour = new Map<string, Rectangle[]>();
+      const all: Rectangle[] = [];
+      const selected: Rectangle[] = [];
+      let selectedColour = "";
+      for (const run of runs) {
+        const rectangles = rectanglesOf(run);
+        const colour = tajwidColour(run.match.category);
+        byColour.set(colour, [...(byColour.get(colour) ?? []), ...rectangles]);
+        all.push(...rectangles);
+        if (run.match.id === selectedMatchId) {
+          selected.push(...rectangles.map((r) => ({ ...r, height: r.height + 4 })));
+          selectedColour = colour;
+        }
+      }
+      const whole = { x: 0, y: 0, width: origin.width, height: origin.height };
+      const next: Layer[] = [...byColour].map(([colour, rectangles]) => ({
+        key: colour,
+        colour,
+        path: rectanglesPath(rectangles),
+        underline: false,
+      }));
+      if (selected.length > 0) next.push({ key: "selected", colour: selectedColour, path: rectanglesPath(selected), underline: true });
+      setLayers({ base: rectanglesPath([whole, ...all]), layers: next });
+    };
+    measure();
+    // The boxes move with the width of the pane and when the Arabic face arrives.
+    const observer = typeof ResizeObserver !== "undefined" ? new ResizeObserver(measure) : null;
+    observer?.observe(element);
+    let live = true;
+    void document.fonts?.ready.then(() => live && measure());
+    return () => {
+      live = false;
+      observer?.disconnect();
+    };
+  }, [runs, selectedMatchId, text]);
+
+  /** The run under the pointer, found from the boxes the web view gives each range. */
+  const runAt = (event: MouseEvent<HTMLDivElement>): PaintedRun | null => {
+    const node = base.current?.firstChild;
+    if (!node) return null;
+    for (const run of runs) {
+      for (const rect of rangeOf(node, run).getClientRects()) {
+        if (event.clientX >= rect.left && event.clientX <= rect.right && event.clientY >= rect.top && event.clientY <= rect.bottom) {
+          return run;
+        }
+      }
+    }
+    return null;
+  };
+
   return (
-    <div className="quran-ayah-text arabic-text" dir="rtl" lang="ar">
-      {props.painted
-        ? analysis.segments.map((segment, k) => {
-            const { match } = segment;
-            if (!match || (categoryFilter !== "all" && match.category !== categoryFilter)) {
-              return <span key={k}>{segment.text}</span>;
-            }
-            return (
-              <span
-                key={k}
-                className="quran-tajwid-segment"
-                style={{ color: match.colorHex, textDecoration: match.id === selectedMatchId ? "underline" : undefined }}
-                title={`${match.ruleName} (${match.harakatCount})`}
-                onClick={() => onSelectMatch(match)}
-              >
-                {segment.text}
-              </span>
-            );
-          })
-        : props.shownText(props.arabicText)}
+    <div
+      ref={box}
+      className="quran-ayah-text arabic-text"
+      dir="rtl"
+      lang="ar"
+      data-painted-runs={runs.length}
+      onClick={(event) => {
+        const run = runAt(event);
+        if (run) onSelectMatch(run.match);
+      }}
+      onMouseMove={(event) => {
+        // The tooltip and pointer of the rule under the pointer, as an element per rule would have them.
+        const run = runAt(event);
+        const element = event.currentTarget;
+        if (run) element.setAttribute("title", `${run.match.ruleName} (${run.match.harakatCount})`);
+        else element.removeAttribute("title");
+        element.style.cursor = run ? "pointer" : "";
+      }}
+    >
+      <div ref={inner} style={{ position: "relative" }}>
+        <span ref={base} style={{ display: "block", clipPath: layers ? `path(evenodd, "${layers.base}")` : undefined }}>
+          {text}
+        </span>
+        {layers?.layers.map((layer) => (
+          <span
+            key={layer.key}
+            aria-hidden="true"
+            style={{
+              position: "absolute",
+              inset: 0,
+              display: "block",
+              pointerEvents: "none",
+              userSelect: "none",
+              color: layer.colour,
+              clipPath: `path("${layer.path}")`,
+              textDecoration: layer.underline ? "underline" : undefined,
+            }}
+          >
+            {text}
+          </span>
+        ))}
+      </div>
     </div>
   );
+}
+
+function rangeOf(node: Node, run: PaintedRun): Range {
+  const range = document.createRange();
+  range.setStart(node, run.start);
+  range.setEnd(node, run.end);
+  return range;
 }

@@ -22,6 +22,7 @@ import type { AnalysedAyah, SurahIndexEntry } from "./types";
 import { useCompareSurahFile, useSurahFile, useSurahIndex, useSurahRelations, useVerseSearchIndex } from "./useQuranDataFiles";
 import { VerseSearchMode } from "./VerseSearchMode";
 import { searchVerses } from "./verseSearch";
+import { tajwidColour } from "./tajwidColours";
 
 export interface QuranStudyViewProps {
   showHarakat: boolean;
@@ -176,8 +177,8 @@ export function QuranStudyView(props: QuranStudyViewProps) {
       const matches = matchesOf(token.token_id);
       if (matches.length === 0) return null;
       return (
-        <span className="quran-chip-tajwid" dir="ltr" style={{ color: matches[0].colorHex }}>
-          <span className="quran-chip-tajwid-dot" style={{ background: matches[0].colorHex }} />
+        <span className="quran-chip-tajwid" dir="ltr" style={{ color: tajwidColour(matches[0].category) }}>
+          <span className="quran-chip-tajwid-dot" style={{ background: tajwidColour(matches[0].category) }} />
           {matches.length} Tajwid
         </span>
       );

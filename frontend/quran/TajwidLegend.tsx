@@ -2,6 +2,7 @@ import { Palette } from "lucide-react";
 import { tajwidCategories } from "../tajwid/categories";
 import type { TajwidAnalysis, TajwidMatch } from "../tajwid/types";
 import { KitabLinkButton } from "./KitabLinkButton";
+import { onTajwidColour, tajwidColour } from "./tajwidColours";
 
 interface TajwidLegendProps {
   analysis: TajwidAnalysis;
@@ -48,9 +49,9 @@ export function TajwidLegend(props: TajwidLegendProps) {
               className="filter-chip"
               title={category.shortDesc}
               style={{
-                borderColor: category.colorHex,
-                background: active ? category.colorHex : category.softBg,
-                color: active ? "#ffffff" : category.colorHex,
+                borderColor: tajwidColour(category.id),
+                background: active ? tajwidColour(category.id) : category.softBg,
+                color: active ? onTajwidColour : tajwidColour(category.id),
               }}
               onClick={() => props.onToggleCategory(category.id)}
             >
@@ -60,9 +61,9 @@ export function TajwidLegend(props: TajwidLegendProps) {
         })}
       </div>
       {selectedMatch && selectedCategory && (
-        <div className="layer-card quran-selected-rule" style={{ borderLeft: `4px solid ${selectedMatch.colorHex}` }}>
+        <div className="layer-card quran-selected-rule" style={{ borderLeft: `4px solid ${tajwidColour(selectedMatch.category)}` }}>
           <div className="quran-inline quran-wrap">
-            <span className="token-role-pill" style={{ background: selectedCategory.softBg, color: selectedMatch.colorHex }}>
+            <span className="token-role-pill" style={{ background: selectedCategory.softBg, color: tajwidColour(selectedMatch.category) }}>
               {selectedMatch.ruleName}
             </span>
             <span className="arabic-text quran-rule-ar">{selectedMatch.ruleNameAr}</span>

@@ -1,6 +1,7 @@
 import { Library, Palette } from "lucide-react";
 import { tajwidCategories, type TajwidMatch } from "../tajwid/index";
 import { KitabLinkButton } from "./KitabLinkButton";
+import { tajwidColour } from "./tajwidColours";
 
 interface TajwidTableCardProps {
   listedMatches: readonly TajwidMatch[];
@@ -54,11 +55,11 @@ export function TajwidTableCard(props: TajwidTableCardProps) {
                     style={match.id === props.selectedMatchId ? { background: category.softBg } : undefined}
                     onClick={() => props.onSelectMatch(match)}
                   >
-                    <td className="quran-cell-ar arabic-text" dir="rtl" style={{ color: match.colorHex }}>
+                    <td className="quran-cell-ar arabic-text" dir="rtl" style={{ color: tajwidColour(match.category) }}>
                       {shownText(match.snippetAr)}
                     </td>
                     <td>
-                      <span className="token-role-pill" style={{ background: category.softBg, color: match.colorHex }}>
+                      <span className="token-role-pill" style={{ background: category.softBg, color: tajwidColour(match.category) }}>
                         {match.ruleName}
                       </span>
                       <div className="arabic-text quran-rule-ar">{match.ruleNameAr}</div>

@@ -8,6 +8,7 @@ import { KitabLinkButton } from "./KitabLinkButton";
 import { resolveIrabKitabRef } from "./resolveIrabKitabRef";
 import { wordPatternId } from "./verbFormPatternId";
 import { stateInkVariables } from "../workspace/stateInk";
+import { tajwidColour } from "./tajwidColours";
 
 interface WordCardProps {
   word: CorpusToken;
@@ -65,7 +66,7 @@ export function WordCard({ word, matches, shownText, onOpenWazanInSharaf, onOpen
             <div key={match.id} className="quran-word-tajwid-row">
               <span
                 className="token-role-pill"
-                style={{ background: tajwidCategories[match.category].softBg, color: match.colorHex }}
+                style={{ background: tajwidCategories[match.category].softBg, color: tajwidColour(match.category) }}
               >
                 {match.ruleName}
               </span>{" "}

@@ -22,7 +22,7 @@ describe("the Quran view in the desktop window", () => {
       await first.waitFor(() => document.querySelectorAll(".quran-ayah-pill").length === 286);
       await first.clickText(".quran-ayah-pill", "255");
       await first.waitFor(() => document.querySelector(".quran-ayah-card .pill-badge")?.textContent?.includes("[2:255]"));
-      expect(await first.run(() => document.querySelectorAll(".quran-ayah-text .quran-tajwid-segment").length)).toBeGreaterThan(5);
+      expect(await first.run(() => Number(document.querySelector(".quran-ayah-text")?.getAttribute("data-painted-runs")))).toBeGreaterThan(5);
       expect(await first.run(() => document.querySelector('[aria-label="Kartu Kata Terpilih"]')?.textContent ?? "")).toContain(
         "Kedudukan:",
       );

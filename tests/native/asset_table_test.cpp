@@ -35,6 +35,7 @@ TEST(AssetRequests, PathsFindTheirFilesOrFallBackToTheStartPage) {
         {"orvanta://localhost/assets/probe.js", testing::read_text(kSite / "assets/probe.js"), "text/javascript"},
         {"orvanta://localhost/assets/probe.css", testing::read_text(kSite / "assets/probe.css"), "text/css"},
         {"orvanta://localhost/assets/probe.css?v=2#top", testing::read_text(kSite / "assets/probe.css"), "text/css"},
+        {"orvanta://localhost/assets/probe.woff2", testing::read_text(kSite / "assets/probe.woff2"), "font/woff2"},
         {"orvanta://localhost/favicon.svg", testing::read_text(kSite / "favicon.svg"), "image/svg+xml"},
         {"orvanta://localhost/pixel.png", testing::read_text(kSite / "pixel.png"), "image/png"},
         {"orvanta://localhost/photo.jpg", testing::read_text(kSite / "photo.jpg"), "image/jpeg"},

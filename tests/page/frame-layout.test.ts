@@ -390,7 +390,7 @@ describe("Arabic in the frame", () => {
     const summary = "[data-summary-text]";
     const latin = await fontsOf("[data-summary-title]");
     const arabic = await fontsOf(".corpus-item-ar");
-    expect(arabic).toEqual(new Set(["Noto Naskh Arabic"]));
+    expect(arabic).toEqual(new Set(["Scheherazade New"]));
     expect(await fontsOf(summary)).toEqual(new Set([...latin, ...arabic]));
     await cdp.detach();
 
@@ -421,7 +421,7 @@ describe("Arabic in the frame", () => {
         height: paragraph.getBoundingClientRect().height,
       };
     });
-    // Drawn as large as Naskh needs beside Latin, no larger than the corpus list's Arabic beside its titles (19 : 12).
+    // Drawn as large as the Arabic face needs beside Latin, no larger than the corpus list's Arabic beside its titles (19 : 12).
     expect(sizes.scale).toBeGreaterThanOrEqual(1.2);
     expect(sizes.scale).toBeLessThanOrEqual(19 / 12);
     // Its tall marks do not push the lines apart.

@@ -14,6 +14,7 @@ const contentTypes: Record<string, string> = {
   ".svg": "image/svg+xml",
   ".jpg": "image/jpeg",
   ".png": "image/png",
+  ".woff2": "font/woff2",
 };
 
 /** Serves dist/ like the host does: an unknown path gets the page. */

@@ -25,10 +25,10 @@ describe("the Quran view in Chromium over the built data files", () => {
     await page.locator(".quran-ayah-pill", { hasText: /^255$/ }).click();
     await ayahBadge().filter({ hasText: "QS. Al-Baqarah [2:255]" }).waitFor();
 
-    const painted = page.locator(".quran-ayah-text .quran-tajwid-segment");
-    expect(await painted.count()).toBeGreaterThan(5);
-    expect(await painted.first().evaluate((span) => getComputedStyle(span).color)).not.toBe(
-      await page.locator(".quran-ayah-text").evaluate((text) => getComputedStyle(text).color),
+    const ayahText = page.locator(".quran-ayah-text");
+    expect(Number(await ayahText.getAttribute("data-painted-runs"))).toBeGreaterThan(5);
+    expect(await page.locator('.quran-ayah-text [aria-hidden="true"]').first().evaluate((layer) => getComputedStyle(layer).color)).not.toBe(
+      await ayahText.evaluate((text) => getComputedStyle(text).color),
     );
 
     // The first word, ٱللَّهُ, is the subject of the ayah.

@@ -1,0 +1,172 @@
+import type { Page } from "playwright-core";
+import { changedPixels, hardWords, inkMask, inkOverlap, layOutProbeSheet, markCases, markedWords, removeProbeSheet } from "../support/arabicInk";
+import { decodePng } from "../support/png";
+import { contrastRatio, flattenLayers, parseCssColor } from "./contrast";
+import { enterApp, openPageSession, type PageSession } from "./harness";
+
+// A window tall enough that the longest ayah, 2:282, lies in it whole.
+const viewport = { width: 1360, height: 2400 };
+const stateKey = "dravo_vorel_offline_state_v1";
+// Painted and plain text cover the same pixels but for the edges, which a coloured letter and a
+// dark one antialias a little apart.
+const sameInk = 0.95;
+
+let session: PageSession;
+let page: Page;
+
+beforeAll(async () => {
+  session = await openPageSession(viewport);
+  page = session.page;
+  await enterApp(session);
+  await page.getByRole("button", { name: /^2 Al-Baqarah/ }).click();
+  await page.getByText("Pilih Ayat · Al-Baqarah (286 ayat)").waitFor();
+});
+
+afterAll(async () => {
+  await session?.close();
+});
+
+const ayahText = () => page.locator(".quran-ayah-text");
+const coloursSwitch = (label: string) => page.locator(".quran-header button", { hasText: label });
+
+async function openAyah(ayah: number): Promise<string> {
+  await page.locator(".quran-ayah-pill", { hasText: new RegExp(`^${ayah}$`) }).click();
+  await page.locator(".quran-ayah-card .pill-badge", { hasText: `[2:${ayah}]` }).first().waitFor();
+  return (await ayahText().locator("span").first().textContent()) ?? "";
+}
+
+async function ayahInk(): Promise<Uint8Array> {
+  const box = await ayahText().evaluate((text) => {
+    text.scrollIntoView({ block: "start" });
+    const rect = text.getBoundingClientRect();
+    return { x: Math.round(rect.left + text.clientLeft), y: Math.round(rect.top + text.clientTop), width: text.clientWidth, height: text.clientHeight };
+  });
+  expect(box.y + box.height).toBeLessThanOrEqual(viewport.height);
+  return inkMask(decodePng(await page.screenshot()), box);
+}
+
+async function setSecondary(on: boolean): Promise<void> {
+  const chip = page.locator(".quran-tajwid-legend button").first();
+  const isOn = ((await chip.textContent()) ?? "").startsWith("Sembunyikan");
+  if (isOn !== on) await chip.click();
+}
+
+describe("Arabic type in Chromium", () => {
+  it("paints the tajwid colours of 2:2, 2:255 and 2:282 without moving any ink", async () => {
+    for (const ayah of [2, 255, 282]) {
+      await openAyah(ayah);
+      for (const secondary of [false, true]) {
+        await setSecondary(secondary);
+        const painted = await ayahInk();
+        await coloursSwitch("Tajwid Warna: Aktif").click();
+        await coloursSwitch("Tajwid Warna: Mati").waitFor();
+        const plain = await ayahInk();
+        await coloursSwitch("Tajwid Warna: Mati").click();
+        await coloursSwitch("Tajwid Warna: Aktif").waitFor();
+        expect(inkOverlap(painted, plain), `2:${ayah}${secondary ? " with the secondary painting" : ""}`).toBeGreaterThan(sameInk);
+      }
+      await setSecondary(false);
+    }
+  });
+
+  it("selects a coloured rule by a click on it and names it in the tooltip", async () => {
+    await openAyah(255);
+    // The first word, ٱللَّهُ, is painted as the name of God only with the secondary categories.
+    await setSecondary(true);
+    const box = (await ayahText().boundingBox())!;
+    const word = await ayahText().evaluate((text) => {
+      const node = text.querySelector("span")!.firstChild!;
+      const range = document.createRange();
+      range.setStart(node, 0);
+      range.setEnd(node, 3);
+      const rect = range.getBoundingClientRect();
+      return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 };
+    });
+    expect(word.x).toBeGreaterThan(box.x);
+    await page.mouse.move(word.x, word.y);
+    expect(await ayahText().getAttribute("title")).toMatch(/^Lam Jalalah/);
+    await page.mouse.click(word.x, word.y);
+    await page.locator(".quran-selected-rule", { hasText: "Lam Jalalah" }).waitFor();
+    await setSecondary(false);
+  });
+
+  it("draws every vowel mark of the hard words and of the words of 2:2 and 2:255", async () => {
+    const words = [...new Set([...hardWords, ...markedWords(await openAyah(2)), ...markedWords(await openAyah(255))])];
+    const faint: string[] = [];
+    let total = 0;
+    for (const fontWeight of [400, 700]) {
+      const groups = words.map((word) => [word, ...markCases(word).map((c) => c.without)]);
+      // Chromium draws its edges lighter than WebKitGTK: the smallest mark here, the fatha over
+      // lam-alif, changes 18 pixels at 48 px where WebKitGTK's changes 23; at 56 px both clear 20.
+      const style = { fontSize: 56, fontWeight, className: "arabic-text" };
+      for (let next = 0; next < words.length; ) {
+        // The page function travels as text, as the desktop driver sends it.
+        const sheet: ReturnType<typeof layOutProbeSheet> = await page.evaluate(
+          `(${layOutProbeSheet.toString()})(${JSON.stringify(groups.slice(next))}, ${JSON.stringify(style)})`,
+        );
+        const image = decodePng(await page.screenshot());
+        let cell = 0;
+        for (const word of words.slice(next, next + sheet.groupsShown)) {
+          markCases(word).forEach((markCase, k) => {
+            total += 1;
+            const changed = changedPixels(image, sheet.cells[cell].box, sheet.cells[cell + 1 + k].box);
+            if (changed < 20) faint.push(`${fontWeight} ${markCase.word} U+${markCase.mark.codePointAt(0)!.toString(16)}: ${changed}`);
+          });
+          cell += 1 + markCases(word).length;
+        }
+        next += sheet.groupsShown;
+      }
+      await page.evaluate(`(${removeProbeSheet.toString()})()`);
+    }
+    expect(total).toBeGreaterThan(300);
+    expect(faint).toEqual([]);
+  });
+
+  it.each(["parchment", "obsidian"])("keeps every tajwid colour at 3:1 or more on the ayah and on its chip, %s", async (theme) => {
+    await page.evaluate(([key, value]) => localStorage.setItem(key, JSON.stringify({ theme: value })), [stateKey, theme]);
+    await page.reload();
+    await enterApp(session);
+    await page.getByRole("button", { name: /^2 Al-Baqarah/ }).click();
+    await openAyah(255);
+    await setSecondary(true);
+    const read = await page.evaluate(() => {
+      const layersOf = (element: Element) => {
+        const layers: string[] = [];
+        for (let node: Element | null = element; node; node = node.parentElement) {
+          const colour = getComputedStyle(node).backgroundColor;
+          layers.push(colour);
+          if (!colour.startsWith("rgba")) break;
+        }
+        return layers;
+      };
+      const ayah = document.querySelector(".quran-ayah-text")!;
+      const categories = ["ghunnah", "ikhfa", "idgham-ghunnah", "idgham-bila", "iqlab", "idzhar", "qalqalah", "mad-panjang", "mad-ringan", "lam-tarif", "tafkhim-tarqiq"];
+      const probe = document.createElement("span");
+      ayah.append(probe);
+      const ayahColours = categories.map((category) => {
+        probe.style.color = `var(--tajwid-${category})`;
+        return { category, colour: getComputedStyle(probe).color };
+      });
+      probe.remove();
+      const chips = [...document.querySelectorAll<HTMLElement>(".quran-tajwid-legend .filter-chip[title]")].map((chip) => ({
+        label: chip.textContent ?? "",
+        colour: getComputedStyle(chip).color,
+        layers: layersOf(chip),
+      }));
+      return { ayahColours, ayahLayers: layersOf(ayah), chips };
+    });
+    const below: string[] = [];
+    const ayahBackground = flattenLayers(read.ayahLayers.map(parseCssColor));
+    for (const { category, colour } of read.ayahColours) {
+      const ratio = contrastRatio(parseCssColor(colour), ayahBackground);
+      if (ratio < 3) below.push(`${category} on the ayah: ${ratio.toFixed(2)}`);
+    }
+    expect(read.chips.length).toBeGreaterThanOrEqual(8);
+    for (const chip of read.chips) {
+      const ratio = contrastRatio(parseCssColor(chip.colour), flattenLayers(chip.layers.map(parseCssColor)));
+      if (ratio < 3) below.push(`${chip.label}: ${ratio.toFixed(2)}`);
+    }
+    expect(below).toEqual([]);
+    expect(session.consoleErrors).toEqual([]);
+  });
+});

@@ -1,0 +1,186 @@
+/**
+ * Pixel checks of Arabic as a web view draws it, shared by the desktop window's tests and
+ * Chromium's: every vowel mark is drawn where it belongs, and painting the tajwid colours
+ * never changes where the ink of the letters and marks falls.
+ */
+import type { RgbaImage } from "./png";
+
+/**
+ * Words whose marks a face or a text shaper has been seen to lose or misplace: the fatha
+ * and sukun of a closed syllable before a pronoun, fatha over a lam-alif, the small waw of
+ * the pronoun, sukun over ya and waw, fatha over fa's dot, tanwin over alif maqsura, and
+ * shadda with its vowel.
+ */
+export const hardWords: readonly string[] = [
+  "خَلْفَهُمْ",
+  "وَلَا",
+  "لَآ",
+  "تَأْخُذُهُۥ",
+  "ٱلْحَىُّ",
+  "ٱلْقَيُّومُ",
+  "الْكَلَامُ",
+  "ثَلَاثَةٌ",
+  "فَعَلَ",
+  "هُدًى",
+  "لِّلْمُتَّقِينَ",
+  "سِنَةٌ",
+];
+
+/** The marks a base letter carries in the stored Quran text: harakat, dagger alif, Quranic signs. */
+export const isMark = (codePoint: number) =>
+  (codePoint >= 0x064b && codePoint <= 0x065f) || codePoint === 0x0670 || (codePoint >= 0x06d6 && codePoint <= 0x06ed);
+
+/** One mark of a word, and the word drawn without it. */
+export interface MarkCase {
+  word: string;
+  mark: string;
+  /** Code point position of the mark in the word. */
+  at: number;
+  without: string;
+}
+
+/** Every mark that follows a letter in the word, each with the word left without it. */
+export function markCases(word: string): MarkCase[] {
+  const points = [...word];
+  const cases: MarkCase[] = [];
+  points.forEach((point, at) => {
+    if (at === 0 || !isMark(point.codePointAt(0)!)) return;
+    cases.push({ word, mark: point, at, without: [...points.slice(0, at), ...points.slice(at + 1)].join("") });
+  });
+  return cases;
+}
+
+/** The words of a text that hold at least one letter with a mark (pause signs standing alone are left out). */
+export const markedWords = (text: string) =>
+  [...new Set(text.split(/\s+/).filter((word) => markCases(word).length > 0))];
+
+export interface Box {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+/** One cell of the probe sheet: a word (or the word without one mark) drawn alone in a fixed box. */
+export interface ProbeCell {
+  text: string;
+  box: Box;
+}
+
+/**
+ * Runs in the page. Lays the texts out on a sheet over the whole window, black on white, each
+ * in a cell as wide as the widest text of its group so that a word and its variants line up
+ * at their right edge; returns the boxes of the cells that fit in the window, in order.
+ * Called again with the rest until every text was drawn. Self-contained: it travels as text.
+ */
+export function layOutProbeSheet(
+  groups: string[][],
+  style: { fontSize: number; fontWeight: number; className: string },
+): { cells: { text: string; box: { x: number; y: number; width: number; height: number } }[]; groupsShown: number } {
+  document.getElementById("ink-probe-sheet")?.remove();
+  const sheet = document.createElement("div");
+  sheet.id = "ink-probe-sheet";
+  sheet.style.cssText =
+    "position:fixed;inset:0;z-index:2147483647;background:#ffffff;color:#000000;display:flex;flex-wrap:wrap;" +
+    "align-content:flex-start;gap:8px;padding:8px;overflow:hidden;direction:rtl";
+  document.body.append(sheet);
+  const lineHeight = Math.round(style.fontSize * 2.6);
+  const cellStyle =
+    `display:inline-block;box-sizing:border-box;white-space:nowrap;text-align:right;direction:rtl;` +
+    `font-size:${style.fontSize}px;font-weight:${style.fontWeight};line-height:${lineHeight}px;` +
+    `height:${lineHeight}px;padding:0 12px;color:#000000;background:#ffffff`;
+  // Every text is laid out at once and measured in two passes: each forced layout of a large page is slow.
+  const groupSpans = groups.map((group) =>
+    group.map((text) => {
+      const span = document.createElement("span");
+      span.className = style.className;
+      span.textContent = text;
+      span.style.cssText = cellStyle;
+      sheet.append(span);
+      return span;
+    }),
+  );
+  const widths = groupSpans.map((spans) => Math.ceil(Math.max(...spans.map((span) => span.getBoundingClientRect().width))));
+  groupSpans.forEach((spans, g) => spans.forEach((span) => (span.style.width = `${widths[g]}px`)));
+  const cells: { text: string; box: { x: number; y: number; width: number; height: number } }[] = [];
+  let groupsShown = 0;
+  for (const spans of groupSpans) {
+    const boxes = spans.map((span) => span.getBoundingClientRect());
+    if (groupsShown > 0 && boxes.some((box) => box.bottom > innerHeight - 2)) break;
+    boxes.forEach((box, k) => cells.push({ text: spans[k].textContent ?? "", box: { x: box.x, y: box.y, width: box.width, height: box.height } }));
+    groupsShown += 1;
+  }
+  for (const spans of groupSpans.slice(groupsShown)) for (const span of spans) span.remove();
+  return { cells, groupsShown };
+}
+
+/** Runs in the page: takes the probe sheet away. */
+export function removeProbeSheet(): void {
+  document.getElementById("ink-probe-sheet")?.remove();
+}
+
+/** The number of pixels in which two equally sized boxes of an image differ by more than a faint shade. */
+export function changedPixels(image: RgbaImage, a: Box, b: Box): number {
+  const width = Math.round(Math.min(a.width, b.width));
+  const height = Math.round(Math.min(a.height, b.height));
+  let changed = 0;
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const p = ((Math.round(a.y) + y) * image.width + Math.round(a.x) + x) * 4;
+      const q = ((Math.round(b.y) + y) * image.width + Math.round(b.x) + x) * 4;
+      const difference = Math.max(
+        Math.abs(image.data[p] - image.data[q]),
+        Math.abs(image.data[p + 1] - image.data[q + 1]),
+        Math.abs(image.data[p + 2] - image.data[q + 2]),
+      );
+      if (difference > 8) changed += 1;
+    }
+  }
+  return changed;
+}
+
+/** The commonest colour of a box: the background the text there is drawn on. */
+function backgroundOf(image: RgbaImage, box: Box): number {
+  const counts = new Map<number, number>();
+  for (let y = Math.round(box.y); y < Math.round(box.y + box.height); y++) {
+    for (let x = Math.round(box.x); x < Math.round(box.x + box.width); x++) {
+      const p = (y * image.width + x) * 4;
+      const colour = (image.data[p] << 16) | (image.data[p + 1] << 8) | image.data[p + 2];
+      counts.set(colour, (counts.get(colour) ?? 0) + 1);
+    }
+  }
+  return [...counts].reduce((best, entry) => (entry[1] > best[1] ? entry : best))[0];
+}
+
+/**
+ * Which pixels of a box hold ink: those standing clearly off the box's background, whatever
+ * the ink's colour (a faint edge of a pale colour and of a dark one count alike only
+ * roughly, which keeps a right drawing a little under 1).
+ */
+export function inkMask(image: RgbaImage, box: Box): Uint8Array {
+  const background = backgroundOf(image, box);
+  const bg = [(background >> 16) & 0xff, (background >> 8) & 0xff, background & 0xff];
+  const width = Math.round(box.width);
+  const height = Math.round(box.height);
+  const mask = new Uint8Array(width * height);
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const p = ((Math.round(box.y) + y) * image.width + Math.round(box.x) + x) * 4;
+      const distance =
+        Math.abs(image.data[p] - bg[0]) + Math.abs(image.data[p + 1] - bg[1]) + Math.abs(image.data[p + 2] - bg[2]);
+      mask[y * width + x] = distance > 60 ? 1 : 0;
+    }
+  }
+  return mask;
+}
+
+/** Intersection over union of two ink masks of one box: 1 when the ink lies in the same pixels. */
+export function inkOverlap(a: Uint8Array, b: Uint8Array): number {
+  let both = 0;
+  let either = 0;
+  for (let i = 0; i < a.length; i++) {
+    if (a[i] && b[i]) both += 1;
+    if (a[i] || b[i]) either += 1;
+  }
+  return either === 0 ? 1 : both / either;
+}
