@@ -45,6 +45,15 @@ export class AppHome {
   get stateFile(): string {
     return join(this.path, "data/com.brennick.dravo/vorel_user_state.json");
   }
+  /** The variables that put a run's home, data, cache and settings inside this folder. */
+  get environment(): Record<string, string> {
+    return {
+      HOME: this.path,
+      XDG_DATA_HOME: join(this.path, "data"),
+      XDG_CACHE_HOME: join(this.path, "cache"),
+      XDG_CONFIG_HOME: join(this.path, "config"),
+    };
+  }
   readState(): string | null {
     try {
       return readFileSync(this.stateFile, "utf8");
@@ -90,10 +99,7 @@ export class DesktopApp {
       stdio: "ignore",
       env: {
         ...process.env,
-        HOME: home.path,
-        XDG_DATA_HOME: join(home.path, "data"),
-        XDG_CACHE_HOME: join(home.path, "cache"),
-        XDG_CONFIG_HOME: join(home.path, "config"),
+        ...home.environment,
         ORVANTA_WEBVIEW_AUTOMATION: "1",
         ...environment,
       },

@@ -1,5 +1,4 @@
 import { spawn, type ChildProcess } from "node:child_process";
-import { join } from "node:path";
 import { AppHome, DesktopApp, appBinary } from "./driver";
 
 // One running app per user's data folder: a second launch hands over to the first window and ends.
@@ -31,10 +30,7 @@ function launchPlainly(home: AppHome, environment: Record<string, string>): Prom
     stdio: "ignore",
     env: {
       ...process.env,
-      HOME: home.path,
-      XDG_DATA_HOME: join(home.path, "data"),
-      XDG_CACHE_HOME: join(home.path, "cache"),
-      XDG_CONFIG_HOME: join(home.path, "config"),
+      ...home.environment,
       ...environment,
     },
   });
