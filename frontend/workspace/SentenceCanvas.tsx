@@ -1,5 +1,5 @@
 import { Eye, EyeOff, GitFork, Languages, Rows3 } from "lucide-react";
-import { useRef, useState, type ReactNode } from "react";
+import { useMemo, useRef, useState, type ReactNode } from "react";
 import { irabStates, type CorpusToken, type SyntaxTreeNode } from "../grammar/index";
 import { arcLabelTextWidth } from "./arcLabelWidth";
 import { ArrowMarkers, RelationArc } from "./RelationArc";
@@ -66,11 +66,15 @@ export function SentenceCanvas(props: SentenceCanvasProps) {
     { active: !showTree && !hideStateColors && selected !== undefined, tokens, selectedTokenId: selectedId ?? 1, scope },
     [showHarakat, showTranslation, diffs, props.renderExtraBadge],
   );
-  const background = arcs.filter((arc) => !arc.isHighlighted);
-  const highlighted = arcs.filter((arc) => arc.isHighlighted);
-  // The arcs were measured from the laid-out chips; the labels go where they cover no other label.
+  const background = useMemo(() => arcs.filter((arc) => !arc.isHighlighted), [arcs]);
+  const highlighted = useMemo(() => arcs.filter((arc) => arc.isHighlighted), [arcs]);
+  // The arcs were measured from the laid-out chips; the labels go where they cover no other label,
+  // placed again only when the arcs are.
   const svgRef = useRef<SVGSVGElement>(null);
-  const labelPlaces = placeArcLabels(highlighted, arcLabelTextWidth, svgRef.current?.clientWidth || Number.POSITIVE_INFINITY);
+  const labelPlaces = useMemo(
+    () => placeArcLabels(highlighted, arcLabelTextWidth, svgRef.current?.clientWidth || Number.POSITIVE_INFINITY),
+    [highlighted],
+  );
 
   const ribbon = (
     <div className="token-stage-wrap" ref={stageRef} onTransitionEnd={onStageTransitionEnd}>
