@@ -1,4 +1,6 @@
 import { ownEntry } from "../grammar/index";
+import { alifLetter, alifWaslaLetter } from "../tajwid/letters";
+import { fathaMark, kasraMark } from "../tajwid/marks";
 import { amilLexicon, type LexiconEntry } from "./amilLexicon";
 
 /**
@@ -6,15 +8,13 @@ import { amilLexicon, type LexiconEntry } from "./amilLexicon";
  * Quran's script writes them, and the entries they may stand for. Where two
  * entries share a spelling the written vowel or the word's place chooses.
  */
-export const lexiconSpellings: Readonly<Record<string, readonly string[]>> = Object.freeze({
+const lexiconSpellings: Readonly<Record<string, readonly string[]>> = Object.freeze({
   "الى": ["إلى"],
   "ان": ["إن", "أن"],
   "فى": ["في"],
   "الذى": ["الذي"],
 });
 
-const kasrah = "\u0650";
-const fathah = "\u064E";
 
 /** A lexicon word as the analyser found it: its entry and the key it was read as. */
 export interface LexiconMatch {
@@ -28,8 +28,8 @@ export interface LexiconMatch {
 function chooseBetween(keys: readonly string[], typed: string, isFirstWord: boolean): string {
   if (keys.length === 1) return keys[0];
   const vowel = typed.charAt(1);
-  if (vowel === kasrah) return keys[0];
-  if (vowel === fathah) return keys[1];
+  if (vowel === kasraMark) return keys[0];
+  if (vowel === fathaMark) return keys[1];
   return isFirstWord ? keys[0] : keys[1];
 }
 
@@ -40,12 +40,12 @@ function chooseBetween(keys: readonly string[], typed: string, isFirstWord: bool
 export function findLexiconEntry(bare: string, typed: string, isFirstWord: boolean): LexiconMatch | undefined {
   const exact = ownEntry(amilLexicon, bare);
   if (exact) return { key: bare, entry: exact, readAs: false };
-  const plain = bare.replaceAll("\u0671", "\u0627");
+  const plain = bare.replaceAll(alifWaslaLetter, alifLetter);
   const withAlif = ownEntry(amilLexicon, plain);
   if (withAlif) return { key: plain, entry: withAlif, readAs: true };
   const keys = ownEntry(lexiconSpellings, plain);
   if (!keys) return undefined;
-  const key = chooseBetween(keys, typed.replaceAll("\u0671", "\u0627"), isFirstWord);
+  const key = chooseBetween(keys, typed.replaceAll(alifWaslaLetter, alifLetter), isFirstWord);
   const entry = ownEntry(amilLexicon, key);
   return entry ? { key, entry, readAs: true } : undefined;
 }

@@ -1,27 +1,35 @@
 import type { IrabStateId, MorphologyTypeKey, WordClass } from "../grammar/index";
+import {
+  dammaMark,
+  dammatanMark,
+  fathaMark,
+  fathatanMark,
+  harakatMarkPattern,
+  kasraMark,
+  kasratanMark,
+  sukunMark,
+} from "../tajwid/marks";
 
 export type WrittenVowel = "dhammah" | "fathah" | "kasrah" | "sukun";
 
 const vowelOfMark: Readonly<Record<string, WrittenVowel>> = {
-  "\u064C": "dhammah", // dammatan
-  "\u064F": "dhammah",
-  "\u064B": "fathah", // fathatan
-  "\u064E": "fathah",
-  "\u064D": "kasrah", // kasratan
-  "\u0650": "kasrah",
-  "\u0652": "sukun",
+  [dammatanMark]: "dhammah",
+  [dammaMark]: "dhammah",
+  [fathatanMark]: "fathah",
+  [fathaMark]: "fathah",
+  [kasratanMark]: "kasrah",
+  [kasraMark]: "kasrah",
+  [sukunMark]: "sukun",
   "\u06E1": "sukun", // the Quran script's sukun
 };
 const letter = /[\u0621-\u063A\u0641-\u064A\u0671]/;
-const mark = /[\u064B-\u065F\u0670\u06D6-\u06ED]/;
-const fathatan = "\u064B";
 
 /** The letters of a word, each with the marks written on it. */
 function letterClusters(word: string): { letter: string; marks: string }[] {
   const clusters: { letter: string; marks: string }[] = [];
   for (const char of word) {
     if (letter.test(char)) clusters.push({ letter: char, marks: "" });
-    else if (clusters.length > 0 && mark.test(char)) clusters[clusters.length - 1].marks += char;
+    else if (clusters.length > 0 && harakatMarkPattern.test(char)) clusters[clusters.length - 1].marks += char;
   }
   return clusters;
 }
@@ -42,7 +50,7 @@ export function finalWrittenVowel(word: string): WrittenVowel | undefined {
   const own = vowelIn(last.marks);
   if (own) return own;
   const before = clusters.at(-2);
-  if ((last.letter === "\u0627" || last.letter === "\u0649") && before?.marks.includes(fathatan)) return "fathah";
+  if ((last.letter === "\u0627" || last.letter === "\u0649") && before?.marks.includes(fathatanMark)) return "fathah";
   return undefined;
 }
 
