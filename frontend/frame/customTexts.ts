@@ -3,7 +3,7 @@ import { analyseBareText } from "../workspace/analyseBareText";
 import type { CustomXrayEntry, OpenCustomEntry } from "./userState";
 
 /** Deep equality of JSON values, whatever the order of their keys. */
-export function sameJsonValue(a: unknown, b: unknown): boolean {
+function sameJsonValue(a: unknown, b: unknown): boolean {
   if (a === b) return true;
   if (typeof a !== "object" || typeof b !== "object" || a === null || b === null) return false;
   if (Array.isArray(a) !== Array.isArray(b)) return false;

@@ -7,7 +7,7 @@ export const themeBackgrounds = {
 } as const;
 
 /** Small text needs 4.5:1. */
-export const inkContrastGoal = 4.5;
+const inkContrastGoal = 4.5;
 
 type Rgb = readonly [number, number, number];
 

@@ -1,7 +1,7 @@
 import type { CorpusToken } from "../grammar/index";
 
 /** Words of an own text drawn on the canvas at once; a longer text is shown a page at a time. */
-export const canvasPageSize = 100;
+const canvasPageSize = 100;
 
 export interface TokenPage {
   readonly tokens: readonly CorpusToken[];

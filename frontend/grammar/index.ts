@@ -19,7 +19,7 @@ export { irabStates, type IrabState } from "./states";
 export { morphologyTypes, type MorphologyType } from "./morphologyTypes";
 export { specialCaseNotes, type SpecialCaseNote } from "./specialCaseNotes";
 export { stripHarakat } from "./stripHarakat";
-export { foldArabicForSearch, foldForSearch, searchNeedle } from "./searchFold";
+export { foldForSearch, searchNeedle } from "./searchFold";
 export { alfiyahAuthor, alfiyahCommentator, alfiyahVerseRef } from "./classicalSources";
 export { resolveIrabSign } from "./resolveIrabSign";
 export { makeCorpusToken } from "./makeCorpusToken";

@@ -17,7 +17,7 @@ const arabicFoldPattern = /[\u0671\u0623\u0625\u0622\u0624\u0626]|[\u0610-\u061A
 const apostrophePattern = /[\u0027\u0060\u00B4\u2018\u2019\u02BB\u02BC\u02BE\u02BF]/g;
 
 /** Arabic as search compares it: marks removed as `stripHarakat` does, hamza seats and alif wasla folded. */
-export function foldArabicForSearch(text: string): string {
+function foldArabicForSearch(text: string): string {
   return stripHarakat(text).replace(arabicFoldPattern, (char) => foldedLetters[char] ?? "");
 }
 

@@ -24,7 +24,7 @@ export interface CustomTextXrayPanelProps<Entry extends CustomTextEntry = Custom
 }
 
 /** Archived entries listed at once; a longer archive is paged. */
-export const archivePageSize = 20;
+const archivePageSize = 20;
 // A row shows the start of its text; the whole text opens on the canvas.
 const previewCharacters = 160;
 

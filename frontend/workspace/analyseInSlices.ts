@@ -2,7 +2,7 @@ import type { CorpusToken } from "../grammar/index";
 import { analyseBareText } from "./analyseBareText";
 
 /** Pieces of text (runs between blanks) analysed in one go; a few milliseconds of work. */
-export const piecesPerSlice = 300;
+const piecesPerSlice = 300;
 // Words analysed again before each slice, so what a word does to the next ones (a governing
 // particle, the first word's role) reaches across the cut as it does in one whole analysis.
 const leadWords = 8;

@@ -46,7 +46,7 @@ function statesMatch(token: CorpusToken, state: string): boolean {
  * The categories that are true of the word: its own, and Mamnu' minash Sharf where its
  * analysis marks it so beside another (سُكَارَىٰ is maqshur and diptote at once).
  */
-export function trueCategoriesOf(token: CorpusToken): readonly string[] {
+function trueCategoriesOf(token: CorpusToken): readonly string[] {
   const own = token.morphology_type;
   return own !== "mamnu_minash_sharf" && token.irab.badges.includes("mamnu_minash_sharf") ? [own, "mamnu_minash_sharf"] : [own];
 }
