@@ -26,7 +26,7 @@ export function StateNotice({ store = userStateStore }: { store?: UserStateStore
             <p>
               {keptAs
                 ? "Isi berkas itu tidak dihapus: disimpan sebagai salinan di folder data Orvanta (com.brennick.dravo):"
-                : "Isi berkas itu tidak akan ditimpa sebelum disalin ke samping di folder data Orvanta (com.brennick.dravo)."}
+                : "Isi berkas itu tidak akan ditimpa sebelum disalin sebagai cadangan di folder data Orvanta (com.brennick.dravo)."}
             </p>
           </>
         ) : (

@@ -11,7 +11,7 @@ export const binaTypes: readonly BinaType[] = [
     exampleFinal: "يَكْتُبُ / اُكْتُبْ",
     ilalRule: "Tidak ada perubahan huruf; seluruh harakat I’rab tampil normal (Zhahir).",
     vorelImpact:
-      "Tanda I’rab Mudhari’-nya Ashliyyah dan zhahir selama tidak bersambung dengan alif itsnain, wawu jama’ah, ya’ mukhathabah, atau nun niswah: dhammah (يَكْتُبُ), fathah (لَنْ يَكْتُبَ), sukun (لَمْ يَكْتُبْ). Pada af’alul khamsah (يَكْتُبَانِ، يَكْتُبُونَ، تَكْتُبِينَ) tandanya far’iyyah: tetapnya nun saat rafa’ dan dibuangnya nun saat nashab dan jazm; bersama nun niswah (يَكْتُبْنَ) ia mabni.",
+      "Tanda I’rab Mudhari’-nya Ashliyyah dan zhahir selama tidak bersambung dengan alif itsnain, wawu jama’ah, ya’ mukhathabah, nun niswah, atau nun taukid: dhammah (يَكْتُبُ), fathah (لَنْ يَكْتُبَ), sukun (لَمْ يَكْتُبْ). Pada af’alul khamsah (يَكْتُبَانِ، يَكْتُبُونَ، تَكْتُبِينَ) tandanya far’iyyah: tetapnya nun saat rafa’ dan dibuangnya nun saat nashab dan jazm; bersama nun niswah (يَكْتُبْنَ) ia mabni ‘alas sukun, dan bersama nun taukid yang langsung bersambung (لَيَكْتُبَنَّ) mabni ‘alal fath.",
   },
   {
     id: "mudhaaf",
