@@ -114,7 +114,7 @@ function placeVerb(word: AnalysedWord, place: "majzum" | "manshub", governor: nu
   const by = words[governor].facts.text;
   word.relation =
     place === "majzum"
-      ? `${kind} yang mabni; jumlahnya menempati posisi jazm sebagai ${what} ${by}`
+      ? `${kind} yang mabni; ia menempati posisi jazm sebagai ${what} ${by}`
       : `${kind} yang mabni; jumlahnya menempati posisi nashab sebagai maqul al-qaul (yang dikatakan) sesudah ${by}`;
 }
 

@@ -565,7 +565,15 @@ export function analyseAyahGrammar(
         stem.nu === "p" && stem.gn === "f"
           ? "Fi'il mudhari' yang mabni karena bersambung dengan nun niswah"
           : "Fi'il mudhari' yang mabni 'alal fath karena bersambung langsung dengan nun taukid";
-      const worked = mood === "marfu" ? "" : `; menempati posisi ${mood === "majzum" ? "jazm" : "nashab"}: ${w.relation.charAt(0).toLowerCase()}${w.relation.slice(1)}`;
+      // A mabni verb is not itself made majzum or manshub: it stands in that place because of its particle.
+      const place = mood === "majzum" ? "jazm" : "nashab";
+      const byParticle = /^Di(?:jazm|nashab)kan oleh /.exec(w.relation);
+      const worked =
+        mood === "marfu"
+          ? ""
+          : byParticle
+            ? `; menempati posisi ${place} karena ${w.relation.slice(byParticle[0].length)}`
+            : `; menempati posisi ${place}: ${w.relation.charAt(0).toLowerCase()}${w.relation.slice(1)}`;
       w.state = "mabni";
       w.mahal = mood;
       w.relation = fixed + worked;
