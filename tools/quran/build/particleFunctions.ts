@@ -1,6 +1,9 @@
 import { plainLemma } from "./transliteration";
 import type { WordFacts } from "./wordFacts";
 
+/** What the لَا that denies a whole kind does; the role rules name it where they find its noun. */
+export const laJinsiDescription = "La nafiyah lil jinsi yang beramal seperti إِنَّ, menafikan seluruh jenis";
+
 /** What a particle does to the words after it. */
 export type ParticleWork =
   | "jar"
@@ -61,7 +64,7 @@ export function particleFunction(facts: WordFacts): ParticleFunction {
       return { work: "kaffah", description: "Harf taukid yang dicegah beramal oleh ma kaffah; kalimat sesudahnya mubtada' dan khabar" };
     }
     if (lemma === "laA") {
-      return { work: "la_jinsi", description: "La nafiyah lil jinsi yang beramal seperti إِنَّ, menafikan seluruh jenis" };
+      return { work: "la_jinsi", description: laJinsiDescription };
     }
     return { work: "inna", description: "Harf nasikh yang menashabkan isim dan merafa'kan khabar" };
   }

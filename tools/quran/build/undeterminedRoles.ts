@@ -1,9 +1,10 @@
 import type { AnalysedWord } from "./ayahGrammar";
 import { timeAdverbLemmas } from "./lexicalSets";
+import { laJinsiDescription } from "./particleFunctions";
 import { undeterminedRoles } from "./positionRoles";
 import { plainLemma } from "./transliteration";
+import { hasTanwin } from "./wordTraits";
 
-const laJinsi = "La nafiyah lil jinsi yang beramal seperti إِنَّ, menafikan seluruh jenis";
 
 /**
  * Roles for words the rules left with the general name of their state, where the words around them
@@ -17,7 +18,7 @@ export function settleUndeterminedRoles(words: AnalysedWord[]): void {
     if (!undeterminedRoles.has(word.role) || word.facts.wordClass !== "ism") return;
     const facts = word.facts;
     const before = words[i - 1];
-    const bare = !facts.prefixes.has("article") && facts.pronounSuffixes.length === 0 && !/[FNK]/.test(facts.stem.ascii);
+    const bare = !facts.prefixes.has("article") && facts.pronounSuffixes.length === 0 && !hasTanwin(facts);
     if (
       before !== undefined &&
       before.facts.wordClass === "harf" &&
@@ -33,7 +34,7 @@ export function settleUndeterminedRoles(words: AnalysedWord[]): void {
       word.link = i - 1;
       word.relation = `Isim ${before.facts.text} nafiyah lil jinsi; mabni 'alal fath, menempati posisi nashab`;
       before.morphology = "harf_amil";
-      before.relation = laJinsi;
+      before.relation = laJinsiDescription;
       return;
     }
     const lemma = plainLemma(facts.stem.lemma);
