@@ -112,9 +112,12 @@ function placeVerb(word: AnalysedWord, place: "majzum" | "manshub", governor: nu
   word.link = governor;
   const kind = verbKinds[word.facts.stem.tense ?? ""] ?? "Fi'il";
   const by = words[governor].facts.text;
+  // A past verb holds the place of jazm itself; an answer that is a command or takes the fa' of the
+  // answer holds it as a whole clause.
+  const clauseHoldsIt = word.facts.stem.tense === "imperative" || word.facts.prefixes.has("result");
   word.relation =
     place === "majzum"
-      ? `${kind} yang mabni; ia menempati posisi jazm sebagai ${what} ${by}`
+      ? `${kind} yang mabni; ${clauseHoldsIt ? "jumlahnya" : "ia"} menempati posisi jazm sebagai ${what} ${by}`
       : `${kind} yang mabni; jumlahnya menempati posisi nashab sebagai maqul al-qaul (yang dikatakan) sesudah ${by}`;
 }
 
