@@ -74,3 +74,14 @@ export interface ThemeInk {
 export function themeInkVariables(ink: ThemeInk): CSSProperties {
   return { "--ink-parchment": ink.parchment, "--ink-obsidian": ink.obsidian } as CSSProperties;
 }
+
+/**
+ * A data colour as text in each theme, at 4.5:1 on the backgrounds `under`
+ * makes of that theme's cards (the cards themselves unless told otherwise).
+ */
+export function themeInkOf(hex: string, under: (cards: readonly string[]) => readonly string[] = (cards) => cards): ThemeInk {
+  return {
+    parchment: readableInk(hex, under(themeBackgrounds.parchment), "#000000"),
+    obsidian: readableInk(hex, under(themeBackgrounds.obsidian), "#ffffff"),
+  };
+}

@@ -1,4 +1,4 @@
-import { readableInk, themeBackgrounds, themeInkVariables, type ThemeInk } from "../frame/themeInk";
+import { themeInkOf, themeInkVariables, type ThemeInk } from "../frame/themeInk";
 import type { CSSProperties } from "react";
 
 const inks = new Map<string, ThemeInk>();
@@ -7,10 +7,7 @@ const inks = new Map<string, ThemeInk>();
 export function bookInk(accentColor: string): ThemeInk {
   let ink = inks.get(accentColor);
   if (!ink) {
-    ink = {
-      parchment: readableInk(accentColor, themeBackgrounds.parchment, "#000000"),
-      obsidian: readableInk(accentColor, themeBackgrounds.obsidian, "#ffffff"),
-    };
+    ink = themeInkOf(accentColor);
     inks.set(accentColor, ink);
   }
   return ink;

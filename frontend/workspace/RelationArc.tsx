@@ -1,5 +1,5 @@
 import type { CSSProperties } from "react";
-import { readableInk, themeBackgrounds, themeInkVariables } from "../frame/themeInk";
+import { themeInkOf, themeInkVariables } from "../frame/themeInk";
 import { arcLabelBox, type ArcLabelPlace, type RelationArc as RelationArcRecord } from "./relationArcs";
 
 /**
@@ -38,10 +38,7 @@ function labelInk(color: string): CSSProperties {
   let ink = labelInks.get(color);
   if (!ink) {
     const hex = color.toLowerCase();
-    ink = themeInkVariables({
-      parchment: /^#[0-9a-f]{6}$/.test(hex) ? readableInk(hex, themeBackgrounds.parchment, "#000000") : color,
-      obsidian: /^#[0-9a-f]{6}$/.test(hex) ? readableInk(hex, themeBackgrounds.obsidian, "#ffffff") : color,
-    });
+    ink = themeInkVariables(/^#[0-9a-f]{6}$/.test(hex) ? themeInkOf(hex) : { parchment: color, obsidian: color });
     labelInks.set(color, ink);
   }
   return ink;

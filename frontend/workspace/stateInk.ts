@@ -1,5 +1,5 @@
 import { lookupIrabState } from "../grammar/index";
-import { readableInk, themeBackgrounds, themeInkVariables, tintOver, type ThemeInk } from "../frame/themeInk";
+import { themeInkOf, themeInkVariables, tintOver, type ThemeInk } from "../frame/themeInk";
 import type { CSSProperties } from "react";
 
 const inks = new Map<string, ThemeInk>();
@@ -12,13 +12,9 @@ export function stateInk(stateKey: string): ThemeInk {
   let ink = inks.get(stateKey);
   if (!ink) {
     const { accentHex, softBg } = lookupIrabState(stateKey);
-    const under = (bases: readonly string[]) =>
-      bases.flatMap((base) => [base, tintOver(softBg, base), tintOver(softBg, tintOver(softBg, base))]);
-    const hex = accentHex.toLowerCase();
-    ink = {
-      parchment: readableInk(hex, under(themeBackgrounds.parchment), "#000000"),
-      obsidian: readableInk(hex, under(themeBackgrounds.obsidian), "#ffffff"),
-    };
+    ink = themeInkOf(accentHex.toLowerCase(), (cards) =>
+      cards.flatMap((card) => [card, tintOver(softBg, card), tintOver(softBg, tintOver(softBg, card))]),
+    );
     inks.set(stateKey, ink);
   }
   return ink;
