@@ -102,6 +102,8 @@ describe("the Quran data files", () => {
       expect(entry.jumlahAyat).toBe(surahs[k].ayahs.length);
       expect(entry.totalWords).toBe(surahs[k].ayahs.reduce((n, a) => n + a.tokens.length, 0));
       expect(["Mekah", "Madinah"]).toContain(entry.tempatTurun);
+      // quran-json escapes two apostrophes ("Hari Jum\'at", "Saba\'").
+      expect(entry.arti).not.toContain("\\");
     });
   });
 

@@ -47,5 +47,6 @@ export function readQuranJson(): QuranJsonSurah[] {
   if (!Array.isArray(surahs) || surahs.length !== 114) {
     throw new Error(`${path}: expected 114 surahs`);
   }
-  return surahs;
+  // Two names' meanings come escaped as in source code ("Hari Jum\'at", "Saba\'").
+  return surahs.map((surah) => ({ ...surah, translation: surah.translation.replace(/\\(['"])/g, "$1") }));
 }
