@@ -11,7 +11,7 @@ import { AppHome, DesktopApp, enterApp } from "../../tests/desktop/driver";
 const savedTexts = 10_000;
 const longestText = 20_000;
 const goalMs = 100;
-const rounds = 5;
+const rounds = 7;
 
 // Texts as a learner keeps them: a sentence or two each, a word corrected in every tenth.
 function stateWithTexts(count: number): string {

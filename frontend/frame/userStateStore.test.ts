@@ -3,6 +3,7 @@ import { analyseBareText } from "../workspace/analyseBareText";
 import { editRole, editState } from "../workspace/inspectorEdits";
 import { withCorrections } from "./customTexts";
 import { defaultUserState, ownTextCharacterLimit, stateFileLimitBytes, type CustomXrayEntry, type UserState } from "./userState";
+import { pieceNotHeldPrefix } from "./statePieces";
 import { createUserStateStore, unrestoredStorageKeyPrefix, userStateStorageKey, type UserStateStore } from "./userStateStore";
 
 const hostState = { theme: "obsidian", bookmarkedIds: ["q2-2"] };
@@ -143,16 +144,27 @@ describe("persistUserState", () => {
   });
 });
 
-/** A host whose file holds `fileText` and whose saves answer as `saveAnswer` says. */
+/**
+ * A host whose file holds `fileText` and whose saves answer as `saveAnswer` says. It puts a state
+ * sent in pieces together as the host does; `files` holds the text of each save.
+ */
 function fakeHost(fileText: string | Error, saveAnswer: () => Promise<unknown> = () => Promise.resolve(null)) {
   const saves: Record<string, unknown>[] = [];
+  const files: string[] = [];
+  let held = new Map<string, string>();
   const invoke = vi.fn((command: string, args: Record<string, unknown> = {}) => {
     if (command === "load_user_state") return fileText instanceof Error ? Promise.reject(fileText.message) : Promise.resolve(fileText);
     saves.push(args);
+    const pieces = (args.pieces ?? []) as { id?: string; text?: string }[];
+    const missing = pieces.find((piece) => piece.text === undefined && !held.has(piece.id!));
+    if (missing) return Promise.reject(`${pieceNotHeldPrefix}${missing.id}`);
+    const texts = pieces.map((piece) => piece.text ?? held.get(piece.id!)!);
+    if (args.pieces) held = new Map(pieces.flatMap((piece, i) => (piece.id ? [[piece.id, texts[i]] as const] : [])));
+    files.push(`${args.payload as string}${texts.join("")}`);
     return saveAnswer();
   });
   vi.stubGlobal("window", { [hostBridgeProperty]: { invoke } });
-  return saves;
+  return Object.assign(saves, { files });
 }
 
 function deeplyNested(depth: number): unknown {
@@ -324,7 +336,7 @@ describe("own texts at any size", () => {
     vi.stubGlobal("localStorage", fakeStorage("empty"));
     await persistUserState(state);
     expect(store.saveFailure()).toBeNull();
-    const fileText = saves[0].payload as string;
+    const fileText = saves.files[0];
     expect(new TextEncoder().encode(fileText).length).toBeLessThan(stateFileLimitBytes);
 
     store = createUserStateStore();
@@ -345,7 +357,7 @@ describe("own texts at any size", () => {
     const saves = fakeHost("{}");
     vi.stubGlobal("localStorage", fakeStorage("empty"));
     await persistUserState(state);
-    const fileText = saves[0].payload as string;
+    const fileText = saves.files[0];
     expect(fileText.length).toBeLessThan(2 * ownTextCharacterLimit * 40);
     store = createUserStateStore();
     fakeHost(fileText);
@@ -360,7 +372,7 @@ describe("own texts at any size", () => {
     // Under the limit in UTF-16 code units, over it in the UTF-8 bytes the host counts.
     const huge: CustomXrayEntry = { id: "custom-1", title: "", createdAt: "", arabicInput: "€".repeat(1500), corrections: [] };
     await persistUserState({ ...defaultUserState, customXrayEntries: [huge] });
-    expect(saves).toEqual([]);
+    expect(saves).toHaveLength(0);
     expect(storage.items.has(userStateStorageKey)).toBe(false);
     expect(store.saveFailure()?.kind).toBe("tooLarge");
   });
