@@ -38,7 +38,8 @@ const largeStateLength = 256 * 1024;
 const storageCopyQuietMs = 1000;
 const storageCopyLongestWaitMs = 5000;
 
-const isQuotaError = (error: unknown) => error instanceof Error && error.name === "QuotaExceededError";
+const isQuotaError = (error: unknown) =>
+  typeof error === "object" && error !== null && (error as { name?: unknown }).name === "QuotaExceededError";
 
 function readStoredText(): string | undefined {
   try {
