@@ -330,12 +330,20 @@ private:
         return text;
     }
 
+    // The check is compiled once per script context: a state sent in pieces carries hundreds of
+    // texts, and compiling it again for each held the window's main loop for tens of milliseconds.
     static bool is_well_formed(JSCValue* text) {
-        JSCValue* check = jsc_context_evaluate(jsc_value_get_context(text), "(text) => text.isWellFormed()", -1);
+        static JSCContext* checked_in = nullptr;
+        static JSCValue* check = nullptr;
+        JSCContext* context = jsc_value_get_context(text);
+        if (context != checked_in || check == nullptr) {
+            if (check != nullptr) g_object_unref(check);
+            check = jsc_context_evaluate(context, "(text) => text.isWellFormed()", -1);
+            checked_in = context;
+        }
         JSCValue* verdict = jsc_value_function_call(check, JSC_TYPE_VALUE, text, G_TYPE_NONE);
         const bool well_formed = verdict != nullptr && jsc_value_to_boolean(verdict);
         if (verdict != nullptr) g_object_unref(verdict);
-        g_object_unref(check);
         return well_formed;
     }
 
