@@ -24,16 +24,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string payload(int round) {
-    std::string fill(256 * 1024 + (round % 7) * 4096, static_cast<char>('a' + round % 26));
-    return "{\"round\":" + std::to_string(round) + ",\"note\":\"\\ud800\",\"fill\":\"" + fill + "\"}";
-}
+std::string head(int round) { return "{\"round\":" + std::to_string(round) + ",\"note\":\"\\ud800\",\"fill\":\""; }
+std::string fill(int round) { return std::string(256 * 1024 + (round % 7) * 4096, static_cast<char>('a' + round % 26)); }
+std::string payload(int round) { return head(round) + fill(round) + "\"}"; }
 
-void save(const fs::path& home, const std::string& text) {
+// Every other save comes in pieces, as a large state from the page does: the fill named for the next save.
+void save(const fs::path& home, int round) {
     orvanta::InvokeRecord record;
     record.command = "save_user_state";
     nlohmann::json arguments = nlohmann::json::object();
-    arguments["payload"] = text;
+    if (round % 2 == 0) {
+        arguments["payload"] = payload(round);
+    } else {
+        arguments["payload"] = head(round);
+        arguments["pieces"] = nlohmann::json::array(
+            {{{"id", "fill-" + std::to_string(round)}, {"text", fill(round)}}, {{"text", "\"}"}}});
+    }
     record.arguments = std::move(arguments);
     record.app = orvanta::AppHandle{"com.brennick.dravo", [home] { return orvanta::FolderLookup{home, {}}; }};
     record.resolve = [](nlohmann::json) {};
@@ -69,7 +75,7 @@ int main(int argc, char** argv) {
         next_round += 1000;
         const pid_t child = fork();
         if (child == 0) {
-            for (int round = first_round;; ++round) save(home, payload(round));
+            for (int round = first_round;; ++round) save(home, round);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 30000)(random)));
         kill(child, SIGKILL);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "state_file.h"
+#include "state_pieces.h"
 
 namespace orvanta {
 namespace {
@@ -11,6 +12,14 @@ constexpr std::string_view kLoadUserState = "load_user_state";
 constexpr std::string_view kSaveUserState = "save_user_state";
 // Optional: the page did not restore all of the file it was given, so that file is kept aside first.
 constexpr const char* kKeepPreviousAside = "keepPreviousAside";
+// Optional: the rest of the state after `payload`, in pieces (state_pieces.h).
+constexpr const char* kPieces = "pieces";
+
+// The pieces the page sent with its last save; the window's one page names them in the next.
+HeldStatePieces& held_pieces() {
+    static HeldStatePieces pieces;
+    return pieces;
+}
 
 // The shell's own wording for an argument it cannot hand over.
 std::string argument_error(std::string_view command, std::string_view key, std::string_view problem) {
@@ -55,7 +64,18 @@ bool handle_invoke(InvokeRecord record) {
     }
     const auto keep = arguments->find(kKeepPreviousAside);
     const bool keep_previous_aside = keep != arguments->end() && keep->is_boolean() && keep->get<bool>();
-    const StateFileResult result = write_user_state(record.app, payload->get_ref<const std::string&>(), keep_previous_aside);
+    const auto pieces = arguments->find(kPieces);
+    std::string composed;
+    if (pieces != arguments->end()) {
+        ComposedState whole = held_pieces().compose(payload->get_ref<const std::string&>(), *pieces);
+        if (!whole.ok) {
+            record.reject(whole.error);
+            return true;
+        }
+        composed = std::move(whole.text);
+    }
+    const std::string_view text = pieces != arguments->end() ? std::string_view(composed) : payload->get_ref<const std::string&>();
+    const StateFileResult result = write_user_state(record.app, text, keep_previous_aside);
     // The page tells the learner where the file it replaced was kept.
     answer(record, result, result.kept_aside.empty() ? nlohmann::json(nullptr) : nlohmann::json{{"keptAside", result.kept_aside}});
     return true;

@@ -5,13 +5,14 @@
 // Also the longest frame the analysis of the longest text holds the page.
 // Needs a display (run-all.sh brings one). Run: npx tsx bench/window/own-texts.ts
 import { mkdirSync, writeFileSync } from "node:fs";
+import { loadavg } from "node:os";
 import { dirname } from "node:path";
 import { AppHome, DesktopApp, enterApp } from "../../tests/desktop/driver";
 
 const savedTexts = 10_000;
 const longestText = 20_000;
 const goalMs = 100;
-const rounds = 5;
+const rounds = 7;
 
 // Texts as a learner keeps them: a sentence or two each, a word corrected in every tenth.
 function stateWithTexts(count: number): string {
@@ -152,7 +153,11 @@ async function withTexts<T>(texts: number, steps: (app: DesktopApp) => Promise<T
   }
 }
 
+// Other work on the machine moves these figures a great deal; the load beside them says how much.
+const load = () => `load average ${loadavg().map((value) => value.toFixed(1)).join(", ")}`;
+
 async function main(): Promise<void> {
+  console.log(`before: ${load()}`);
   const small = await withTexts(0, (app) => measure(app, 0));
   await withTexts(savedTexts, async (app) => {
     const large = await measure(app, savedTexts);
@@ -171,6 +176,7 @@ async function main(): Promise<void> {
     const longTheme = await timed(app, '[title="Ganti tema tampilan"]');
     console.log(describe("theme toggle with the longest text on the canvas", longTheme, small.theme));
   });
+  console.log(`after: ${load()}`);
 }
 
 await main();

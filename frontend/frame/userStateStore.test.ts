@@ -3,6 +3,7 @@ import { analyseBareText } from "../workspace/analyseBareText";
 import { editRole, editState } from "../workspace/inspectorEdits";
 import { withCorrections } from "./customTexts";
 import { defaultUserState, ownTextCharacterLimit, stateFileLimitBytes, type CustomXrayEntry, type UserState } from "./userState";
+import { pieceNotHeldPrefix } from "./statePieces";
 import { createUserStateStore, unrestoredStorageKeyPrefix, userStateStorageKey, type UserStateStore } from "./userStateStore";
 
 const hostState = { theme: "obsidian", bookmarkedIds: ["q2-2"] };
@@ -59,6 +60,8 @@ const restoreUserState = () => store.restore();
 const persistUserState = (state: UserState) => store.persist(state);
 
 afterEach(() => {
+  // A large state's local copy still waiting goes to this test's storage, not the next one's.
+  store.flush();
   vi.unstubAllGlobals();
 });
 
@@ -143,16 +146,27 @@ describe("persistUserState", () => {
   });
 });
 
-/** A host whose file holds `fileText` and whose saves answer as `saveAnswer` says. */
+/**
+ * A host whose file holds `fileText` and whose saves answer as `saveAnswer` says. It puts a state
+ * sent in pieces together as the host does; `files` holds the text of each save.
+ */
 function fakeHost(fileText: string | Error, saveAnswer: () => Promise<unknown> = () => Promise.resolve(null)) {
   const saves: Record<string, unknown>[] = [];
+  const files: string[] = [];
+  let held = new Map<string, string>();
   const invoke = vi.fn((command: string, args: Record<string, unknown> = {}) => {
     if (command === "load_user_state") return fileText instanceof Error ? Promise.reject(fileText.message) : Promise.resolve(fileText);
     saves.push(args);
+    const pieces = (args.pieces ?? []) as { id?: string; text?: string }[];
+    const missing = pieces.find((piece) => piece.text === undefined && !held.has(piece.id!));
+    if (missing) return Promise.reject(`${pieceNotHeldPrefix}${missing.id}`);
+    const texts = pieces.map((piece) => piece.text ?? held.get(piece.id!)!);
+    if (args.pieces) held = new Map(pieces.flatMap((piece, i) => (piece.id ? [[piece.id, texts[i]] as const] : [])));
+    files.push(`${args.payload as string}${texts.join("")}`);
     return saveAnswer();
   });
   vi.stubGlobal("window", { [hostBridgeProperty]: { invoke } });
-  return saves;
+  return Object.assign(saves, { files });
 }
 
 function deeplyNested(depth: number): unknown {
@@ -213,6 +227,7 @@ describe("keeping what was not restored", () => {
       key: (index: number) => [...storage.items.keys()][index] ?? null,
     });
     for (let run = 0; run < 2; run += 1) {
+      store.flush();
       store = createUserStateStore();
       storage.items.set(userStateStorageKey, "{not json");
       await persistUserState(await restoreUserState());
@@ -324,9 +339,10 @@ describe("own texts at any size", () => {
     vi.stubGlobal("localStorage", fakeStorage("empty"));
     await persistUserState(state);
     expect(store.saveFailure()).toBeNull();
-    const fileText = saves[0].payload as string;
+    const fileText = saves.files[0];
     expect(new TextEncoder().encode(fileText).length).toBeLessThan(stateFileLimitBytes);
 
+    store.flush();
     store = createUserStateStore();
     fakeHost(fileText);
     const restored = await restoreUserState();
@@ -345,8 +361,9 @@ describe("own texts at any size", () => {
     const saves = fakeHost("{}");
     vi.stubGlobal("localStorage", fakeStorage("empty"));
     await persistUserState(state);
-    const fileText = saves[0].payload as string;
+    const fileText = saves.files[0];
     expect(fileText.length).toBeLessThan(2 * ownTextCharacterLimit * 40);
+    store.flush();
     store = createUserStateStore();
     fakeHost(fileText);
     await expect(restoreUserState()).resolves.toEqual(state);
@@ -360,7 +377,7 @@ describe("own texts at any size", () => {
     // Under the limit in UTF-16 code units, over it in the UTF-8 bytes the host counts.
     const huge: CustomXrayEntry = { id: "custom-1", title: "", createdAt: "", arabicInput: "€".repeat(1500), corrections: [] };
     await persistUserState({ ...defaultUserState, customXrayEntries: [huge] });
-    expect(saves).toEqual([]);
+    expect(saves).toHaveLength(0);
     expect(storage.items.has(userStateStorageKey)).toBe(false);
     expect(store.saveFailure()?.kind).toBe("tooLarge");
   });
@@ -380,5 +397,91 @@ describe("saving soon after a change", () => {
     store.flush();
     await Promise.resolve();
     expect(saves.map((args) => JSON.parse(args.payload as string).theme)).toEqual(["sepia", "parchment"]);
+  });
+});
+
+describe("a large state inside the host", () => {
+  const manyTexts = (count: number): CustomXrayEntry[] =>
+    Array.from({ length: count }, (_, n) => ({
+      id: `custom-${1700000000000 + n}`,
+      title: `Catatan ${n}`,
+      createdAt: "2025-01-31T08:15:00.000Z",
+      arabicInput: "إن الطالبين مجتهدون في الدرس",
+      corrections: [],
+    }));
+  const large: UserState = { ...defaultUserState, customXrayEntries: manyTexts(3_000) };
+  const sentText = (args: Record<string, unknown>) =>
+    (args.payload as string).length + ((args.pieces ?? []) as { text?: string }[]).reduce((sum, piece) => sum + (piece.text?.length ?? 0), 0);
+
+  it("sends its own texts once, then only what changed, and the file is the state's whole text each time", async () => {
+    const saves = fakeHost("{}");
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    const dark = { ...large, theme: "obsidian" };
+    const added = { ...dark, customXrayEntries: [...manyTexts(3_001).slice(3_000), ...large.customXrayEntries] };
+    for (const state of [large, dark, added]) await persistUserState(state);
+    expect(saves.files).toEqual([large, dark, added].map((state) => JSON.stringify(state)));
+    expect(sentText(saves[0])).toBeGreaterThan(JSON.stringify(large).length - 100);
+    expect(sentText(saves[1])).toBeLessThan(1_000);
+    expect(sentText(saves[2])).toBeLessThan(20_000);
+    expect(store.saveFailure()).toBeNull();
+  });
+
+  it("sends the state again whole when the host does not hold a piece it names", async () => {
+    fakeHost("{}");
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    await persistUserState(large);
+    // A host that lost what it held (another page load of the window, say).
+    const saves = fakeHost("{}");
+    const dark = { ...large, theme: "obsidian" };
+    await persistUserState(dark);
+    expect(saves.map((args) => Boolean(args.pieces))).toEqual([true, false]);
+    expect(saves.files).toEqual([JSON.stringify(dark)]);
+    expect(store.saveFailure()).toBeNull();
+  });
+
+  it("copies it to local storage once the page is quiet, and at once when the page goes", async () => {
+    vi.useFakeTimers();
+    try {
+      fakeHost("{}");
+      const storage = fakeStorage("empty");
+      vi.stubGlobal("localStorage", storage);
+      await persistUserState(large);
+      await persistUserState({ ...large, theme: "obsidian" });
+      expect(storage.setItem).not.toHaveBeenCalled();
+      await vi.advanceTimersByTimeAsync(1_000);
+      expect(storage.setItem).toHaveBeenCalledTimes(1);
+      expect(JSON.parse(storage.items.get(userStateStorageKey)!).theme).toBe("obsidian");
+
+      await persistUserState(large);
+      store.flush();
+      expect(storage.items.get(userStateStorageKey)).toBe(JSON.stringify(large));
+      // A small state is copied at once.
+      await persistUserState(defaultUserState);
+      expect(storage.items.get(userStateStorageKey)).toBe(JSON.stringify(defaultUserState));
+      await vi.advanceTimersByTimeAsync(5_000);
+      expect(storage.items.get(userStateStorageKey)).toBe(JSON.stringify(defaultUserState));
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+});
+
+describe("local storage without room", () => {
+  it("is not offered a state as long as one it refused for want of room, but a shorter one again", async () => {
+    vi.stubGlobal("window", {});
+    const storage = fakeStorage("empty");
+    storage.setItem.mockImplementation((key: string, value: string) => {
+      if (value.length > 2_000) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      storage.items.set(key, value);
+    });
+    vi.stubGlobal("localStorage", storage);
+    const long = { ...defaultUserState, bookmarkedIds: Array.from({ length: 300 }, (_, n) => `q2-${n}`) };
+    await persistUserState(long);
+    await persistUserState({ ...long, bookmarkedIds: ["q1-1", ...long.bookmarkedIds] });
+    expect(storage.setItem).toHaveBeenCalledTimes(1);
+    expect(store.saveFailure()).toEqual({ kind: "storage", message: "The quota has been exceeded." });
+    await persistUserState(defaultUserState);
+    expect(storage.setItem).toHaveBeenCalledTimes(2);
+    expect(store.saveFailure()).toBeNull();
   });
 });

@@ -1,7 +1,8 @@
 import { hasHostBridge, invokeHostCommand } from "./hostBridge";
 import { mergeStoredUserStateReport, type MergedUserState } from "./mergeStoredUserState";
 import type { SaveFailure } from "./saveFailure";
-import { serialiseUserState } from "./serialiseUserState";
+import { partsText, serialiseUserStateParts } from "./serialiseUserState";
+import { createPieceTracker, pieceNotHeldPrefix } from "./statePieces";
 import { elsewherePrefix, type StateNotice } from "./stateNotice";
 import { defaultUserState, stateFileLimitBytes, type UserState } from "./userState";
 
@@ -25,10 +26,20 @@ async function readHostText(): Promise<HostAnswer> {
 }
 
 /** UTF-8 length, or at least a bound that settles whether the text fits: no text under a third of the limit can pass it. */
-function exceedsStateLimit(text: string, limit: number): boolean {
-  if (text.length * 3 <= limit) return false;
-  return new TextEncoder().encode(text).length > limit;
+function exceedsStateLimit(length: number, text: () => string, limit: number): boolean {
+  if (length * 3 <= limit) return false;
+  return new TextEncoder().encode(text()).length > limit;
 }
+
+// From about this length on, a state goes to the host in pieces (statePieces.ts), and inside the
+// host its copy in local storage waits for a quiet moment.
+const largeStateLength = 256 * 1024;
+// A large state's local copy is written once no save has come for this long, or this long after the first waiting one.
+const storageCopyQuietMs = 1000;
+const storageCopyLongestWaitMs = 5000;
+
+const isQuotaError = (error: unknown) =>
+  typeof error === "object" && error !== null && (error as { name?: unknown }).name === "QuotaExceededError";
 
 function readStoredText(): string | undefined {
   try {
@@ -89,6 +100,10 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
   let keepHostFileAside = false;
   let storedTextToKeep: string | undefined;
   let storageWritten = false;
+  // The shortest text local storage refused for want of room. WebKit takes tens of milliseconds to
+  // refuse a state of some megabytes, at every save; a text at least as long is not offered again.
+  let storageRefused: { readonly length: number; readonly failure: SaveFailure } | undefined;
+  const pieces = createPieceTracker();
 
   let lastState: UserState | undefined;
   let issued = 0;
@@ -122,7 +137,7 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
     for (const listener of listeners) listener();
   }
 
-  function writeStorage(text: string, dropped: boolean): SaveFailure | null {
+  function writeStorage(text: () => string, length: number, dropped: boolean): SaveFailure | null {
     try {
       if (dropped && !storageWritten) storedTextToKeep ??= readStoredText();
       if (storedTextToKeep !== undefined) {
@@ -133,47 +148,91 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
         }
         storedTextToKeep = undefined;
       }
-      localStorage.setItem(userStateStorageKey, text);
+      if (storageRefused && length >= storageRefused.length) return storageRefused.failure;
+      localStorage.setItem(userStateStorageKey, text());
       storageWritten = true;
       return null;
     } catch (error) {
-      return { kind: "storage", message: errorText(error) };
+      const failure: SaveFailure = { kind: "storage", message: errorText(error) };
+      if (isQuotaError(error)) storageRefused = { length, failure };
+      return failure;
     }
   }
 
-  async function persist(state: UserState): Promise<void> {
+  // Inside the host, a large state's copy in local storage is written at a quiet moment: WebKit
+  // takes tens of milliseconds to store a state of some megabytes, which every change (a theme
+  // toggle, a bookmark) would otherwise wait for. The host's file, written at every save, is what counts.
+  let storageCopy: { text: () => string; length: number; dropped: boolean } | undefined;
+  let storageCopyTimer: ReturnType<typeof setTimeout> | undefined;
+  let storageCopyWaitingSince = 0;
+
+  function writeStorageCopy(): void {
+    clearTimeout(storageCopyTimer);
+    storageCopyTimer = undefined;
+    const copy = storageCopy;
+    storageCopy = undefined;
+    if (copy) writeStorage(copy.text, copy.length, copy.dropped);
+  }
+
+  function copyToStorageSoon(text: () => string, length: number, dropped: boolean): void {
+    const now = Date.now();
+    if (storageCopy === undefined) storageCopyWaitingSince = now;
+    // A copy still waiting asked to keep the stored text aside; that stays asked.
+    storageCopy = { text, length, dropped: dropped || (storageCopy?.dropped ?? false) };
+    clearTimeout(storageCopyTimer);
+    const wait = Math.min(storageCopyQuietMs, Math.max(0, storageCopyWaitingSince + storageCopyLongestWaitMs - now));
+    storageCopyTimer = setTimeout(writeStorageCopy, wait);
+  }
+
+  async function persist(state: UserState, whole = false): Promise<void> {
     const save = ++issued;
     lastState = state;
-    let text: string;
-    let dropped: readonly string[];
+    let parts: ReturnType<typeof serialiseUserStateParts>;
     try {
-      ({ text, dropped } = serialiseUserState(state));
+      parts = serialiseUserStateParts(state);
     } catch (error) {
       report(save, { kind: "serialise", message: errorText(error) });
       return;
     }
+    const { head, tail, dropped } = parts;
+    const cut = parts.entries !== undefined && hasHostBridge() ? pieces.cut(parts.entries) : undefined;
+    let joined: string | undefined;
+    const text = () => (joined ??= cut ? `${head}${cut.texts.join("")}${tail}` : partsText(parts));
+    const length = cut ? head.length + cut.length + tail.length : text().length;
     // A state the host could not read back is not written: the last good file stays.
-    if (exceedsStateLimit(text, stateLimitBytes)) {
-      report(save, { kind: "tooLarge", message: `${(text.length / (1024 * 1024)).toFixed(1)} MiB` });
+    if (exceedsStateLimit(length, text, stateLimitBytes)) {
+      report(save, { kind: "tooLarge", message: `${(length / (1024 * 1024)).toFixed(1)} MiB` });
       return;
     }
     if (dropped.length > 0) keepHostFileAside = true;
-    const storageFailure = writeStorage(text, dropped.length > 0);
     if (!hasHostBridge()) {
-      report(save, storageFailure);
+      report(save, writeStorage(text, length, dropped.length > 0));
       return;
+    }
+    if (length >= largeStateLength) {
+      copyToStorageSoon(text, length, dropped.length > 0);
+    } else {
+      // A small state is copied at once, and replaces a large one still waiting.
+      storageCopy = undefined;
+      writeStorage(text, length, dropped.length > 0);
     }
     // Inside the host its file is what counts; local storage is a second copy.
     const asking = keepHostFileAside;
+    const inPieces = cut !== undefined && !whole && length >= largeStateLength;
+    if (!inPieces) pieces.forget();
+    const args: Record<string, unknown> = inPieces ? { payload: head, pieces: [...cut.pieces, { text: tail }] } : { payload: text() };
+    if (asking) args.keepPreviousAside = true;
     try {
-      const answer = await invokeHostCommand(
-        "save_user_state",
-        asking ? { payload: text, keepPreviousAside: true } : { payload: text },
-      );
+      const answer = await invokeHostCommand("save_user_state", args);
       if (asking) keepHostFileAside = false;
       heardKeptAside(answer);
       report(save, null);
     } catch (error) {
+      if (inPieces) {
+        // The host may not hold this save's pieces: the next save sends them again.
+        pieces.forget();
+        if (typeof error === "string" && error.startsWith(pieceNotHeldPrefix) && save === issued) return persist(state, true);
+      }
       report(save, typeof error === "string" ? { kind: "host", message: error } : { kind: "bridge", message: errorText(error) });
     }
   }
@@ -183,6 +242,7 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
     const state = pending;
     pending = undefined;
     if (state) void persist(state);
+    writeStorageCopy();
   };
 
   return {
@@ -230,7 +290,7 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
       tell("defaults");
       return defaultUserState;
     },
-    persist,
+    persist: (state) => persist(state),
     retry: () => (lastState ? persist(lastState) : Promise.resolve()),
     saveFailure: () => failure,
     stateNotice: () => notice,

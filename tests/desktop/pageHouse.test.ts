@@ -90,6 +90,12 @@ describe("the page in the desktop window", () => {
           () => "saved",
           (error: unknown) => String(error),
         ),
+        loneSurrogateInPiece: await bridge
+          .invoke("save_user_state", { payload: "{", pieces: [{ id: "p", text: '"theme":"cut\ud800short"}' }] })
+          .then(
+            () => "saved",
+            (error: unknown) => String(error),
+          ),
       };
       frame.remove();
       return answers;
@@ -103,6 +109,7 @@ describe("the page in the desktop window", () => {
       topRaw: refused,
       bridge: "string",
       loneSurrogate: "malformed call: an argument holds text with a lone surrogate half, which cannot be stored",
+      loneSurrogateInPiece: "malformed call: an argument holds text with a lone surrogate half, which cannot be stored",
     });
     expect(home.readState() ?? "").not.toMatch(/from-a-frame|"raw"|cut/);
   });

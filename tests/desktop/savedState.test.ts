@@ -103,5 +103,30 @@ describe("saved state in the desktop window", () => {
       expect(savedTheme(home)).toBe("obsidian");
     });
   });
+  it("a large state, sent in pieces after its first save, reaches the file and its local copy whole", async () => {
+    const entries = Array.from({ length: 3_000 }, (_, n) => ({
+      id: `custom-${1700000000000 + n}`,
+      title: `Catatan "${n}"`,
+      createdAt: "2025-01-31T08:15:00.000Z",
+      arabicInput: "إِنَّ الطَّالِبِينَ مُجْتَهِدُونَ فِي الدَّرْسِ",
+      corrections: [],
+    }));
+    const home = homeWithStateFile(JSON.stringify({ theme: "parchment", customXrayEntries: entries, note: { kept: [1, "٢"] } }));
+    await withApp(home, async (app) => {
+      await enterApp(app);
+      for (const theme of ["obsidian", "parchment", "obsidian"]) {
+        await toggleTheme(app, theme);
+        await vi.waitFor(() => expect(savedTheme(home)).toBe(theme), { timeout: 10_000 });
+      }
+      const saved = JSON.parse(home.readState() ?? "{}");
+      expect(saved.customXrayEntries).toEqual(entries);
+      expect(saved.note).toEqual({ kept: [1, "٢"] });
+      const fileText = home.readState();
+      await vi.waitFor(
+        async () => expect(await app.run(() => localStorage.getItem("dravo_vorel_offline_state_v1"))).toBe(fileText),
+        { timeout: 10_000 },
+      );
+    });
+  });
 });
 

@@ -330,12 +330,20 @@ private:
         return text;
     }
 
+    // The check is compiled once per script context: a state sent in pieces carries hundreds of
+    // texts, and compiling it again for each held the window's main loop for tens of milliseconds.
     static bool is_well_formed(JSCValue* text) {
-        JSCValue* check = jsc_context_evaluate(jsc_value_get_context(text), "(text) => text.isWellFormed()", -1);
+        static JSCContext* checked_in = nullptr;
+        static JSCValue* check = nullptr;
+        JSCContext* context = jsc_value_get_context(text);
+        if (context != checked_in || check == nullptr) {
+            if (check != nullptr) g_object_unref(check);
+            check = jsc_context_evaluate(context, "(text) => text.isWellFormed()", -1);
+            checked_in = context;
+        }
         JSCValue* verdict = jsc_value_function_call(check, JSC_TYPE_VALUE, text, G_TYPE_NONE);
         const bool well_formed = verdict != nullptr && jsc_value_to_boolean(verdict);
         if (verdict != nullptr) g_object_unref(verdict);
-        g_object_unref(check);
         return well_formed;
     }
 
@@ -346,26 +354,54 @@ private:
         return parsed;
     }
 
-    // The call's arguments as JSON. Text values are taken over as they are: escaping a large
-    // state into JSON text and parsing it back took most of the time of a save.
+    // One argument value as JSON. Text, also inside lists and plain objects (a state sent in
+    // pieces), is taken over as it is: escaping a large state into JSON text and parsing it back
+    // took most of the time of a save. `ill_formed` is set on text that UTF-8 cannot carry.
+    static nlohmann::json argument_value(JSCValue* value, bool* ill_formed, int depth = 0) {
+        if (jsc_value_is_string(value)) {
+            if (!is_well_formed(value)) {
+                *ill_formed = true;
+                return nullptr;
+            }
+            GBytes* bytes = jsc_value_to_string_as_bytes(value);
+            gsize length = 0;
+            const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &length));
+            nlohmann::json text = std::string(data != nullptr ? data : "", length);
+            g_bytes_unref(bytes);
+            return text;
+        }
+        // Deeper values are rare and small; the JSON round trip judges them as before.
+        if (depth >= 3 || !jsc_value_is_object(value) || jsc_value_is_function(value)) return json_of(value);
+        if (jsc_value_is_array(value)) {
+            JSCValue* length_value = jsc_value_object_get_property(value, "length");
+            const auto length = static_cast<guint>(jsc_value_to_int32(length_value));
+            g_object_unref(length_value);
+            nlohmann::json list = nlohmann::json::array();
+            for (guint index = 0; index < length && !*ill_formed; ++index) {
+                JSCValue* item = jsc_value_object_get_property_at_index(value, index);
+                list.push_back(jsc_value_is_undefined(item) ? nlohmann::json(nullptr) : argument_value(item, ill_formed, depth + 1));
+                g_object_unref(item);
+            }
+            return list;
+        }
+        nlohmann::json object = nlohmann::json::object();
+        gchar** names = jsc_value_object_enumerate_properties(value);
+        for (gchar** name = names; name != nullptr && *name != nullptr && !*ill_formed; ++name) {
+            JSCValue* item = jsc_value_object_get_property(value, *name);
+            if (!jsc_value_is_undefined(item)) object[*name] = argument_value(item, ill_formed, depth + 1);
+            g_object_unref(item);
+        }
+        g_strfreev(names);
+        return object;
+    }
+
+    // The call's arguments as JSON: named arguments when the page sent an object.
     static nlohmann::json arguments_of(JSCValue* message, bool* ill_formed) {
         if (!jsc_value_object_has_property(message, "args")) return nlohmann::json::object();
         JSCValue* args = jsc_value_object_get_property(message, "args");
         nlohmann::json result;
         if (jsc_value_is_object(args) && !jsc_value_is_array(args) && !jsc_value_is_function(args)) {
-            result = nlohmann::json::object();
-            gchar** names = jsc_value_object_enumerate_properties(args);
-            for (gchar** name = names; name != nullptr && *name != nullptr; ++name) {
-                if (auto text = text_property(args, *name, ill_formed)) {
-                    result[*name] = std::move(*text);
-                    continue;
-                }
-                if (*ill_formed) break;
-                JSCValue* value = jsc_value_object_get_property(args, *name);
-                if (!jsc_value_is_undefined(value)) result[*name] = json_of(value);
-                g_object_unref(value);
-            }
-            g_strfreev(names);
+            result = argument_value(args, ill_formed);
         } else {
             result = json_of(args);
         }
