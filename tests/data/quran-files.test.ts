@@ -241,6 +241,12 @@ function spells(pattern: string, root: string, stems: readonly string[]): boolea
     if (before >= 0) variants.push([...chars.slice(0, before), "\u062A", ...chars.slice(before + 1)].join(""));
     if (before >= 0) variants.push([...chars.slice(0, before), "\u062F", ...chars.slice(before + 1, k), "\u062F", ...chars.slice(k + 1)].join(""));
   });
+  // A verb's alif wasla, which a prefix before it swallows in writing (فَأْتُوا۟ اِفْعُوا); the light nun of emphasis,
+  // written as tanwin on an alif (لَنَسْفَعًۢا نَفْعَلَنْ).
+  for (const v of [...variants]) {
+    if (/^\u0627[\u064E-\u0650]/.test(v)) variants.push(v.replace(/^\u0627[\u064E-\u0650]/, ""));
+    if (/\u0646\u0652$/.test(v)) variants.push(v.replace(/\u0646\u0652$/, ""));
+  }
   const written = stems.map((stem) => stem.replace(/\u0629/g, "\u062A"));
   return written.some((stem) => variants.some((v) => [true, false].some((doubles) => letters(v, doubles) === letters(stem, doubles))));
 }

@@ -1023,7 +1023,10 @@ export function analyseAyahGrammar(
       const describes = describing || ((["فَعِيل", "فَعِيلَة", "فُعْل", "فَاعِل", "فَاعِلَة"].includes(pattern)) && !isDefinite(facts) && hasTanwin(facts));
       const afterLa = words[i - 1]?.wordClass === "harf" && plainLemma(words[i - 1].stem.lemma) === "laA";
       const agrees = matbu !== undefined && describes && !afterLa && isDefinite(facts) === (matbu.index !== undefined ? definiteAt(matbu.index) : isDefinite(matbu.word.facts));
-      if (matbu) follow(w, agrees ? "naat" : "badal", matbu);
+      // After وَلَا the word is joined by the وَ; the لَا only repeats the denial (غَيْرَ بَاغٍ وَلَا عَادٍ).
+      const joinedByLa = afterLa && words[i - 1].prefixes.get("coordinating");
+      if (matbu && joinedByLa) follow(w, "athaf", matbu, joinedByLa.text);
+      else if (matbu) follow(w, agrees ? "naat" : "badal", matbu);
       else setNoun(w, "ism_majrur", "majrur", "Isim majrur; 'amil jar-nya terletak sebelum ayat ini");
       return;
     }
@@ -1241,7 +1244,8 @@ export function analyseAyahGrammar(
       // A describing word in the plural or dual agrees with the verb's subject: it tells the doers' state.
       // Not "we": God speaking of His acts in the plural (أَرْسَلْنَا فِيهِم مُّنذِرِينَ).
       const describesSubject = isAdjectival(facts) && facts.stem.nu !== undefined && facts.stem.nu === words[verb.index].stem.nu && facts.stem.nu !== "s" && words[verb.index].stem.ps !== "1";
-      if (indefinite && objectsFull && stem.tense === "verbalNoun" && !isAdjectival(facts)) {
+      // شَيْـًٔا where no object place is left stands for the verb's own masdar (لَا تُظْلَمُ نَفْسٌ شَيْـًٔا: no wrong at all).
+      if (indefinite && objectsFull && (stem.tense === "verbalNoun" || lemma === "$aYo'") && !isAdjectival(facts)) {
         setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq yang menerangkan fi'il ${surface(verb.index)}`, verb.index);
         return;
       }
@@ -1640,7 +1644,10 @@ export function analyseAyahGrammar(
     // "ٱلَّذِى" and its forms right after a definite noun describe it, where they agree with it; past a complement
     // that does not agree they describe the first of the construct (عَذَابَ ٱلنَّارِ ٱلَّذِى).
     if (relative && lemma === "{l~a*iY" && prev && prev.facts.wordClass === "ism" && prev.facts.stem.pos !== "pronoun" && stem.pos === "pronoun") {
-      const head = relativeAgrees(facts, prev.facts) ? i - 1 : prev.role === "mudhaf_ilaih" && prev.link === i - 2 && relativeAgrees(facts, words[i - 2]) ? i - 2 : undefined;
+      // A relative clause whose verb is built on the first's root tells of the first (وَعْدَ ٱلصِّدْقِ ٱلَّذِى كَانُوا۟ يُوعَدُونَ).
+      const annexedTo = prev.role === "mudhaf_ilaih" && prev.link === i - 2 && relativeAgrees(facts, words[i - 2]);
+      const clauseOfFirst = annexedTo && words.slice(i + 1, i + 4).some((f) => f.wordClass === "fiil" && f.stem.root !== undefined && f.stem.root === words[i - 2].stem.root);
+      const head = relativeAgrees(facts, prev.facts) && !clauseOfFirst ? i - 1 : annexedTo ? i - 2 : undefined;
       const position = head === undefined ? undefined : positionState(out[head]);
       if (head !== undefined && position !== undefined && position !== "mabni" && (isDefinite(words[head]) || definiteAt(head))) {
         follow(w, "naat", { word: out[head], index: head });

@@ -1,9 +1,26 @@
-import type { AnalysedWord } from "./ayahGrammar";
-import { timeAdverbLemmas } from "./lexicalSets";
+import { positionState, type AnalysedWord } from "./ayahGrammar";
+import { elidedVerbMasdarLemmas, reasonLemmas, timeAdverbLemmas } from "./lexicalSets";
 import { laJinsiDescription } from "./particleFunctions";
 import { undeterminedRoles } from "./positionRoles";
 import { plainLemma } from "./transliteration";
-import { hasTanwin } from "./wordTraits";
+import { hasTanwin, isAdjectival, isDefinite, isIndefinite } from "./wordTraits";
+
+const hiddenCase = (word: AnalysedWord) => word.morphology === "isim_maqshur" || word.morphology === "mudhaf_ya_mutakallim";
+const isJarWord = (word: AnalysedWord | undefined) =>
+  word !== undefined && (word.facts.stem.pos === "preposition" || word.role === "ism_majrur" || word.role === "mudhaf_ilaih" || word.facts.prefixes.has("preposition"));
+
+function markElided(word: AnalysedWord, relation: string): void {
+  word.link = undefined;
+  word.hidden = true;
+  if (!word.badges.includes("taqdir_hadzf")) word.badges.push("taqdir_hadzf");
+  word.relation = relation;
+}
+
+/** The nearest verb before `i` in the ayah, not past another sentence's mubtada'. */
+function verbBefore(words: readonly AnalysedWord[], i: number): number | undefined {
+  for (let k = i - 1; k >= 0; k--) if (words[k].facts.wordClass === "fiil") return k;
+  return undefined;
+}
 
 
 /**
@@ -38,6 +55,7 @@ export function settleUndeterminedRoles(words: AnalysedWord[]): void {
       return;
     }
     const lemma = plainLemma(facts.stem.lemma);
+    if (settleByNeighbours(words, i)) return;
     if (word.state === "manshub" && (lemma === "yawom" || timeAdverbLemmas.has(lemma))) {
       word.role = "zharaf";
       // The verb of its own sentence a few words on (فَٱلْيَوْمَ نُنَجِّيكَ), else one the sentence leaves unsaid; a verb
@@ -56,3 +74,178 @@ export function settleUndeterminedRoles(words: AnalysedWord[]): void {
     }
   });
 }
+
+/**
+ * The positions the words around settle, tried in order; true where one did:
+ * - أَنَّىٰ asks "how, from where": before a verb a hal of it, else the khabar put first (أَنَّىٰ لَهُمُ ٱلذِّكْرَىٰ);
+ * - a word right after a demonstrative names what it points at: its badal (هَٰذَا ٱلْقُرْءَانَ);
+ * - an adjective after a noun of its definiteness describes it, past a complement or a jar-majrur
+ *   (عِبَادَ ٱللَّهِ ٱلْمُخْلَصِينَ); after a khabar of كَانَ it is a second khabar (عَلِيمًا قَدِيرًا);
+ * - a definite marfu' noun after a jar-majrur that opens its sentence is the mubtada' put last
+ *   (وَإِلَىَّ ٱلْمَصِيرُ), after a mubtada' still wanting one its khabar (وَأَكْثَرُهُمُ ٱلْكَٰفِرُونَ);
+ * - a word whose ending hides its case, after a verb still wanting its object, is that object (وَٱتَّخَذُوٓا۟ ءَايَٰتِى);
+ * - a masdar that stands for its verb (بُعْدًا، سُنَّةَ ٱللَّهِ، وَعْدَ ٱللَّهِ) is a maf'ul muthlaq, and one of
+ *   the masdars of reason a maf'ul li-ajlih;
+ * - after a fronted jar-majrur with no verb (وَإِلَىٰ عَادٍ أَخَاهُمْ) a manshub noun is the object of the verb
+ *   the sentence before gives;
+ * - an indefinite manshub adjective that describes no noun tells a state: a hal.
+ */
+function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
+  const word = words[i];
+  const facts = word.facts;
+  const lemma = plainLemma(facts.stem.lemma);
+  const prev = words[i - 1];
+  const next = words[i + 1];
+
+  if (lemma === ">an~aY`") {
+    if (next?.facts.wordClass === "fiil") {
+      word.role = "hal";
+      word.mahal = "manshub";
+      word.link = i + 1;
+      word.relation = `Isim istifham (bermakna "bagaimana" atau "dari mana"), mabni 'alas sukun, menempati posisi nashab sebagai hal bagi ${next.facts.text}`;
+    } else {
+      word.role = "khabar";
+      word.mahal = "marfu";
+      word.link = undefined;
+      word.relation = `Isim istifham (bermakna "bagaimana" atau "dari mana"), mabni 'alas sukun, menempati posisi rafa' sebagai khabar yang didahulukan`;
+    }
+    return true;
+  }
+  if (facts.wordClass !== "ism" || facts.stem.pos === "pronoun") return false;
+
+  if (prev?.morphology === "mabni_isyarah" && facts.prefixes.has("article") && !facts.prefixes.has("preposition")) {
+    const place = positionState(prev);
+    if (place !== undefined && place !== "mabni" && (place === word.state || hiddenCase(word))) {
+      if (word.state !== "mabni") word.state = place;
+      word.role = "badal";
+      word.follows = "badal";
+      word.link = i - 1;
+      word.relation = `Badal yang mengikuti i'rab ${prev.facts.text}: menyebut apa yang ditunjuknya`;
+      return true;
+    }
+  }
+
+  // رَبِّ with its speaker's ya dropped, in a prayer, is called: a munada whose particle is left unsaid.
+  if (lemma === "rab~" && word.morphology === "mudhaf_ya_mutakallim" && !facts.prefixes.has("preposition")) {
+    word.state = "manshub";
+    word.role = "munada";
+    word.link = undefined;
+    word.relation = "Munada mudhaf yang manshub; huruf nida' dan ya' mutakallim-nya dibuang";
+    return true;
+  }
+
+  // A word whose ending hides its case describes only the noun right before it (ٱلْجَٰهِلِيَّةِ ٱلْأُولَىٰ).
+  const hiddenNaat = !isAdjectival(facts) && hiddenCase(word) && facts.prefixes.has("article");
+  if (isAdjectival(facts) || hiddenNaat) {
+    const definite = isDefinite(facts);
+    const nu = (w: AnalysedWord) => w.facts.stem.nu ?? "s";
+    for (let k = i - 1, steps = 0; k >= 0 && steps < 3; k--, steps++) {
+      const head = words[k];
+      if (head.facts.wordClass !== "ism") break;
+      const place = positionState(head);
+      const headDefinite = isDefinite(head.facts) || words[k + 1]?.role === "mudhaf_ilaih" && words[k + 1].link === k && isDefinite(words[k + 1].facts);
+      const fits = head.facts.stem.pos !== "pronoun" && (!hiddenNaat || k === i - 1) && plainLemma(head.facts.stem.lemma) !== "{ll~ah" && (place === word.state || (hiddenCase(word) && place !== undefined && place !== "mabni")) && headDefinite === definite && (nu(head) === nu(word) || (nu(head) === "p" && facts.stem.gn === "f"));
+      if (fits) {
+        if (head.role === "khabar_kana" && !definite) {
+          word.role = "khabar_kana";
+          word.link = head.link;
+          word.relation = `Khabar kedua bagi ${head.link !== undefined ? words[head.link].facts.text : "kaana"}, manshub seperti khabar pertamanya ${head.facts.text}`;
+          return true;
+        }
+        if (word.state !== "mabni") word.state = place as typeof word.state;
+        word.role = "naat";
+        word.follows = "naat";
+        word.link = k;
+        word.relation = `Na'at (sifat) yang mengikuti i'rab ${head.facts.text}`;
+        return true;
+      }
+      // Only a complement or a jar-majrur may stand between a noun and its na'at.
+      const between = head.role === "mudhaf_ilaih" || head.role === "ism_majrur" || head.facts.prefixes.has("preposition");
+      if (!between) break;
+    }
+  }
+
+  if (word.role === "isim_marfu" && hiddenCase(word)) {
+    // One jar-majrur word or إِلَّا may stand between the verb and its object (وَوَهَبْنَا لَهُۥ يَحْيَىٰ، إِنْ أَرَدْنَآ إِلَّا ٱلْحُسْنَىٰ).
+    const skip = prev !== undefined && (prev.facts.stem.pos === "preposition" || (prev.facts.prefixes.has("preposition") && prev.facts.stem.pos === "pronoun") || (prev.facts.wordClass === "harf" && plainLemma(prev.facts.stem.lemma) === "<il~aA"));
+    const k = skip ? i - 2 : i - 1;
+    const verb = words[k];
+    const stem = verb?.facts.stem;
+    const subjectGiven = stem !== undefined && (stem.ps !== "3" || stem.nu === "p" || stem.nu === "d" || verb.facts.pronounSuffixes.length > 0);
+    if (verb?.facts.wordClass === "fiil" && stem?.voice !== "passive" && stem?.root !== "kwn" && subjectGiven) {
+      word.state = "manshub";
+      word.role = "maful_bih";
+      word.link = k;
+      word.relation = `Maf'ul bih yang dinashabkan oleh fi'il ${verb.facts.text}; tanda nashabnya dikira-kirakan`;
+      return true;
+    }
+  }
+
+  if (word.role === "isim_marfu" && isDefinite(facts) && prev !== undefined) {
+    // The jar-majrur (or adverb with its complement) right before: it opens its sentence where it stands first, after a
+    // conjunction or a particle, or where it is a preposition with a pronoun (لَهُمُ، إِلَىَّ), which describes no noun.
+    let start = prev.role === "mudhaf_ilaih" && prev.link === i - 2 ? i - 2 : i - 1;
+    const opener = words[start];
+    const prepositionWithPronoun = opener.facts.stem.pos === "preposition" || (opener.facts.prefixes.has("preposition") && opener.facts.stem.pos === "pronoun");
+    if (start > 0 && words[start - 1].facts.stem.pos === "preposition" && words[start - 1].facts.pronounSuffixes.length === 0) start--;
+    const first = words[start];
+    const jarOpens =
+      !hasTanwin(opener.facts) &&
+      (isJarWord(opener) || opener.role === "zharaf" || opener.morphology === "mabni_zarf") &&
+      (start === 0 || first.facts.prefixes.has("coordinating") || (words[start - 1].facts.wordClass === "harf" && words[start - 1].facts.stem.pos !== "preposition") || (first === opener && prepositionWithPronoun));
+    if (jarOpens && words.slice(start, i).every((w) => w.facts.wordClass !== "fiil")) {
+      word.role = "mubtada";
+      word.link = undefined;
+      word.relation = `Mubtada' yang diakhirkan, marfu'; khabarnya ${words.slice(start, i).map((w) => w.facts.text).join(" ")} yang didahulukan`;
+      return true;
+    }
+    const headOf = (k: number) => (words[k].role === "mudhaf_ilaih" && words[k].link !== undefined ? words[k].link! : k);
+    const mubtada = headOf(i - 1);
+    if (words[mubtada].role === "mubtada" && !words.some((w, k) => k > mubtada && k < i && w.role !== "mudhaf_ilaih")) {
+      word.role = "khabar";
+      word.link = mubtada;
+      word.relation = `Khabar yang marfu' bagi mubtada' ${words[mubtada].facts.text}`;
+      return true;
+    }
+  }
+
+  if (word.state !== "manshub") return false;
+  if (elidedVerbMasdarLemmas.has(lemma) || (lemma === "Haq~" && isIndefinite(facts) && prev?.role === "maful_muthlaq")) {
+    word.role = "maful_muthlaq";
+    markElided(word, `Maf'ul muthlaq bagi fi'il yang dibuang; mashdar ${facts.text} menggantikan fi'ilnya`);
+    return true;
+  }
+  if (reasonLemmas.has(lemma) || reasonWithoutVerbLemmas.has(lemma)) {
+    const verb = verbBefore(words, i);
+    word.role = "maful_li_ajlih";
+    if (verb !== undefined) {
+      word.link = verb;
+      word.relation = `Maf'ul li-ajlih: menerangkan alasan perbuatan ${words[verb].facts.text}`;
+    } else {
+      markElided(word, "Maf'ul li-ajlih: menerangkan alasan perbuatan yang disebut dalam kalimat sebelumnya");
+    }
+    return true;
+  }
+  const opening = words.slice(0, i);
+  if (opening.length > 0 && opening[0].facts.prefixes.has("coordinating") && opening[0].facts.prefixes.has("preposition") && opening.every((w) => w.facts.wordClass === "ism" && (w === opening[0] || w.role === "mudhaf_ilaih" || w.role === "ism_majrur"))) {
+    word.role = "maful_bih";
+    markElided(word, `Maf'ul bih bagi fi'il yang dibuang, yang dipahami dari kalimat sebelumnya; ${opening.map((w) => w.facts.text).join(" ")} bertaut dengannya`);
+    return true;
+  }
+  if (isAdjectival(facts) && isIndefinite(facts)) {
+    const verb = verbBefore(words, i);
+    word.role = "hal";
+    if (verb !== undefined) {
+      word.link = verb;
+      word.relation = `Hal (keterangan keadaan) yang manshub dalam kalimat fi'il ${words[verb].facts.text}`;
+    } else {
+      word.link = undefined;
+      word.relation = "Hal (keterangan keadaan) yang manshub, menerangkan keadaan pelaku dalam kalimat sebelumnya";
+    }
+    return true;
+  }
+  return false;
+}
+
+// Masdars of reason whose verb lies in the sentence before (فَضْلًا مِّن رَّبِّكَ، تَبْصِرَةً وَذِكْرَىٰ).
+const reasonWithoutVerbLemmas: ReadonlySet<string> = new Set(["faDol", "tabosirap", "duHuwr", "{sotikobaAr"]);
