@@ -382,7 +382,8 @@ export function analyseAyahGrammar(
     const one = noun.stem.posx === "proper" || plainLemma(noun.stem.lemma) === "{ll~ah";
     if (rnu === "p") return !one && nnu !== "d";
     if (rnu === "d") return nnu === "d";
-    if (relative.stem.gn === "f") return !(one && noun.stem.gn === "m");
+    // The name of God, and a name the corpus gives no gender (عَدْنٍ), is no feminine's (سُنَّةَ ٱللَّهِ ٱلَّتِى).
+    if (relative.stem.gn === "f") return !(one && noun.stem.gn !== "f");
     return !(noun.stem.gn === "f" && nnu === "s");
   }
 

@@ -32,7 +32,7 @@ export const twoObjectVerbs: ReadonlySet<string> = new Set([
   "jEl|I", "Ax*|VIII", "zyd|I", "Aty|IV", "ETw|IV", "ksw|I", "Znn|I", "Hsb|I", "zEm|I", "Elm|II",
   "rAy|IV", "wjd|I", "trk|I", "smw|II", "rzq|I", "nbA|II", "nbA|IV", "sAl|I", "wEd|I", "whb|I",
   "bdl|II", "TEm|IV", "sqy|I", "sqy|IV", "wly|II", "zwj|II", "Syr|II", "xlq|I", "wEd|III", "dxl|IV", "Sly|IV",
-  "bwA|II", "rdd|I", "bdl|IV",
+  "bwA|II", "rdd|I", "bdl|IV", "slb|I",
 ]);
 // Verbs of praise and blame, and كَفَى: the indefinite accusative after them is a tamyiz.
 export const tamyizVerbRoots: ReadonlySet<string> = new Set(["swA", "nEm", "bAs", "kbr", "Hsn", "kfy"]);
@@ -46,7 +46,7 @@ export const reasonLemmas: ReadonlySet<string> = new Set([
 export const absoluteObjectLemmas: ReadonlySet<string> = new Set(["suboHa`n", "maEaA*"]);
 // Masdars that stand in place of their verb, which is never said (بُعْدًا لِّعَادٍ، تَعْسًا لَّهُمْ، سُنَّةَ ٱللَّهِ، وَعْدَ ٱللَّهِ،
 // جَزَآءًۢ بِمَا كَانُوا۟ يَكْسِبُونَ) where no verb of their sentence takes them.
-export const elidedVerbMasdarLemmas: ReadonlySet<string> = new Set(["buEod", "taEos", "sun~ap", "waEod", "tanziyl", "jazaA^'"]);
+export const elidedVerbMasdarLemmas: ReadonlySet<string> = new Set(["buEod", "taEos", "sun~ap", "waEod", "tanziyl", "jazaA^'", "qawol"]);
 // Singular nouns that name a group, so a plural describes them ("ٱلْقَوْمِ ٱلْكَٰفِرِينَ").
 export const collectiveLemmas: ReadonlySet<string> = new Set(["qawom", "n~aAs", "{ln~aAs", "rak~ob", "Tafol"]);
 // Verbs that take no object in any of their uses in the Quran, by lemma: a relative after one whose

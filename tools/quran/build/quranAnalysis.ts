@@ -2,7 +2,7 @@ import type { QuranWordAyah } from "../quranWords";
 import { placeClauses } from "./amilGovernors";
 import { markElidedVocatives } from "./elidedVocatives";
 import { settleUndeterminedRoles } from "./undeterminedRoles";
-import { relinkConjuncts } from "./followerLinks";
+import { relinkConjuncts, relinkListItems, sentenceOpeningConjuncts } from "./followerLinks";
 import { applyTreebank } from "./applyTreebank";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
 import { correctCases, endingEvidence, loadStateCorrections, placedFindings, reviewStates, type StateFinding } from "./caseReview";
@@ -72,9 +72,16 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
     }
     if (reading !== undefined) stateFindings.push(...statesFromRoles(analysed.words, ayah.surah, ayah.ayah));
     if (reading === undefined) markElidedVocatives(analysed.words);
-    settleUndeterminedRoles(analysed.words);
     const statesBefore = analysed.words.map((w) => w.state);
-    for (const k of relinkConjuncts(analysed.words)) {
+    for (const k of sentenceOpeningConjuncts(analysed.words)) {
+      const word = analysed.words[k];
+      if (word.state !== statesBefore[k]) {
+        const reason = `mubtada' yang membuka kalimat baru, khabarnya ${analysed.words[k + 1].facts.text}; akhir katanya tidak menampakkan harakat`;
+        stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesBefore[k], state: word.state, reason, changed: true });
+      }
+    }
+    settleUndeterminedRoles(analysed.words);
+    for (const k of [...relinkConjuncts(analysed.words), ...relinkListItems(analysed.words)]) {
       const word = analysed.words[k];
       if (word.state !== statesBefore[k]) {
         const reason = `ma'thuf pada ${analysed.words[word.link!].facts.text}, sebagaimana kata yang di-'athaf-kan sesudahnya; akhir katanya tidak menampakkan harakat`;

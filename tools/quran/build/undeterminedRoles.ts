@@ -1,11 +1,13 @@
 import { positionState, type AnalysedWord } from "./ayahGrammar";
-import { elidedVerbMasdarLemmas, reasonLemmas, timeAdverbLemmas } from "./lexicalSets";
+import { elidedVerbMasdarLemmas, numberRoots, reasonLemmas, timeAdverbLemmas } from "./lexicalSets";
 import { laJinsiDescription } from "./particleFunctions";
 import { undeterminedRoles } from "./positionRoles";
 import { plainLemma } from "./transliteration";
 import { hasTanwin, isAdjectival, isDefinite, isIndefinite } from "./wordTraits";
 
-const hiddenCase = (word: AnalysedWord) => word.morphology === "isim_maqshur" || word.morphology === "mudhaf_ya_mutakallim";
+// The ending shows no case: an alif maqsurah, or the kasrah that goes with the speaker's ya (ءَايَٰتِى).
+const hiddenCase = (word: AnalysedWord) =>
+  word.morphology === "isim_maqshur" || word.morphology === "mudhaf_ya_mutakallim" || word.facts.pronounSuffixes.some((s) => s.ps === "1" && s.nu === "s" && s.gn !== undefined && /^[yY]/.test(s.ascii));
 const isJarWord = (word: AnalysedWord | undefined) =>
   word !== undefined && (word.facts.stem.pos === "preposition" || word.role === "ism_majrur" || word.role === "mudhaf_ilaih" || word.facts.prefixes.has("preposition"));
 
@@ -112,6 +114,31 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
     return true;
   }
   if (facts.wordClass !== "ism" || facts.stem.pos === "pronoun") return false;
+
+  // مَا بَالُ ٱلنِّسْوَةِ، مَنِ ٱلْكَذَّابُ: the asking word is the mubtada', the definite noun after it its khabar. A
+  // relative's clause is a sentence, never a bare noun, so مَا here asks whatever the corpus files it as.
+  const asking = prev !== undefined && ["maA", "man"].includes(plainLemma(prev.facts.stem.lemma)) && prev.facts.prefixes.size === 0;
+  const definiteByAnnexation = next?.role === "mudhaf_ilaih" && next.link === i;
+  if (word.role === "isim_marfu" && asking && (isDefinite(facts) || definiteByAnnexation) && !facts.prefixes.has("preposition")) {
+    prev.role = "mubtada";
+    prev.mahal = "marfu";
+    prev.link = undefined;
+    prev.follows = undefined;
+    prev.relation = `Isim istifham yang mabni, menempati posisi rafa' sebagai mubtada'`;
+    word.role = "khabar";
+    word.link = i - 1;
+    word.relation = `Khabar yang marfu' bagi mubtada' ${prev.facts.text}`;
+    return true;
+  }
+
+  // وَٰحِدَةً and the numbers after the noun they count describe it (أُمَّةً وَٰحِدَةً، أَزْوَٰجًا ثَلَٰثَةً).
+  if (prev !== undefined && numberRoots.has(facts.stem.root ?? "") && prev.facts.wordClass === "ism" && prev.facts.stem.pos !== "pronoun" && !numberRoots.has(prev.facts.stem.root ?? "") && positionState(prev) === word.state && isIndefinite(facts) === isIndefinite(prev.facts)) {
+    word.role = "naat";
+    word.follows = "naat";
+    word.link = i - 1;
+    word.relation = `Na'at (sifat) yang mengikuti i'rab ${prev.facts.text}`;
+    return true;
+  }
 
   if (prev?.morphology === "mabni_isyarah" && facts.prefixes.has("article") && !facts.prefixes.has("preposition")) {
     const place = positionState(prev);
@@ -232,6 +259,40 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
     markElided(word, `Maf'ul bih bagi fi'il yang dibuang, yang dipahami dari kalimat sebelumnya; ${opening.map((w) => w.facts.text).join(" ")} bertaut dengannya`);
     return true;
   }
+  // An indefinite word after a complete nominal sentence, with no verb since its mubtada', tells a state:
+  // إِنَّ هَٰذِهِۦٓ أُمَّتُكُمْ أُمَّةً وَٰحِدَةً، هَٰذِهِۦ نَاقَةُ ٱللَّهِ لَكُمْ ءَايَةً.
+  if (hasTanwin(facts) && !facts.prefixes.has("coordinating")) {
+    let k = i - 1;
+    while (k >= 0 && words[k].facts.wordClass !== "fiil" && !["mubtada", "khabar", "khabar_inna"].includes(words[k].role)) k--;
+    const nominal = k >= 0 && words[k].facts.wordClass !== "fiil" && words.slice(k, i).every((w) => w.facts.wordClass !== "fiil") && words.slice(0, i).some((w) => w.role === "khabar" || w.role === "khabar_inna");
+    // The nominal sentence of a relative's clause (ٱلَّذِينَ هُمْ عِبَٰدُ ٱلرَّحْمَٰنِ إِنَٰثًا) leaves the word to the verb before it.
+    const mubtadaAt = words[k]?.role === "mubtada" ? k : words[k]?.link;
+    const silah = mubtadaAt !== undefined && words[mubtadaAt - 1]?.facts.stem.posx === "relative";
+    // A khabar that is an active participle works on it as its verb would (إِنَّا مُنزِلُونَ عَلَىٰٓ أَهْلِ هَٰذِهِ ٱلْقَرْيَةِ رِجْزًا).
+    const participle = words.slice(0, i).findLastIndex((w) => (w.role === "khabar" || w.role === "khabar_inna") && w.facts.stem.tense === "participle" && w.facts.stem.voice !== "passive");
+    if (nominal && participle >= 0 && participle >= k) {
+      word.role = "maful_bih";
+      word.link = participle;
+      word.relation = `Maf'ul bih yang dinashabkan oleh isim fa'il ${words[participle].facts.text}`;
+      return true;
+    }
+    if (nominal && !silah) {
+      word.role = "hal";
+      word.link = undefined;
+      word.relation = "Hal (keterangan keadaan) yang manshub, menerangkan keadaan dalam kalimat ismiyyah sebelumnya";
+      return true;
+    }
+  }
+  // An ayah that opens on an indefinite accusative, or غَيْرَ, carries on the sentence before as a state of it
+  // (هُدًى وَبُشْرَىٰ لِلْمُؤْمِنِينَ، ءَاخِذِينَ مَآ ءَاتَىٰهُمْ رَبُّهُمْ، حُنَفَآءَ لِلَّهِ غَيْرَ مُشْرِكِينَ).
+  const opensAyah = i === 0 && !facts.prefixes.has("interrogative") && (hasTanwin(facts) || (isAdjectival(facts) && /iyna$/.test(facts.stem.ascii)));
+  const ghayr = lemma === "gayor" && prev !== undefined && (prev.role === "hal" || words[i - 2]?.role === "hal");
+  if (opensAyah || ghayr) {
+    word.role = "hal";
+    word.link = undefined;
+    word.relation = ghayr ? "Hal kedua yang manshub; mudhaf kepada kata sesudahnya" : "Hal (keterangan keadaan) yang manshub, menerangkan keadaan dalam kalimat ayat sebelumnya";
+    return true;
+  }
   if (isAdjectival(facts) && isIndefinite(facts)) {
     const verb = verbBefore(words, i);
     word.role = "hal";
@@ -248,4 +309,4 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
 }
 
 // Masdars of reason whose verb lies in the sentence before (فَضْلًا مِّن رَّبِّكَ، تَبْصِرَةً وَذِكْرَىٰ).
-const reasonWithoutVerbLemmas: ReadonlySet<string> = new Set(["faDol", "tabosirap", "duHuwr", "{sotikobaAr"]);
+const reasonWithoutVerbLemmas: ReadonlySet<string> = new Set(["faDol", "taboSirap", "duHuwr", "{sotikobaAr"]);
