@@ -382,8 +382,8 @@ export function analyseAyahGrammar(
     const one = noun.stem.posx === "proper" || plainLemma(noun.stem.lemma) === "{ll~ah";
     if (rnu === "p") return !one && nnu !== "d";
     if (rnu === "d") return nnu === "d";
-    // The name of God, and a name the corpus gives no gender (عَدْنٍ), is no feminine's (سُنَّةَ ٱللَّهِ ٱلَّتِى).
-    if (relative.stem.gn === "f") return !(one && noun.stem.gn !== "f");
+    // The name of God is no feminine's (سُنَّةَ ٱللَّهِ ٱلَّتِى).
+    if (relative.stem.gn === "f") return !(one && (noun.stem.gn === "m" || plainLemma(noun.stem.lemma) === "{ll~ah"));
     return !(noun.stem.gn === "f" && nnu === "s");
   }
 
@@ -1345,7 +1345,10 @@ export function analyseAyahGrammar(
     // A nominative right after a verb is its subject, even where the verb was first read as the khabar of a mubtada'
     // before it (نُّورٌ عَلَىٰ نُورٍ يَهْدِى ٱللَّهُ), and right after a relative's verb it is that verb's (مَن كَانَ لَهُۥ قَلْبٌ).
     const verbJustBefore = verb !== undefined && (verb.index === i - 1 || (verb.index === i - 2 && followsJarMajrur(i)));
-    if (verb && verbJustBefore && (verb.subjectGuessed || (verb.silah && verb.subjectOpen)) && !verb.saying) {
+    // A word under the lam of inna's khabar is that khabar, not the subject of the relative's verb before it
+    // (إِنَّ ٱلَّذِىٓ أَحْيَاهَا لَمُحْىِ ٱلْمَوْتَىٰٓ).
+    const innaKhabarLam = emphaticLam !== undefined && nasikh !== undefined && nasikh.work === "inna" && !nasikh.ismOpen && nasikh.khabarOpen;
+    if (verb && verbJustBefore && (verb.subjectGuessed || (verb.silah && verb.subjectOpen)) && !verb.saying && !innaKhabarLam) {
       verb.subjectOpen = false;
       if (mubtada && verb.subjectGuessed) mubtada.khabarDone = true;
       const role: PositionRoleId = verb.kana ? "ism_kana" : verb.passive ? "naib_fail" : "fail";
@@ -1648,7 +1651,9 @@ export function analyseAyahGrammar(
       // A relative clause whose verb is built on the first's root tells of the first (وَعْدَ ٱلصِّدْقِ ٱلَّذِى كَانُوا۟ يُوعَدُونَ).
       const annexedTo = prev.role === "mudhaf_ilaih" && prev.link === i - 2 && relativeAgrees(facts, words[i - 2]);
       const clauseOfFirst = annexedTo && words.slice(i + 1, i + 4).some((f) => f.wordClass === "fiil" && f.stem.root !== undefined && f.stem.root === words[i - 2].stem.root);
-      const head = relativeAgrees(facts, prev.facts) && !clauseOfFirst ? i - 1 : annexedTo ? i - 2 : undefined;
+      // A feminine relative after a name the corpus gives no gender tells of a feminine first (جَنَّٰتِ عَدْنٍ ٱلَّتِى).
+      const feminineFirst = annexedTo && facts.stem.gn === "f" && prev.facts.stem.posx === "proper" && prev.facts.stem.gn === undefined && words[i - 2].stem.gn === "f";
+      const head = relativeAgrees(facts, prev.facts) && !clauseOfFirst && !feminineFirst ? i - 1 : annexedTo ? i - 2 : undefined;
       const position = head === undefined ? undefined : positionState(out[head]);
       if (head !== undefined && position !== undefined && position !== "mabni" && (isDefinite(words[head]) || definiteAt(head))) {
         follow(w, "naat", { word: out[head], index: head });

@@ -73,6 +73,7 @@ function isManqush(stem: QuranSegment): boolean {
   // بَاغٍ، عَادٍ، مُفْتَرٍ: the ya fell before the tanwin of kasrah, whatever the corpus's lemma keeps; the alif of
   // فَاعِل or a participle's pattern tells it from a noun that lost its last radical for good (يَدٍ، دَمٍ، أَخٍ).
   const written = withoutTrailingMarks(stem.ascii);
+  if (weakLetters.test(root) && stem.tense === "participle" && stem.voice !== "passive" && /[yY]i$/.test(written)) return true; // لَمُحْىِ ٱلْمَوْتَىٰ
   return weakLetters.test(root) && root.length === 3 && written.endsWith(`${root[1]}K`) && (written.endsWith(`A${root[1]}K`) || stem.tense === "participle");
 }
 
