@@ -10,7 +10,7 @@ import { followerRoles, positionRoleName, rolePosition, undeterminedRoles } from
 import type { TreebankAyah } from "./treebankReading";
 import { treebankRole } from "./treebankRoles";
 import { buildDiptoteLexicon, wordCategory } from "./wordCategory";
-import { wordFacts, type WordFacts } from "./wordFacts";
+import { withRedundantMa, wordFacts, type WordFacts } from "./wordFacts";
 
 export interface AnalysedAyahWords {
   readonly surah: number;
@@ -43,7 +43,7 @@ export interface QuranAnalysis {
  * The rules analyse every ayah; where the treebank covers one, its reading then takes over.
  */
 export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: ReadonlyMap<string, TreebankAyah>): QuranAnalysis {
-  const facts: WordFacts[][] = ayahs.map((ayah) => ayah.words.map(wordFacts));
+  const facts: WordFacts[][] = ayahs.map((ayah) => withRedundantMa(ayah.words.map(wordFacts)));
   const diptotes = buildDiptoteLexicon(facts.flat());
   const result: AnalysedAyahWords[] = [];
   const agreement = { nouns: 0, nounsAgreeing: 0, words: 0, wordsAgreeing: 0 };

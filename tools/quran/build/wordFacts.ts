@@ -147,3 +147,22 @@ export function wordFacts(word: QuranWord): WordFacts {
     emphaticNun: suffixes.some((s) => s.pos === "prefix" && s.posx === "emphatic"),
   };
 }
+
+/**
+ * مَا that only strengthens the word before it, which the corpus files as a relative: after إِذَا (إِذَا مَا
+ * غَضِبُوا۟), after قَلِيلًا (قَلِيلًا مَّا تَشْكُرُونَ) and after أَيْنَ where no sentence it could be the subject of
+ * follows (أَيْنَ مَا كُنتُمْ, not أَيْنَ مَا كُنتُمْ تَعْبُدُونَ). It is a particle of no place in the sentence.
+ */
+export function withRedundantMa(words: readonly WordFacts[]): WordFacts[] {
+  return words.map((word, i) => {
+    const before = words[i - 1];
+    if (before === undefined || word.stem.lemma !== "maA" || word.prefixes.size > 0 || word.pronounSuffixes.length > 0) return word;
+    const lemmaBefore = before.stem.lemma;
+    const after = words[i + 1];
+    const asksWhereOf = lemmaBefore === ">ayon" && after?.stem.lemma === "kaAna" && words[i + 2]?.wordClass === "fiil";
+    const redundant = lemmaBefore === "<i*aA" || (lemmaBefore === "qaliyl" && /F/.test(before.stem.ascii)) || (lemmaBefore === ">ayon" && !asksWhereOf);
+    if (!redundant) return word;
+    const stem: QuranSegment = { ...word.stem, pos: "particle", posx: "supplemental" };
+    return { ...word, stem, segments: word.segments.map((s) => (s === word.stem ? stem : s)), wordClass: "harf" };
+  });
+}
