@@ -113,6 +113,37 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
     }
     return true;
   }
+  // A demonstrative right after a verb: the sentence a verb of saying quotes opens on it (قَالَ ذَٰلِكَ مَا كُنَّا نَبْغِ),
+  // else it is the subject the verb still wants (زَادَتْهُ هَٰذِهِۦٓ إِيمَٰنًا).
+  if (word.morphology === "mabni_isyarah" && prev?.facts.wordClass === "fiil" && !facts.prefixes.has("preposition")) {
+    const saying = prev.facts.stem.root === "qwl";
+    const wantsSubject = prev.facts.stem.ps === "3" && (prev.facts.stem.nu ?? "s") === "s" && prev.facts.stem.voice !== "passive";
+    if (saying || wantsSubject) {
+      word.role = saying ? "mubtada" : "fail";
+      word.mahal = "marfu";
+      word.link = saying ? undefined : i - 1;
+      word.relation = saying
+        ? "Isim isyarah yang mabni, menempati posisi rafa' sebagai mubtada'"
+        : `Isim isyarah yang mabni, menempati posisi rafa' sebagai fa'il fi'il ${prev.facts.text}`;
+      return true;
+    }
+  }
+  // A relative right after a demonstrative that opens its sentence is its khabar (ذَٰلِكَ مَا كُنَّا نَبْغِ).
+  if (lemma === "maA" && prev?.morphology === "mabni_isyarah" && prev.role === "mubtada" && !facts.prefixes.has("preposition")) {
+    word.role = "khabar";
+    word.mahal = "marfu";
+    word.link = i - 1;
+    word.relation = `Isim maushul yang mabni, menempati posisi rafa' sebagai khabar bagi ${prev.facts.text}`;
+    return true;
+  }
+  // أَيْنَ مَا كُنتُمْ تَعْبُدُونَ: "where is what you worshipped" — the relative is the mubtada' put last, أَيْنَ its khabar.
+  if (lemma === "maA" && prev !== undefined && plainLemma(prev.facts.stem.lemma) === ">ayon" && next?.facts.stem.lemma === "kaAna") {
+    word.role = "mubtada";
+    word.mahal = "marfu";
+    word.link = undefined;
+    word.relation = `Isim maushul yang mabni, menempati posisi rafa' sebagai mubtada' yang diakhirkan; khabarnya ${prev.facts.text} yang didahulukan`;
+    return true;
+  }
   if (facts.wordClass !== "ism" || facts.stem.pos === "pronoun") return false;
 
   // مَا بَالُ ٱلنِّسْوَةِ، مَنِ ٱلْكَذَّابُ: the asking word is the mubtada', the definite noun after it its khabar. A
@@ -168,6 +199,8 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
     const nu = (w: AnalysedWord) => w.facts.stem.nu ?? "s";
     for (let k = i - 1, steps = 0; k >= 0 && steps < 3; k--, steps++) {
       const head = words[k];
+      // A preposition with its pronoun may stand between too (عِبَادَكَ مِنْهُمُ ٱلْمُخْلَصِينَ).
+      if (head.facts.stem.pos === "preposition" && head.facts.pronounSuffixes.length > 0) continue;
       if (head.facts.wordClass !== "ism") break;
       const place = positionState(head);
       const headDefinite = isDefinite(head.facts) || words[k + 1]?.role === "mudhaf_ilaih" && words[k + 1].link === k && isDefinite(words[k + 1].facts);
@@ -259,7 +292,15 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
     markElided(word, `Maf'ul bih bagi fi'il yang dibuang, yang dipahami dari kalimat sebelumnya; ${opening.map((w) => w.facts.text).join(" ")} bertaut dengannya`);
     return true;
   }
-  // An indefinite word after a complete nominal sentence, with no verb since its mubtada', tells a state:
+  // An indefinite word of the khabar's number and gender right after a khabar of كَانَ is a second khabar
+  // (كَانَ رَسُولًا نَّبِيًّا، كَانَ عَلِيمًا قَدِيرًا).
+  if (hasTanwin(facts) && prev?.role === "khabar_kana" && hasTanwin(prev.facts) && (prev.facts.stem.gn ?? "m") === (facts.stem.gn ?? "m") && (prev.facts.stem.nu ?? "s") === (facts.stem.nu ?? "s") && !facts.prefixes.has("coordinating")) {
+    word.role = "khabar_kana";
+    word.link = prev.link;
+    word.relation = `Khabar kedua bagi ${prev.link !== undefined ? words[prev.link].facts.text : "kaana"}, manshub seperti khabar pertamanya ${prev.facts.text}`;
+    return true;
+  }
+  // An indefinite word of the khabar's number and gender right after a khabar of كَانَ is a second khabar
   // إِنَّ هَٰذِهِۦٓ أُمَّتُكُمْ أُمَّةً وَٰحِدَةً، هَٰذِهِۦ نَاقَةُ ٱللَّهِ لَكُمْ ءَايَةً.
   if (hasTanwin(facts) && !facts.prefixes.has("coordinating")) {
     let k = i - 1;
