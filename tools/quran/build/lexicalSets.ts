@@ -45,8 +45,8 @@ export const reasonLemmas: ReadonlySet<string> = new Set([
 // "سُبْحَانَ" stands for its verb: always a maf'ul muthlaq.
 export const absoluteObjectLemmas: ReadonlySet<string> = new Set(["suboHa`n", "maEaA*"]);
 // Masdars that stand in place of their verb, which is never said (بُعْدًا لِّعَادٍ، تَعْسًا لَّهُمْ، سُنَّةَ ٱللَّهِ، وَعْدَ ٱللَّهِ،
-// جَزَآءًۢ بِمَا كَانُوا۟ يَكْسِبُونَ) where no verb of their sentence takes them.
-export const elidedVerbMasdarLemmas: ReadonlySet<string> = new Set(["buEod", "taEos", "sun~ap", "waEod", "tanziyl", "jazaA^'", "qawol"]);
+// جَزَآءًۢ بِمَا كَانُوا۟ يَكْسِبُونَ، فَضَرْبَ ٱلرِّقَابِ، فَإِمَّا مَنًّۢا بَعْدُ وَإِمَّا فِدَآءً) where no verb of their sentence takes them.
+export const elidedVerbMasdarLemmas: ReadonlySet<string> = new Set(["buEod", "taEos", "sun~ap", "waEod", "tanziyl", "jazaA^'", "qawol", "Darob", "man~", "fidaA^'"]);
 // Singular nouns that name a group, so a plural describes them ("ٱلْقَوْمِ ٱلْكَٰفِرِينَ").
 export const collectiveLemmas: ReadonlySet<string> = new Set(["qawom", "n~aAs", "{ln~aAs", "rak~ob", "Tafol"]);
 // Verbs that take no object in any of their uses in the Quran, by lemma: a relative after one whose

@@ -80,7 +80,13 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
         stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesBefore[k], state: word.state, reason, changed: true });
       }
     }
+    const statesUnsettled = analysed.words.map((w) => w.state);
     settleUndeterminedRoles(analysed.words);
+    analysed.words.forEach((word, k) => {
+      if (word.state === statesUnsettled[k]) return;
+      stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesUnsettled[k], state: word.state, reason: word.relation, changed: true });
+      statesBefore[k] = word.state;
+    });
     for (const k of [...relinkConjuncts(analysed.words), ...relinkListItems(analysed.words)]) {
       const word = analysed.words[k];
       if (word.state !== statesBefore[k]) {

@@ -3,7 +3,7 @@ import { elidedVerbMasdarLemmas, numberRoots, reasonLemmas, timeAdverbLemmas } f
 import { laJinsiDescription } from "./particleFunctions";
 import { undeterminedRoles } from "./positionRoles";
 import { plainLemma } from "./transliteration";
-import { hasTanwin, isAdjectival, isDefinite, isIndefinite } from "./wordTraits";
+import { canBeMudhaf, hasTanwin, isAdjectival, isDefinite, isIndefinite } from "./wordTraits";
 
 // The ending shows no case: an alif maqsurah, or the kasrah that goes with the speaker's ya (ءَايَٰتِى).
 const hiddenCase = (word: AnalysedWord) =>
@@ -146,6 +146,55 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
   }
   if (facts.wordClass !== "ism" || facts.stem.pos === "pronoun") return false;
 
+  // The same word said again is its taukid lafzhi (سَلَٰمًا سَلَٰمًا).
+  if (prev !== undefined && prev.facts.text === facts.text && !undeterminedRoles.has(prev.role) && positionState(prev) === word.state) {
+    word.role = "taukid";
+    word.follows = "taukid";
+    word.link = i - 1;
+    word.relation = `Taukid lafzhi: mengulang ${prev.facts.text} dan mengikuti i'rabnya`;
+    return true;
+  }
+
+  // A diptote on fathah right after a noun that can be annexed is its mudhaf ilaih, majrur (أَمْرُ فِرْعَوْنَ، جُنُودُ إِبْلِيسَ).
+  if (word.state === "manshub" && word.morphology === "mamnu_minash_sharf" && prev !== undefined && canBeMudhaf(prev) && !facts.prefixes.has("coordinating")) {
+    word.state = "majrur";
+    word.role = "mudhaf_ilaih";
+    word.link = i - 1;
+    word.relation = `Mudhaf ilaih: dijarkan karena disandarkan kepada ${prev.facts.text}; isim mamnu' minash sharf dijarkan dengan fathah`;
+    return true;
+  }
+
+  // أَجْمَعِينَ strengthens the pronoun before it, in that pronoun's place (مِيقَٰتُهُمْ أَجْمَعِينَ: the هُمْ of a mudhaf ilaih, majrur).
+  if (lemma === ">ajomaEiyn" && prev !== undefined && prev.facts.pronounSuffixes.length > 0 && prev.facts.wordClass === "ism" && !prev.facts.prefixes.has("preposition")) {
+    word.state = "majrur";
+    word.role = "taukid";
+    word.follows = "taukid";
+    word.link = i - 1;
+    word.relation = `Taukid maknawi bagi dhamir ${prev.facts.pronounSuffixes[prev.facts.pronounSuffixes.length - 1].text} yang melekat pada ${prev.facts.text}, yang majrur sebagai mudhaf ilaih`;
+    return true;
+  }
+
+  // A noun with its pronoun right after an indefinite participle (or سَوَآءً) is the subject it works (مُّخْتَلِفًا أَلْوَٰنُهَا).
+  if (word.role === "isim_marfu" && prev !== undefined && hasTanwin(prev.facts) && (prev.facts.stem.tense === "participle" || plainLemma(prev.facts.stem.lemma) === "sawaA^'") && facts.pronounSuffixes.length > 0) {
+    word.role = "fail";
+    word.link = i - 1;
+    word.relation = `Fa'il yang dirafa'kan oleh ${prev.facts.text}, yang beramal seperti fi'ilnya`;
+    return true;
+  }
+
+  // After إِلَّا in a denied sentence a marfu' noun is the badal of the noun excepted from (لَمْ يَكُن لَّهُمْ شُهَدَآءُ إِلَّآ أَنفُسُهُمْ).
+  if (word.role === "isim_marfu" && prev?.facts.wordClass === "harf" && plainLemma(prev.facts.stem.lemma) === "<il~aA") {
+    const denied = words.slice(0, i - 1).some((w) => w.facts.wordClass === "harf" && ["lam", "laA", "maA", "lan", "<in"].includes(plainLemma(w.facts.stem.lemma)) && w.facts.stem.posx === "negative");
+    const from = words.slice(0, i - 1).findLastIndex((w) => w.facts.wordClass === "ism" && w.facts.stem.pos !== "pronoun" && w.state === "marfu");
+    if (denied && from >= 0) {
+      word.role = "badal";
+      word.follows = "badal";
+      word.link = from;
+      word.relation = `Badal dari ${words[from].facts.text} (mustatsna minhu) dalam kalimat yang dinafikan; mengikuti i'rabnya`;
+      return true;
+    }
+  }
+
   // مَا بَالُ ٱلنِّسْوَةِ، مَنِ ٱلْكَذَّابُ: the asking word is the mubtada', the definite noun after it its khabar. A
   // relative's clause is a sentence, never a bare noun, so مَا here asks whatever the corpus files it as.
   const asking = prev !== undefined && ["maA", "man"].includes(plainLemma(prev.facts.stem.lemma)) && prev.facts.prefixes.size === 0;
@@ -270,6 +319,14 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
   }
 
   if (word.state !== "manshub") return false;
+  // A masdar of the root of a verb or participle before it in the ayah is its maf'ul muthlaq (فَشَٰرِبُونَ شُرْبَ ٱلْهِيمِ).
+  const sameRoot = words.slice(0, i).findLastIndex((w) => (w.facts.wordClass === "fiil" || w.facts.stem.tense === "participle") && w.facts.stem.root !== undefined && w.facts.stem.root === facts.stem.root);
+  if (sameRoot >= 0 && !isAdjectival(facts) && (isIndefinite(facts) || next?.role === "mudhaf_ilaih")) {
+    word.role = "maful_muthlaq";
+    word.link = sameRoot;
+    word.relation = `Maf'ul muthlaq yang menerangkan ${words[sameRoot].facts.text}, dari akar kata yang sama`;
+    return true;
+  }
   if (elidedVerbMasdarLemmas.has(lemma) || (lemma === "Haq~" && isIndefinite(facts) && prev?.role === "maful_muthlaq")) {
     word.role = "maful_muthlaq";
     markElided(word, `Maf'ul muthlaq bagi fi'il yang dibuang; mashdar ${facts.text} menggantikan fi'ilnya`);
