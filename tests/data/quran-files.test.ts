@@ -14,6 +14,7 @@ import type { AnalysedAyah, SurahFile, SurahIndexEntry, SurahRelationNode, Verse
 import { quranDataDir } from "../../tools/quran/dataDir";
 import { readQuranWords, type QuranWordAyah } from "../../tools/quran/quranWords";
 import { passiveByVowels } from "../../tools/quran/build/wordFacts";
+import { positionRoleName, undeterminedRoles } from "../../tools/quran/build/positionRoles";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
 const filesDir = process.env.ORVANTA_QURAN_FILES
@@ -461,6 +462,13 @@ describe("the analysis in the data files", () => {
         if (!/\u0646(\u0651\u064E|\u0652)$/.test(token.wazan)) faults.push(`${ayahs[k].id}:${w + 1} ${token.surface_text} ${token.wazan}`);
       });
     });
+    expect(faults.slice(0, 20)).toEqual([]);
+  });
+
+  it("gives every word a role of its own, never only the general name of its state", () => {
+    const general = new Set([...undeterminedRoles].map((id) => positionRoleName(id).label));
+    const faults: string[] = [];
+    ayahs.forEach((ayah) => ayah.tokens.forEach((token, w) => general.has(token.irab.role) && faults.push(`${ayah.id}:${w + 1} ${token.surface_text}`)));
     expect(faults.slice(0, 20)).toEqual([]);
   });
 

@@ -1208,8 +1208,18 @@ export function analyseAyahGrammar(
       setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan ${before.text}`, i - 1);
       return;
     }
-    // "أَشَدُّ مِنَّا قُوَّةً", "أَشَدُّ مِنْهُمْ قُوَّةً": the comparison with مِنْ comes between.
-    const elativeAt = before?.stem.pos === "preposition" && before.pronounSuffixes.length > 0 ? i - 2 : out[i - 1]?.role === "ism_majrur" && words[i - 2]?.stem.pos === "preposition" ? i - 3 : out[i - 1]?.role === "ism_majrur" && words[i - 1].prefixes.has("preposition") ? i - 2 : undefined;
+    // "أَشَدُّ مِنَّا قُوَّةً", "أَشَدُّ مِنْهُمْ قُوَّةً": the comparison with مِنْ comes between; "أَكْثَرَ شَىْءٍ جَدَلًا": the
+    // elative's own mudhaf ilaih does.
+    const elativeAt =
+      before?.stem.pos === "preposition" && before.pronounSuffixes.length > 0
+        ? i - 2
+        : out[i - 1]?.role === "ism_majrur" && words[i - 2]?.stem.pos === "preposition"
+          ? i - 3
+          : out[i - 1]?.role === "ism_majrur" && words[i - 1].prefixes.has("preposition")
+            ? i - 2
+            : before !== undefined && before.stem.case === "genitive" && before.prefixes.size === 0 && isIndefinite(before) && words[i - 2] !== undefined && isElative(words[i - 2]) && words[i - 2].pronounSuffixes.length === 0
+              ? i - 2
+              : undefined;
     if (elativeAt !== undefined && elativeAt >= 0 && isIndefinite(facts) && !isAdjectival(facts) && isElative(words[elativeAt])) {
       setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan ${surface(elativeAt)}`, elativeAt);
       return;

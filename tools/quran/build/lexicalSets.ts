@@ -74,3 +74,10 @@ export const masdarPatterns: ReadonlySet<string> = new Set([
 export const timeAdverbLemmas: ReadonlySet<string> = new Set([
   "guduw~", "Ea$iY~", "Ea$iy~ap", "bukorap", ">aSiyl", "layol", "layolap", "nahaAr", ">abadFA", "DuHFY", "saromad", "gad", "Ei$aA^'",
 ]);
+
+/** Nouns that stand for a verb (isim fi'il): the verb's kind, and the verb they mean where the corpus does not say. */
+export const verbNounLemmas: ReadonlyMap<string, { readonly kind: "madhi" | "mudhari'" | "amr"; readonly meaning: string }> = new Map([
+  ["hayohaAt", { kind: "madhi", meaning: "بَعُدَ" }],
+  [">uf~", { kind: "mudhari'", meaning: "أَتَضَجَّرُ" }],
+  ["haA^&um", { kind: "amr", meaning: "خُذُوا" }],
+]);

@@ -2,6 +2,7 @@ import type { QuranWordAyah } from "../quranWords";
 import { placeClauses } from "./amilGovernors";
 import { markElidedVocatives } from "./elidedVocatives";
 import { settleUndeterminedRoles } from "./undeterminedRoles";
+import { applyRoleReadings, loadRoleReadings, withReadTenses } from "./roleReadings";
 import { relinkConjuncts, relinkListItems, sentenceOpeningConjuncts } from "./followerLinks";
 import { applyTreebank } from "./applyTreebank";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
@@ -43,7 +44,8 @@ export interface QuranAnalysis {
  * The rules analyse every ayah; where the treebank covers one, its reading then takes over.
  */
 export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: ReadonlyMap<string, TreebankAyah>): QuranAnalysis {
-  const facts: WordFacts[][] = ayahs.map((ayah) => withRedundantMa(ayah.words.map(wordFacts)));
+  const roleReadings = loadRoleReadings();
+  const facts: WordFacts[][] = ayahs.map((ayah) => withReadTenses(withRedundantMa(ayah.words.map(wordFacts)), ayah.surah, ayah.ayah, roleReadings));
   const diptotes = buildDiptoteLexicon(facts.flat());
   const result: AnalysedAyahWords[] = [];
   const agreement = { nouns: 0, nounsAgreeing: 0, words: 0, wordsAgreeing: 0 };
@@ -82,6 +84,7 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
     }
     const statesUnsettled = analysed.words.map((w) => w.state);
     settleUndeterminedRoles(analysed.words);
+    applyRoleReadings(analysed.words, ayah.surah, ayah.ayah, roleReadings);
     analysed.words.forEach((word, k) => {
       if (word.state === statesUnsettled[k]) return;
       stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesUnsettled[k], state: word.state, reason: word.relation, changed: true });

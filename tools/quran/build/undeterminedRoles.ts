@@ -1,5 +1,5 @@
 import { positionState, type AnalysedWord } from "./ayahGrammar";
-import { elidedVerbMasdarLemmas, numberRoots, reasonLemmas, timeAdverbLemmas } from "./lexicalSets";
+import { elidedVerbMasdarLemmas, numberRoots, reasonLemmas, timeAdverbLemmas, verbNounLemmas } from "./lexicalSets";
 import { laJinsiDescription } from "./particleFunctions";
 import { undeterminedRoles } from "./positionRoles";
 import { plainLemma } from "./transliteration";
@@ -111,6 +111,27 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
       word.link = undefined;
       word.relation = `Isim istifham (bermakna "bagaimana" atau "dari mana"), mabni 'alas sukun, menempati posisi rafa' sebagai khabar yang didahulukan`;
     }
+    return true;
+  }
+  // A noun that stands for a verb (هَيْهَاتَ، هَآؤُمُ) is built and has no place of its own: it works as its verb does.
+  // Said twice, the second is its taukid lafzhi.
+  const posx = facts.stem.posx ?? "";
+  const verbNoun =
+    verbNounLemmas.get(lemma) ??
+    (/\bverbal\b/.test(posx) ? { kind: /imperative/.test(posx) ? ("amr" as const) : /imperfect/.test(posx) ? ("mudhari'" as const) : ("madhi" as const), meaning: "" } : undefined);
+  if (verbNoun !== undefined && facts.prefixes.size === 0) {
+    word.state = "mabni";
+    word.mahal = undefined;
+    if (prev !== undefined && prev.facts.text === facts.text && prev.role === "isim_fiil") {
+      word.role = "taukid";
+      word.follows = "taukid";
+      word.link = i - 1;
+      word.relation = `Taukid lafzhi: mengulang isim fi'il ${prev.facts.text}`;
+      return true;
+    }
+    word.role = "isim_fiil";
+    word.link = undefined;
+    word.relation = `Isim fi'il ${verbNoun.kind}${verbNoun.meaning ? ` yang bermakna ${verbNoun.meaning}` : ""}; mabni, tidak menempati posisi i'rab apa pun`;
     return true;
   }
   // A demonstrative right after a verb: the sentence a verb of saying quotes opens on it (قَالَ ذَٰلِكَ مَا كُنَّا نَبْغِ),
