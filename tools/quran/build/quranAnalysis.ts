@@ -83,7 +83,8 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
       }
     }
     const statesUnsettled = analysed.words.map((w) => w.state);
-    settleUndeterminedRoles(analysed.words);
+    const before = result.at(-1);
+    settleUndeterminedRoles(analysed.words, before?.surah === ayah.surah ? before.words : []);
     applyRoleReadings(analysed.words, ayah.surah, ayah.ayah, roleReadings);
     analysed.words.forEach((word, k) => {
       if (word.state === statesUnsettled[k]) return;

@@ -32,7 +32,7 @@ function verbBefore(words: readonly AnalysedWord[], i: number): number | undefin
  *   لَآ إِلَٰهَ), mabni on its fathah in the place of nashab, and that لَا works it;
  * - a manshub noun of time (يَوْمَ، ٱلْيَوْمَ، لَيْلًا) is a zharaf whose verb the sentence leaves unsaid.
  */
-export function settleUndeterminedRoles(words: AnalysedWord[]): void {
+export function settleUndeterminedRoles(words: AnalysedWord[], ayahBefore: readonly AnalysedWord[] = []): void {
   words.forEach((word, i) => {
     if (!undeterminedRoles.has(word.role) || word.facts.wordClass !== "ism") return;
     const facts = word.facts;
@@ -73,8 +73,51 @@ export function settleUndeterminedRoles(words: AnalysedWord[]): void {
       word.hidden = true;
       if (!word.badges.includes("taqdir_hadzf")) word.badges.push("taqdir_hadzf");
       word.relation = "Zharaf zaman yang manshub; bertaut dengan fi'il yang dibuang (diperkirakan ٱذْكُرْ)";
+      return;
     }
+    // Last, as nothing in the ayah itself places the word.
+    if (i === 0) settleAcrossAyahEnd(word, ayahBefore);
   });
+}
+
+/**
+ * A definite manshub noun opening an ayah, with no conjunction and nothing in the ayah to work it,
+ * names again the object (or the isim of inna) the ayah before ended its sentence on: its badal
+ * (أَنِ ٱئْتِ ٱلْقَوْمَ ٱلظَّٰلِمِينَ ۝ قَوْمَ فِرْعَوْنَ، وَٱجْعَل لِّى وَزِيرًا مِّنْ أَهْلِى ۝ هَٰرُونَ أَخِى). Its matbu' is
+ * in another ayah, so it has no governor in its own.
+ */
+function settleAcrossAyahEnd(word: AnalysedWord, ayahBefore: readonly AnalysedWord[]): boolean {
+  const facts = word.facts;
+  if (word.state !== "manshub" || hasTanwin(facts) || [...facts.prefixes.keys()].some((kind) => kind !== "article")) return false;
+  const at = ayahBefore.findLastIndex((w) => w.facts.wordClass === "ism" && (w.role === "maful_bih" || w.role === "ism_inna") && w.state === "manshub");
+  if (at < 0) return false;
+  // The matbu' quoted with the words that complete it: its mudhaf ilaih and its na'at (ٱلْقَوْمَ ٱلظَّٰلِمِينَ).
+  let end = at + 1;
+  while (end < ayahBefore.length && (ayahBefore[end].role === "mudhaf_ilaih" || ayahBefore[end].role === "naat") && (ayahBefore[end].link ?? -1) >= at) end += 1;
+  const phrase = ayahBefore.slice(at, end).map((w) => w.facts.text).join(" ");
+  word.role = "badal";
+  word.follows = "badal";
+  word.link = undefined;
+  word.relation = `Badal dari ${phrase} pada ayat sebelumnya, mengikuti nashabnya`;
+  return true;
+}
+
+/**
+ * An indefinite manshub noun after a participle of the oaths that open a surah (وَٱلذَّٰرِيَٰتِ ذَرْوًا ۝ فَٱلْحَٰمِلَٰتِ وِقْرًا):
+ * the participle, its article a relative, works as its verb does, and the noun is its object. A noun of
+ * the participle's own root is its maf'ul muthlaq, settled before this.
+ */
+function participleObject(words: AnalysedWord[], i: number): boolean {
+  const word = words[i];
+  const participle = words[i - 1];
+  if (i !== 1 || word.state !== "manshub" || !hasTanwin(word.facts) || word.facts.prefixes.size > 0) return false;
+  const stem = participle.facts.stem;
+  if (stem.tense !== "participle" || stem.voice !== "active" || !participle.facts.prefixes.has("article") || stem.root === word.facts.stem.root) return false;
+  if (!participle.facts.prefixes.has("coordinating") && participle.state !== "majrur") return false;
+  word.role = "maful_bih";
+  word.link = 0;
+  word.relation = `Maf'ul bih bagi ${participle.facts.text}, isim fa'il yang beramal seperti fi'ilnya`;
+  return true;
 }
 
 /**
@@ -166,6 +209,7 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
     return true;
   }
   if (facts.wordClass !== "ism" || facts.stem.pos === "pronoun") return false;
+  if (participleObject(words, i)) return true;
 
   // The same word said again is its taukid lafzhi (سَلَٰمًا سَلَٰمًا).
   if (prev !== undefined && prev.facts.text === facts.text && !undeterminedRoles.has(prev.role) && positionState(prev) === word.state) {
