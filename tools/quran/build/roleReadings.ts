@@ -79,13 +79,15 @@ export function applyRoleReadings(words: AnalysedWord[], surah: number, ayah: nu
     const place = matbu !== undefined ? (matbu.state === "mabni" ? matbu.mahal : matbu.state) : rolePosition(reading.role);
     const casePlace = place === "marfu" || place === "manshub" || place === "majrur" ? place : undefined;
     const state = reading.state ?? (word.state === "mabni" ? undefined : casePlace);
+    // A particle read as working (مَا that works as لَيْسَ does) is a working particle.
+    if (word.facts.wordClass === "harf") word.morphology = /tidak beramal/.test(reading.relation) ? "harf_ghairu_amil" : "harf_amil";
     if (state !== undefined && state !== word.state && word.facts.wordClass === "ism") {
       // A word the corpus took for an indeclinable one (أَيَّمَا) shows its case; a diptote annexed to shows its jarr by fathah.
       if (word.state === "mabni") {
         word.morphology = "mufrad";
         word.mahal = undefined;
         word.badges = word.badges.filter((b) => b !== "mahalli");
-      } else if (state === "majrur" && word.morphology === "mufrad" && /a$/.test(word.facts.stem.ascii) && !word.facts.prefixes.has("article")) {
+      } else if (state === "majrur" && (word.morphology === "mufrad" || word.morphology === "jamak_taksir") && /a$/.test(word.facts.stem.ascii) && !word.facts.prefixes.has("article")) {
         word.morphology = "mamnu_minash_sharf";
       }
     }
