@@ -5,7 +5,9 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { buckwalterToArabic } from "../../tools/quran/build/buckwalter";
+import type { AnalysedWord } from "../../tools/quran/build/ayahGrammar";
 import { correctCases, loadStateCorrections } from "../../tools/quran/build/caseReview";
+import { applyRoleReadings, loadRoleReadings } from "../../tools/quran/build/roleReadings";
 import { writeDataFiles } from "../../tools/quran/build/dataFiles";
 import { rootText } from "../../tools/quran/build/rootText";
 import { placeOfRevelation, withoutFootnoteMarkers } from "../../tools/quran/build/translations";
@@ -248,6 +250,41 @@ describe("the build's failures", () => {
     } finally {
       rmSync(dir, { recursive: true });
     }
+  });
+
+  it.each([
+    ["a reading in no role", "26:95:2\tإِبْلِيسَ\tisim_majhul\t1\t-\tmudhaf ilaih\n", /readings\.tsv:2: no role named isim_majhul/],
+    ["a reading depending on no word number", "26:95:2\tإِبْلِيسَ\tmudhaf_ilaih\tfirst\t-\tmudhaf ilaih\n", /readings\.tsv:2: the word it depends on is a word number or -/],
+    ["a reading in no state", "26:95:2\tإِبْلِيسَ\tmudhaf_ilaih\t1\tmajzum\tmudhaf ilaih\n", /readings\.tsv:2: a state is marfu, manshub, majrur, mabni or -/],
+    ["a reading without a relation", "26:95:2\tإِبْلِيسَ\tmudhaf_ilaih\t1\t-\n", /readings\.tsv:2: expected a location/],
+    ["a word read twice", "26:95:2\tإِبْلِيسَ\tmudhaf_ilaih\t1\t-\ta\n26:95:2\tإِبْلِيسَ\tbadal\t1\t-\tb\n", /readings\.tsv:3: 26:95:2 is read twice/],
+  ])("stops reading the list of role readings on %s", (_, rows, message) => {
+    const dir = mkdtempSync(join(tmpdir(), "quran-data-"));
+    try {
+      const path = join(dir, "role-readings.tsv");
+      writeFileSync(path, `location\tword\trole\tdepends on\tstate\trelation\n${rows}`);
+      expect(() => loadRoleReadings(path)).toThrow(message);
+    } finally {
+      rmSync(dir, { recursive: true });
+    }
+  });
+
+  it("lays a role reading on its word, a diptote annexed taking its jarr by fathah, and stops where the word is another", () => {
+    const word = (text: string, segment: Partial<QuranSegment>, role: AnalysedWord["role"], state: AnalysedWord["state"]): AnalysedWord => ({
+      facts: wordFacts({ text, segments: [stem({ text, pos: "noun", ...segment })] }),
+      morphology: "mufrad",
+      state,
+      role,
+      relation: "",
+      badges: [],
+    });
+    const ayah = () => [word("وَجُنُودُ", { ascii: "junuwdu", lemma: "jund", case: "nominative" }, "mubtada", "marfu"), word("إِبْلِيسَ", { ascii: "<ibliysa", lemma: "<ibliys", case: "accusative" }, "isim_manshub", "manshub")];
+    const readings = (text: string) => new Map([["26:95:2", { word: text, role: "mudhaf_ilaih" as const, link: 0, relation: "Mudhaf ilaih bagi وَجُنُودُ" }]]);
+    const words = ayah();
+    applyRoleReadings(words, 26, 95, readings("إِبْلِيسَ"));
+    expect(words[1]).toMatchObject({ role: "mudhaf_ilaih", state: "majrur", morphology: "mamnu_minash_sharf", link: 0, relation: "Mudhaf ilaih bagi وَجُنُودُ" });
+    expect(() => applyRoleReadings(ayah(), 26, 95, readings("إِبْلِيسُ"))).not.toThrow();
+    expect(() => applyRoleReadings(ayah(), 26, 95, readings("جُنُودُ"))).toThrow(/26:95:2 is إِبْلِيسَ, not جُنُودُ/);
   });
 
   it("applies a state correction to its word, and stops where the word at its place is another", () => {

@@ -13,6 +13,8 @@ import { compareSurahs, extractThemeWords } from "../../frontend/quran/similarit
 import type { AnalysedAyah, SurahFile, SurahIndexEntry, SurahRelationNode, VerseSearchEntry } from "../../frontend/quran/types";
 import { quranDataDir } from "../../tools/quran/dataDir";
 import { readQuranWords, type QuranWordAyah } from "../../tools/quran/quranWords";
+import { passiveByVowels } from "../../tools/quran/build/wordFacts";
+import { positionRoleName, undeterminedRoles } from "../../tools/quran/build/positionRoles";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
 const filesDir = process.env.ORVANTA_QURAN_FILES
@@ -243,6 +245,12 @@ function spells(pattern: string, root: string, stems: readonly string[]): boolea
     if (before >= 0) variants.push([...chars.slice(0, before), "\u062A", ...chars.slice(before + 1)].join(""));
     if (before >= 0) variants.push([...chars.slice(0, before), "\u062F", ...chars.slice(before + 1, k), "\u062F", ...chars.slice(k + 1)].join(""));
   });
+  // A verb's alif wasla, which a prefix before it swallows in writing (فَأْتُوا۟ اِفْعُوا); the light nun of emphasis,
+  // written as tanwin on an alif (لَنَسْفَعًۢا نَفْعَلَنْ).
+  for (const v of [...variants]) {
+    if (/^\u0627[\u064E-\u0650]/.test(v)) variants.push(v.replace(/^\u0627[\u064E-\u0650]/, ""));
+    if (/\u0646\u0652$/.test(v)) variants.push(v.replace(/\u0646\u0652$/, ""));
+  }
   const written = stems.map((stem) => stem.replace(/\u0629/g, "\u062A"));
   return written.some((stem) => variants.some((v) => [true, false].some((doubles) => letters(v, doubles) === letters(stem, doubles))));
 }
@@ -398,6 +406,71 @@ describe("the analysis in the data files", () => {
         if (!prohibits && majzum && !owed) faults.push(`${ayah.id}:${w + 1} ${token.gloss_id} before majzum ${verb.surface_text}`);
       });
     }
+    expect(faults.slice(0, 20)).toEqual([]);
+  });
+
+  it("names the subject of every passive verb its na'ib al-fa'il, never its fa'il", () => {
+    const faults: string[] = [];
+    corpus.forEach((source, k) => {
+      ayahs[k].tokens.forEach((token) => {
+        const governor = token.irab.governor_id;
+        if (!/^Fa'il/.test(token.irab.role) || governor === null || ayahs[k].tokens[governor - 1].pos !== "fiil") return;
+        const stem = source.words[governor - 1].segments.find((s) => s.component === "main")!;
+        if (stem.voice === "passive" || passiveByVowels(stem)) faults.push(`${ayahs[k].id}:${token.token_id} ${token.surface_text} after ${ayahs[k].tokens[governor - 1].surface_text}`);
+      });
+    });
+    expect(faults.slice(0, 20)).toEqual([]);
+  });
+
+  it("joins a noun after وَلَا to the word whose denial it repeats, never as its na'at or badal", () => {
+    const faults: string[] = [];
+    for (const ayah of ayahs) {
+      ayah.tokens.forEach((token, w) => {
+        const before = ayah.tokens[w - 1];
+        if (token.pos !== "ism" || before?.pos !== "harf" || stripHarakat(before.surface_text) !== "ولا") return;
+        if (/^(Na'at|Badal)/.test(token.irab.role)) faults.push(`${ayah.id}:${w + 1} ${token.surface_text} ${token.irab.role}`);
+      });
+    }
+    expect(faults.slice(0, 20)).toEqual([]);
+  });
+
+  it("never lets a feminine relative describe the name of God", () => {
+    const faults: string[] = [];
+    for (const ayah of ayahs) {
+      for (const token of ayah.tokens) {
+        const governor = token.irab.governor_id === null ? undefined : ayah.tokens[token.irab.governor_id - 1];
+        if (!["التي", "اللاتي", "اللائي"].includes(stripHarakat(token.surface_text).replace(/[ىي]$/, "ي")) || governor === undefined) continue;
+        if (/^Na'at/.test(token.irab.role) && stripHarakat(governor.surface_text).replace(/^[وفبل]+/, "").endsWith("له") && governor.root === "أ-ل-ه") {
+          faults.push(`${ayah.id}:${token.token_id} ${token.surface_text} → ${governor.surface_text}`);
+        }
+      }
+    }
+    expect(faults.slice(0, 20)).toEqual([]);
+  });
+
+  it("opens every verb's pattern on a vowelled letter, an alif wasla a prefix swallowed included", () => {
+    const faults = tokens.filter((t) => t.pos === "fiil" && /^.\u0652/u.test(t.wazan ?? "")).map((t) => `${t.surface_text} ${t.wazan}`);
+    expect(faults.slice(0, 20)).toEqual([]);
+  });
+
+  it("writes the nun of emphasis into the pattern of the verb that carries it", () => {
+    const faults: string[] = [];
+    corpus.forEach((source, k) => {
+      source.words.forEach((word, w) => {
+        const stem = word.segments.find((s) => s.component === "main");
+        const emphatic = word.segments.some((s) => s.component === "suffix" && s.posx === "emphatic");
+        const token = ayahs[k].tokens[w];
+        if (stem?.pos !== "verb" || !emphatic || /n~a$/.test(stem.ascii) || !token.wazan) return;
+        if (!/\u0646(\u0651\u064E|\u0652)$/.test(token.wazan)) faults.push(`${ayahs[k].id}:${w + 1} ${token.surface_text} ${token.wazan}`);
+      });
+    });
+    expect(faults.slice(0, 20)).toEqual([]);
+  });
+
+  it("gives every word a role of its own, never only the general name of its state", () => {
+    const general = new Set([...undeterminedRoles].map((id) => positionRoleName(id).label));
+    const faults: string[] = [];
+    ayahs.forEach((ayah) => ayah.tokens.forEach((token, w) => general.has(token.irab.role) && faults.push(`${ayah.id}:${w + 1} ${token.surface_text}`)));
     expect(faults.slice(0, 20)).toEqual([]);
   });
 

@@ -382,7 +382,8 @@ export function analyseAyahGrammar(
     const one = noun.stem.posx === "proper" || plainLemma(noun.stem.lemma) === "{ll~ah";
     if (rnu === "p") return !one && nnu !== "d";
     if (rnu === "d") return nnu === "d";
-    if (relative.stem.gn === "f") return !(one && noun.stem.gn === "m");
+    // The name of God is no feminine's (سُنَّةَ ٱللَّهِ ٱلَّتِى).
+    if (relative.stem.gn === "f") return !(one && (noun.stem.gn === "m" || plainLemma(noun.stem.lemma) === "{ll~ah"));
     return !(noun.stem.gn === "f" && nnu === "s");
   }
 
@@ -1023,7 +1024,10 @@ export function analyseAyahGrammar(
       const describes = describing || ((["فَعِيل", "فَعِيلَة", "فُعْل", "فَاعِل", "فَاعِلَة"].includes(pattern)) && !isDefinite(facts) && hasTanwin(facts));
       const afterLa = words[i - 1]?.wordClass === "harf" && plainLemma(words[i - 1].stem.lemma) === "laA";
       const agrees = matbu !== undefined && describes && !afterLa && isDefinite(facts) === (matbu.index !== undefined ? definiteAt(matbu.index) : isDefinite(matbu.word.facts));
-      if (matbu) follow(w, agrees ? "naat" : "badal", matbu);
+      // After وَلَا the word is joined by the وَ; the لَا only repeats the denial (غَيْرَ بَاغٍ وَلَا عَادٍ).
+      const joinedByLa = afterLa && words[i - 1].prefixes.get("coordinating");
+      if (matbu && joinedByLa) follow(w, "athaf", matbu, joinedByLa.text);
+      else if (matbu) follow(w, agrees ? "naat" : "badal", matbu);
       else setNoun(w, "ism_majrur", "majrur", "Isim majrur; 'amil jar-nya terletak sebelum ayat ini");
       return;
     }
@@ -1204,8 +1208,18 @@ export function analyseAyahGrammar(
       setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan ${before.text}`, i - 1);
       return;
     }
-    // "أَشَدُّ مِنَّا قُوَّةً", "أَشَدُّ مِنْهُمْ قُوَّةً": the comparison with مِنْ comes between.
-    const elativeAt = before?.stem.pos === "preposition" && before.pronounSuffixes.length > 0 ? i - 2 : out[i - 1]?.role === "ism_majrur" && words[i - 2]?.stem.pos === "preposition" ? i - 3 : out[i - 1]?.role === "ism_majrur" && words[i - 1].prefixes.has("preposition") ? i - 2 : undefined;
+    // "أَشَدُّ مِنَّا قُوَّةً", "أَشَدُّ مِنْهُمْ قُوَّةً": the comparison with مِنْ comes between; "أَكْثَرَ شَىْءٍ جَدَلًا": the
+    // elative's own mudhaf ilaih does.
+    const elativeAt =
+      before?.stem.pos === "preposition" && before.pronounSuffixes.length > 0
+        ? i - 2
+        : out[i - 1]?.role === "ism_majrur" && words[i - 2]?.stem.pos === "preposition"
+          ? i - 3
+          : out[i - 1]?.role === "ism_majrur" && words[i - 1].prefixes.has("preposition")
+            ? i - 2
+            : before !== undefined && before.stem.case === "genitive" && before.prefixes.size === 0 && isIndefinite(before) && words[i - 2] !== undefined && isElative(words[i - 2]) && words[i - 2].pronounSuffixes.length === 0
+              ? i - 2
+              : undefined;
     if (elativeAt !== undefined && elativeAt >= 0 && isIndefinite(facts) && !isAdjectival(facts) && isElative(words[elativeAt])) {
       setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan ${surface(elativeAt)}`, elativeAt);
       return;
@@ -1241,7 +1255,8 @@ export function analyseAyahGrammar(
       // A describing word in the plural or dual agrees with the verb's subject: it tells the doers' state.
       // Not "we": God speaking of His acts in the plural (أَرْسَلْنَا فِيهِم مُّنذِرِينَ).
       const describesSubject = isAdjectival(facts) && facts.stem.nu !== undefined && facts.stem.nu === words[verb.index].stem.nu && facts.stem.nu !== "s" && words[verb.index].stem.ps !== "1";
-      if (indefinite && objectsFull && stem.tense === "verbalNoun" && !isAdjectival(facts)) {
+      // شَيْـًٔا where no object place is left stands for the verb's own masdar (لَا تُظْلَمُ نَفْسٌ شَيْـًٔا: no wrong at all).
+      if (indefinite && objectsFull && (stem.tense === "verbalNoun" || lemma === "$aYo'") && !isAdjectival(facts)) {
         setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq yang menerangkan fi'il ${surface(verb.index)}`, verb.index);
         return;
       }
@@ -1340,7 +1355,10 @@ export function analyseAyahGrammar(
     // A nominative right after a verb is its subject, even where the verb was first read as the khabar of a mubtada'
     // before it (نُّورٌ عَلَىٰ نُورٍ يَهْدِى ٱللَّهُ), and right after a relative's verb it is that verb's (مَن كَانَ لَهُۥ قَلْبٌ).
     const verbJustBefore = verb !== undefined && (verb.index === i - 1 || (verb.index === i - 2 && followsJarMajrur(i)));
-    if (verb && verbJustBefore && (verb.subjectGuessed || (verb.silah && verb.subjectOpen)) && !verb.saying) {
+    // A word under the lam of inna's khabar is that khabar, not the subject of the relative's verb before it
+    // (إِنَّ ٱلَّذِىٓ أَحْيَاهَا لَمُحْىِ ٱلْمَوْتَىٰٓ).
+    const innaKhabarLam = emphaticLam !== undefined && nasikh !== undefined && nasikh.work === "inna" && !nasikh.ismOpen && nasikh.khabarOpen;
+    if (verb && verbJustBefore && (verb.subjectGuessed || (verb.silah && verb.subjectOpen)) && !verb.saying && !innaKhabarLam) {
       verb.subjectOpen = false;
       if (mubtada && verb.subjectGuessed) mubtada.khabarDone = true;
       const role: PositionRoleId = verb.kana ? "ism_kana" : verb.passive ? "naib_fail" : "fail";
@@ -1640,7 +1658,12 @@ export function analyseAyahGrammar(
     // "ٱلَّذِى" and its forms right after a definite noun describe it, where they agree with it; past a complement
     // that does not agree they describe the first of the construct (عَذَابَ ٱلنَّارِ ٱلَّذِى).
     if (relative && lemma === "{l~a*iY" && prev && prev.facts.wordClass === "ism" && prev.facts.stem.pos !== "pronoun" && stem.pos === "pronoun") {
-      const head = relativeAgrees(facts, prev.facts) ? i - 1 : prev.role === "mudhaf_ilaih" && prev.link === i - 2 && relativeAgrees(facts, words[i - 2]) ? i - 2 : undefined;
+      // A relative clause whose verb is built on the first's root tells of the first (وَعْدَ ٱلصِّدْقِ ٱلَّذِى كَانُوا۟ يُوعَدُونَ).
+      const annexedTo = prev.role === "mudhaf_ilaih" && prev.link === i - 2 && relativeAgrees(facts, words[i - 2]);
+      const clauseOfFirst = annexedTo && words.slice(i + 1, i + 4).some((f) => f.wordClass === "fiil" && f.stem.root !== undefined && f.stem.root === words[i - 2].stem.root);
+      // A feminine relative after a name the corpus gives no gender tells of a feminine first (جَنَّٰتِ عَدْنٍ ٱلَّتِى).
+      const feminineFirst = annexedTo && facts.stem.gn === "f" && prev.facts.stem.posx === "proper" && prev.facts.stem.gn === undefined && words[i - 2].stem.gn === "f";
+      const head = relativeAgrees(facts, prev.facts) && !clauseOfFirst && !feminineFirst ? i - 1 : annexedTo ? i - 2 : undefined;
       const position = head === undefined ? undefined : positionState(out[head]);
       if (head !== undefined && position !== undefined && position !== "mabni" && (isDefinite(words[head]) || definiteAt(head))) {
         follow(w, "naat", { word: out[head], index: head });

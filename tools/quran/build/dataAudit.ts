@@ -2,7 +2,10 @@ import { stripHarakat } from "../../../frontend/grammar/stripHarakat";
 import type { CorpusToken } from "../../../frontend/grammar/types";
 import type { AnalysedAyah } from "../../../frontend/quran/types";
 import type { QuranWordAyah } from "../quranWords";
+import { positionRoleName, undeterminedRoles } from "./positionRoles";
 import { withoutTrailingMarks } from "./transliteration";
+
+const undeterminedLabels = new Set([...undeterminedRoles].map((id) => positionRoleName(id).label));
 
 /** What the built data holds of each kind a teacher checks first, counted over the whole Quran. */
 export interface DataAudit {
@@ -18,6 +21,8 @@ export interface DataAudit {
   /** Summaries that count the ayah's words instead of telling its sentence. */
   readonly wordCountSummaries: number;
   readonly summaries: number;
+  /** Words left with the general name of their state, no role of their own. */
+  readonly undeterminedRoles: number;
 }
 
 const placeOf = (token: CorpusToken) => (token.irab.state === "mabni" ? token.irab.mahal_state : token.irab.state);
@@ -62,10 +67,12 @@ export function auditData(ayahs: readonly AnalysedAyah[], corpus: readonly Quran
   let maqsuraShown = 0;
   let laNahiyahUnworking = 0;
   let wordCountSummaries = 0;
+  let undetermined = 0;
   ayahs.forEach((ayah, k) => {
     if (/terdiri atas \d+ kata/.test(ayah.tafsirVorelSummary)) wordCountSummaries += 1;
     ayah.tokens.forEach((token, w) => {
       const irab = token.irab;
+      if (undeterminedLabels.has(irab.role)) undetermined += 1;
       if (irab.governor_id !== null) {
         governed += 1;
         if (!governorCanWork(ayah.tokens[irab.governor_id - 1], token)) governorsWorkingNothing[token.pos] += 1;
@@ -78,7 +85,7 @@ export function auditData(ayahs: readonly AnalysedAyah[], corpus: readonly Quran
       }
     });
   });
-  return { governed, governorsWorkingNothing, writtenNunDropped, maqsuraShown, laNahiyahUnworking, wordCountSummaries, summaries: ayahs.length };
+  return { governed, governorsWorkingNothing, writtenNunDropped, maqsuraShown, laNahiyahUnworking, wordCountSummaries, summaries: ayahs.length, undeterminedRoles: undetermined };
 }
 
 /** The audit as the build's summary prints it. */
@@ -87,6 +94,7 @@ export function auditLine(audit: DataAudit): string {
     `governors: ${audit.governed}, working no state: ${audit.governorsWorkingNothing.fiil} verbs, ${audit.governorsWorkingNothing.ism} nouns, ` +
     `${audit.governorsWorkingNothing.harf} particles; ` +
     `written-nun verbs majzum or manshub: ${audit.writtenNunDropped}; maqsurah nouns with a shown sign: ${audit.maqsuraShown}; ` +
-    `لَا nahiyah labelled unworking: ${audit.laNahiyahUnworking}; summaries counting words: ${audit.wordCountSummaries} of ${audit.summaries}`
+    `لَا nahiyah labelled unworking: ${audit.laNahiyahUnworking}; summaries counting words: ${audit.wordCountSummaries} of ${audit.summaries}; ` +
+    `words without a role of their own: ${audit.undeterminedRoles}`
   );
 }

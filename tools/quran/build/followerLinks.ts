@@ -45,3 +45,66 @@ export function relinkConjuncts(words: AnalysedWord[]): number[] {
   });
   return moved;
 }
+
+const conjunctionOf = (words: readonly AnalysedWord[], i: number): string | undefined =>
+  words[i].facts.prefixes.get("coordinating")?.text ?? (words[i - 1]?.facts.stem.pos === "conjunction" ? words[i - 1].facts.text : undefined);
+
+/**
+ * A conjunct whose ending hides its case, right before a definite marfu' noun that is no part of the
+ * sentence before, opens a sentence of its own: it is the mubtada' and that noun its khabar
+ * (وَمَأْوَىٰكُمُ ٱلنَّارُ). Returns the conjuncts it made mubtada'.
+ */
+export function sentenceOpeningConjuncts(words: AnalysedWord[]): number[] {
+  const opened: number[] = [];
+  words.forEach((word, i) => {
+    const next = words[i + 1];
+    if (word.follows !== "athaf" || shows(word) || word.facts.wordClass !== "ism" || !word.facts.prefixes.has("coordinating")) return;
+    if (next === undefined || next.state !== "marfu" || !next.facts.prefixes.has("article") || next.follows !== undefined) return;
+    if (!(next.role === "isim_marfu" || (next.role === "khabar" && (next.link ?? i) < i))) return;
+    word.role = "mubtada";
+    word.state = "marfu";
+    word.follows = undefined;
+    word.link = undefined;
+    word.relation = "Mubtada' yang marfu'; tanda rafa'nya dikira-kirakan";
+    next.role = "khabar";
+    next.link = i;
+    next.relation = `Khabar yang marfu' bagi mubtada' ${word.facts.text}`;
+    opened.push(i);
+  });
+  return opened;
+}
+
+/**
+ * The items of one list share their matbu': an item whose ending hides its case, between a word
+ * and a later item joined by the same conjunction to a word before it, follows that word too
+ * (تِبْيَٰنًا لِّكُلِّ شَىْءٍ وَهُدًى وَرَحْمَةً: وَهُدًى, like وَرَحْمَةً, is joined to تِبْيَٰنًا). And in a list of
+ * alternatives an item after a construct is joined to the construct's first, itself an item of the
+ * list, not to its complement (أَوْ ءَابَآءِ بُعُولَتِهِنَّ أَوْ أَبْنَآئِهِنَّ). Returns the words it moved.
+ */
+export function relinkListItems(words: AnalysedWord[]): number[] {
+  const moved: number[] = [];
+  words.forEach((word, i) => {
+    if (word.follows !== "athaf" || word.link === undefined) return;
+    const via = conjunctionOf(words, i);
+    const after = words[i + 1];
+    if (!shows(word) && after?.follows === "athaf" && shows(after) && after.link !== undefined && after.link < word.link && conjunctionOf(words, i + 1) === via) {
+      const head = words[after.link];
+      const place = positionState(head);
+      if (place === undefined || place === "mabni") return;
+      if (word.state !== "mabni") word.state = place;
+      else word.mahal = place;
+      word.link = after.link;
+      word.relation = `Ma'thuf: mengikuti i'rab ${head.facts.text}${via ? ` melalui huruf 'athaf ${via}` : ""}`;
+      moved.push(i);
+      return;
+    }
+    const complement = words[word.link];
+    const first = complement.role === "mudhaf_ilaih" && complement.link !== undefined ? words[complement.link] : undefined;
+    if (via === "أَوْ" && first?.follows === "athaf" && conjunctionOf(words, complement.link!) === via && positionState(first) === positionState(word)) {
+      word.link = complement.link;
+      word.relation = `Ma'thuf: mengikuti i'rab ${first.facts.text} melalui huruf 'athaf ${via}`;
+      moved.push(i);
+    }
+  });
+  return moved;
+}

@@ -32,7 +32,7 @@ export const twoObjectVerbs: ReadonlySet<string> = new Set([
   "jEl|I", "Ax*|VIII", "zyd|I", "Aty|IV", "ETw|IV", "ksw|I", "Znn|I", "Hsb|I", "zEm|I", "Elm|II",
   "rAy|IV", "wjd|I", "trk|I", "smw|II", "rzq|I", "nbA|II", "nbA|IV", "sAl|I", "wEd|I", "whb|I",
   "bdl|II", "TEm|IV", "sqy|I", "sqy|IV", "wly|II", "zwj|II", "Syr|II", "xlq|I", "wEd|III", "dxl|IV", "Sly|IV",
-  "bwA|II", "rdd|I", "bdl|IV",
+  "bwA|II", "rdd|I", "bdl|IV", "slb|I",
 ]);
 // Verbs of praise and blame, and كَفَى: the indefinite accusative after them is a tamyiz.
 export const tamyizVerbRoots: ReadonlySet<string> = new Set(["swA", "nEm", "bAs", "kbr", "Hsn", "kfy"]);
@@ -44,6 +44,9 @@ export const reasonLemmas: ReadonlySet<string> = new Set([
 ]);
 // "سُبْحَانَ" stands for its verb: always a maf'ul muthlaq.
 export const absoluteObjectLemmas: ReadonlySet<string> = new Set(["suboHa`n", "maEaA*"]);
+// Masdars that stand in place of their verb, which is never said (بُعْدًا لِّعَادٍ، تَعْسًا لَّهُمْ، سُنَّةَ ٱللَّهِ، وَعْدَ ٱللَّهِ،
+// جَزَآءًۢ بِمَا كَانُوا۟ يَكْسِبُونَ، فَضَرْبَ ٱلرِّقَابِ، فَإِمَّا مَنًّۢا بَعْدُ وَإِمَّا فِدَآءً) where no verb of their sentence takes them.
+export const elidedVerbMasdarLemmas: ReadonlySet<string> = new Set(["buEod", "taEos", "sun~ap", "waEod", "tanziyl", "jazaA^'", "qawol", "Darob", "man~", "fidaA^'"]);
 // Singular nouns that name a group, so a plural describes them ("ٱلْقَوْمِ ٱلْكَٰفِرِينَ").
 export const collectiveLemmas: ReadonlySet<string> = new Set(["qawom", "n~aAs", "{ln~aAs", "rak~ob", "Tafol"]);
 // Verbs that take no object in any of their uses in the Quran, by lemma: a relative after one whose
@@ -70,4 +73,11 @@ export const masdarPatterns: ReadonlySet<string> = new Set([
 // Nouns of time that stand as an adverb in the accusative (غُدُوًّا وَعَشِيًّا، أَبَدًا).
 export const timeAdverbLemmas: ReadonlySet<string> = new Set([
   "guduw~", "Ea$iY~", "Ea$iy~ap", "bukorap", ">aSiyl", "layol", "layolap", "nahaAr", ">abadFA", "DuHFY", "saromad", "gad", "Ei$aA^'",
+]);
+
+/** Nouns that stand for a verb (isim fi'il): the verb's kind, and the verb they mean where the corpus does not say. */
+export const verbNounLemmas: ReadonlyMap<string, { readonly kind: "madhi" | "mudhari'" | "amr"; readonly meaning: string }> = new Map([
+  ["hayohaAt", { kind: "madhi", meaning: "بَعُدَ" }],
+  [">uf~", { kind: "mudhari'", meaning: "أَتَضَجَّرُ" }],
+  ["haA^&um", { kind: "amr", meaning: "خُذُوا" }],
 ]);

@@ -18,6 +18,7 @@ const extraRoles = {
   maful_li_ajlih: { label: "Maf'ul li-Ajlih (Alasan Perbuatan)", label_ar: "مفعول لأجله" },
   maful_maah: { label: "Maf'ul Ma'ah (Yang Menyertai)", label_ar: "مفعول معه" },
   dhamir_fashl: { label: "Dhamir Fashl (Pemisah)", label_ar: "ضمير فصل" },
+  isim_fiil: { label: "Isim Fi'il (Bermakna Fi'il)", label_ar: "اسم فعل" },
   isim_marfu: { label: "Isim Marfu' (Posisi Rafa')", label_ar: "اسم مرفوع" },
   isim_manshub: { label: "Isim Manshub (Posisi Nashab)", label_ar: "اسم منصوب" },
   isim_mabni: { label: "Isim Mabni (Posisi Menurut Konteks)", label_ar: "اسم مبني" },
@@ -70,7 +71,7 @@ const tableRoleStates = new Map(syntacticRoles.map((r) => [r.id, r.lockedState])
 
 /** The state of the position a role stands in; undefined for followers and for roles without one. */
 export function rolePosition(id: PositionRoleId): "marfu" | "manshub" | "majrur" | "majzum" | undefined {
-  if (followerRoles.has(id) || id === "dhamir_fashl" || id === "isim_mabni") return undefined;
+  if (followerRoles.has(id) || id === "dhamir_fashl" || id === "isim_mabni" || id === "isim_fiil") return undefined;
   if (id === "isim_marfu") return "marfu";
   if (manshubExtraRoles.has(id)) return "manshub";
   const state = tableRoleStates.get(id);

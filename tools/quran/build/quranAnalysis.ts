@@ -2,7 +2,8 @@ import type { QuranWordAyah } from "../quranWords";
 import { placeClauses } from "./amilGovernors";
 import { markElidedVocatives } from "./elidedVocatives";
 import { settleUndeterminedRoles } from "./undeterminedRoles";
-import { relinkConjuncts } from "./followerLinks";
+import { applyRoleReadings, loadRoleReadings, withReadTenses } from "./roleReadings";
+import { relinkConjuncts, relinkListItems, sentenceOpeningConjuncts } from "./followerLinks";
 import { applyTreebank } from "./applyTreebank";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
 import { correctCases, endingEvidence, loadStateCorrections, placedFindings, reviewStates, type StateFinding } from "./caseReview";
@@ -10,7 +11,7 @@ import { followerRoles, positionRoleName, rolePosition, undeterminedRoles } from
 import type { TreebankAyah } from "./treebankReading";
 import { treebankRole } from "./treebankRoles";
 import { buildDiptoteLexicon, wordCategory } from "./wordCategory";
-import { wordFacts, type WordFacts } from "./wordFacts";
+import { withRedundantMa, wordFacts, type WordFacts } from "./wordFacts";
 
 export interface AnalysedAyahWords {
   readonly surah: number;
@@ -43,7 +44,8 @@ export interface QuranAnalysis {
  * The rules analyse every ayah; where the treebank covers one, its reading then takes over.
  */
 export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: ReadonlyMap<string, TreebankAyah>): QuranAnalysis {
-  const facts: WordFacts[][] = ayahs.map((ayah) => ayah.words.map(wordFacts));
+  const roleReadings = loadRoleReadings();
+  const facts: WordFacts[][] = ayahs.map((ayah) => withReadTenses(withRedundantMa(ayah.words.map(wordFacts)), ayah.surah, ayah.ayah, roleReadings));
   const diptotes = buildDiptoteLexicon(facts.flat());
   const result: AnalysedAyahWords[] = [];
   const agreement = { nouns: 0, nounsAgreeing: 0, words: 0, wordsAgreeing: 0 };
@@ -72,9 +74,24 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
     }
     if (reading !== undefined) stateFindings.push(...statesFromRoles(analysed.words, ayah.surah, ayah.ayah));
     if (reading === undefined) markElidedVocatives(analysed.words);
-    settleUndeterminedRoles(analysed.words);
     const statesBefore = analysed.words.map((w) => w.state);
-    for (const k of relinkConjuncts(analysed.words)) {
+    for (const k of sentenceOpeningConjuncts(analysed.words)) {
+      const word = analysed.words[k];
+      if (word.state !== statesBefore[k]) {
+        const reason = `mubtada' yang membuka kalimat baru, khabarnya ${analysed.words[k + 1].facts.text}; akhir katanya tidak menampakkan harakat`;
+        stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesBefore[k], state: word.state, reason, changed: true });
+      }
+    }
+    const statesUnsettled = analysed.words.map((w) => w.state);
+    const before = result.at(-1);
+    settleUndeterminedRoles(analysed.words, before?.surah === ayah.surah ? before.words : []);
+    applyRoleReadings(analysed.words, ayah.surah, ayah.ayah, roleReadings);
+    analysed.words.forEach((word, k) => {
+      if (word.state === statesUnsettled[k]) return;
+      stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesUnsettled[k], state: word.state, reason: word.relation, changed: true });
+      statesBefore[k] = word.state;
+    });
+    for (const k of [...relinkConjuncts(analysed.words), ...relinkListItems(analysed.words)]) {
       const word = analysed.words[k];
       if (word.state !== statesBefore[k]) {
         const reason = `ma'thuf pada ${analysed.words[word.link!].facts.text}, sebagaimana kata yang di-'athaf-kan sesudahnya; akhir katanya tidak menampakkan harakat`;

@@ -23,7 +23,14 @@ export function subjectSuffixes(facts: WordFacts): QuranSegment[] {
 /** A word's own pattern; particles, pronouns and the indeclinable nouns of fixed shape have none. */
 export function wordPattern(facts: WordFacts, morphology: string): string {
   if (facts.wordClass === "harf" || fixedShapeCategories.has(morphology) || hasFixedShape(facts.stem)) return "";
-  return wordWazan({ stem: facts.stem, subjectSuffixes: facts.wordClass === "fiil" ? subjectSuffixes(facts) : [] });
+  if (facts.wordClass !== "fiil") return wordWazan({ stem: facts.stem });
+  const pattern = wordWazan({ stem: facts.stem, subjectSuffixes: subjectSuffixes(facts) });
+  // The nun of emphasis is part of the verb's form, as its subject suffix is (تَرَيِنَّ تَفَيِنَّ، لَيَقُولُنَّ يَفْعُلُنَّ;
+  // the light nun لَنَسْفَعًۢا نَفْعَلَنْ).
+  const emphatic = facts.segments.find((s) => s.component === "suffix" && s.posx === "emphatic");
+  // لَتَأْتُنَّنِى: the corpus writes the nun into the stem and files the nun before the ya as the emphatic one.
+  if (pattern === "" || emphatic === undefined || /n~a$/.test(facts.stem.ascii)) return pattern;
+  return pattern + (emphatic.ascii.includes("~") ? "\u0646\u0651\u064E" : "\u0646\u0652");
 }
 
 /**

@@ -223,6 +223,11 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
     stemUnits.unshift({ letter: "l", marks: "a" });
   }
   const suffixUnits = verb ? subjectSuffixes.flatMap((s) => standardUnits(s.ascii, false)) : [];
+  // تَرَيِنَّ، تَخْشَيْنَ: after the fathah of a verb whose last radical fell, the ya is the addressee's, not a radical.
+  const lastStemUnit = stemUnits[stemUnits.length - 1];
+  if (verb && stem.gn === "f" && stem.nu === "s" && stem.ps === "2" && /[wyA]$/.test(root) && lastStemUnit?.letter === "y" && vowelOf(stemUnits[stemUnits.length - 2]?.marks ?? "") === "a") {
+    suffixUnits.unshift(stemUnits.pop()!);
+  }
   // The Uthmani text leaves the sukun off the last letter before a suffix too (كُنتُمْ).
   const lastOfStem = stemUnits[stemUnits.length - 1];
   if (suffixUnits.length > 0 && lastOfStem?.marks === "" && !longLetters.has(lastOfStem.letter) && !hamzaLetters.has(lastOfStem.letter)) lastOfStem.marks = "o";
@@ -407,6 +412,8 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
   // Tanwin inside a word is its vowel (هُدًى → فُعَل).
   for (const unit of out) unit.marks = unit.marks.replace("F", "a").replace("N", "u").replace("K", "i");
   // A word opening on alif wasla or hamza writes the hamza and the vowel it is read with.
+  // A verb cannot open on a sukun: a prefix swallowed its alif wasla in writing (فَأْتُوا۟، أَفْتَرَىٰ), which the pattern keeps.
+  if (verb && out[0].marks === "o") out.unshift({ letter: "A", marks: "" });
   const first = out[0];
   if (first.letter === "A" && first.marks === "") first.marks = opensWithDamma(stem, out) ? "u" : "i";
   if (first.letter === "'") first.letter = first.marks.startsWith("i") ? "<" : ">";
@@ -434,7 +441,12 @@ function opensWithDamma(stem: QuranSegment, out: readonly Unit[]): boolean {
   // The passive past of the forms with alif wasla opens with dammah (اُبْتُلِيَ، اُضْطُرَّ).
   if (stem.pos === "verb" && stem.tense === "perfect" && stem.voice === "passive") return true;
   if (stem.pos !== "verb" || stem.tense !== "imperative" || (stem.formation ?? "I") !== "I") return false;
-  const middle = out.find((u) => u.letter === patternLetters[1]);
+  const middleAt = out.findIndex((u) => u.letter === patternLetters[1]);
+  const middle = out[middleAt];
+  // Before the plural's waw a verb whose last radical fell takes dammah whatever its own vowel: ٱئْتُوا۟ is from
+  // يَأْتِي and opens with kasrah, ٱدْعُوا۟ from يَدْعُو with dammah.
+  const lastFell = !out.slice(middleAt + 1).some((u) => u.letter === patternLetters[2]);
+  if (middle !== undefined && lastFell && vowelOf(middle.marks) === "u" && stem.gn === "m" && stem.nu === "p") return stem.root?.endsWith("w") === true;
   return middle !== undefined && vowelOf(middle.marks) === "u";
 }
 

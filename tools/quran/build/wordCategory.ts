@@ -68,7 +68,13 @@ function isMaqshur(stem: QuranSegment): boolean {
 function isManqush(stem: QuranSegment): boolean {
   if (stem.nu === "p" || stem.nu === "d") return false;
   const lemma = plainLemma(stem.lemma);
-  return /i[yY]$/.test(lemma) && weakLetters.test(stem.root ?? "");
+  const root = stem.root ?? "";
+  if (/i[yY]$/.test(lemma) && weakLetters.test(root)) return true;
+  // بَاغٍ، عَادٍ، مُفْتَرٍ: the ya fell before the tanwin of kasrah, whatever the corpus's lemma keeps; the alif of
+  // فَاعِل or a participle's pattern tells it from a noun that lost its last radical for good (يَدٍ، دَمٍ، أَخٍ).
+  const written = withoutTrailingMarks(stem.ascii);
+  if (weakLetters.test(root) && stem.tense === "participle" && stem.voice !== "passive" && /[yY]i$/.test(written)) return true; // لَمُحْىِ ٱلْمَوْتَىٰ
+  return weakLetters.test(root) && root.length === 3 && written.endsWith(`${root[1]}K`) && (written.endsWith(`A${root[1]}K`) || stem.tense === "participle");
 }
 
 function isFiveNoun(facts: WordFacts): boolean {

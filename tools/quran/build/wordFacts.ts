@@ -110,9 +110,24 @@ function wordClassOf(stem: QuranSegment): WordClass {
   }
 }
 
+/**
+ * Does a present verb's vowelling show it passive where the corpus gives no voice? A prefix on
+ * dammah with fathah before the last radical is the passive (تُظْلَمُ، يُقَالُ، يُرَدُّ); the forms
+ * whose active prefix takes dammah have kasrah there (يُكْرِمُ، يُعَلِّمُ، يُقَاتِلُ، يُرِيدُ).
+ */
+export function passiveByVowels(stem: QuranSegment): boolean {
+  if (stem.pos !== "verb" || stem.tense !== "imperfect" || stem.voice !== undefined) return false;
+  const body = stem.ascii.replace(/[`^@#]+$/, "").replace(/[aiuoFNK]$/, "").replace(/~$/, "");
+  if (!/^[ytn>]u/.test(body)) return false;
+  // A verb whose weak last radical fell shows its middle radical last (تُوَلُّوا۟، يُنَادُونَ): only an alif
+  // maqsurah after fathah tells the passive there (يُسْقَىٰ).
+  if (/[wy]$/.test(stem.root ?? "")) return /aY$/.test(body);
+  return /a[^aiuoAwy~]$|aA[^aiuo]$/.test(body);
+}
+
 export function wordFacts(word: QuranWord): WordFacts {
   const stems = word.segments.filter((s) => s.component === "main");
-  const stem = stems[0];
+  const stem = stems[0] !== undefined && passiveByVowels(stems[0]) ? { ...stems[0], voice: "passive" } : stems[0];
   if (stem === undefined) throw new Error(`the word "${word.text}" has no stem`);
   const prefixes = new Map<PrefixKind, QuranSegment>();
   for (const segment of word.segments) {
@@ -131,4 +146,23 @@ export function wordFacts(word: QuranWord): WordFacts {
     pronounSuffixes: suffixes.filter((s) => s.pos === "pronoun"),
     emphaticNun: suffixes.some((s) => s.pos === "prefix" && s.posx === "emphatic"),
   };
+}
+
+/**
+ * مَا that only strengthens the word before it, which the corpus files as a relative: after إِذَا (إِذَا مَا
+ * غَضِبُوا۟), after قَلِيلًا (قَلِيلًا مَّا تَشْكُرُونَ) and after أَيْنَ where no sentence it could be the subject of
+ * follows (أَيْنَ مَا كُنتُمْ, not أَيْنَ مَا كُنتُمْ تَعْبُدُونَ). It is a particle of no place in the sentence.
+ */
+export function withRedundantMa(words: readonly WordFacts[]): WordFacts[] {
+  return words.map((word, i) => {
+    const before = words[i - 1];
+    if (before === undefined || word.stem.lemma !== "maA" || word.prefixes.size > 0 || word.pronounSuffixes.length > 0) return word;
+    const lemmaBefore = before.stem.lemma;
+    const after = words[i + 1];
+    const asksWhereOf = lemmaBefore === ">ayon" && after?.stem.lemma === "kaAna" && words[i + 2]?.wordClass === "fiil";
+    const redundant = lemmaBefore === "<i*aA" || (lemmaBefore === "qaliyl" && /F/.test(before.stem.ascii)) || (lemmaBefore === ">ayon" && !asksWhereOf);
+    if (!redundant) return word;
+    const stem: QuranSegment = { ...word.stem, pos: "particle", posx: "supplemental" };
+    return { ...word, stem, segments: word.segments.map((s) => (s === word.stem ? stem : s)), wordClass: "harf" };
+  });
 }

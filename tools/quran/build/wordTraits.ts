@@ -77,7 +77,8 @@ export function canBeMudhaf(word: AnalysedWord): boolean {
   if (plainLemma(stem.lemma) === ">aY~") return !hasTanwin(facts) && facts.pronounSuffixes.length === 0;
   if (stem.pos === "pronoun" || stem.pos === "particle") return false;
   // An adverb with its own pronoun (مَعَهُمْ، عِندَهُۥ) has its complement already.
-  if (stem.pos === "adverb") return facts.pronounSuffixes.length === 0 && (!!stem.case || plainLemma(stem.lemma) === "ladun" || plainLemma(stem.lemma) === "laday");
+  // One with tanwin (أَبَدًا، قَبْلًا) stands alone.
+  if (stem.pos === "adverb") return facts.pronounSuffixes.length === 0 && !hasTanwin(facts) && (!!stem.case || plainLemma(stem.lemma) === "ladun" || plainLemma(stem.lemma) === "laday");
   if (!stem.case || stem.posx === "proper" || plainLemma(stem.lemma) === "{ll~ah") return false;
   if (plainLemma(stem.lemma) === ">ay~uhaA") return false;
   if (facts.prefixes.has("article") || facts.pronounSuffixes.length > 0 || hasTanwin(facts)) return false;
