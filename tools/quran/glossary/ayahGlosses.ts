@@ -2,6 +2,7 @@ import { stripHarakat } from "../../../frontend/grammar/stripHarakat";
 import type { QuranSegment, QuranWord } from "../quranWords";
 import { composeWordGloss, personKey, type WordGlossContext } from "./composeGloss";
 import type { Glossary, LemmaGloss, VerbSense } from "./glossary";
+import { isPassive } from "./verbVoice";
 
 const stemOf = (word: QuranWord): QuranSegment | undefined => word.segments.find((s) => s.component === "main");
 
@@ -163,7 +164,12 @@ export interface GlossAnalysis {
    * Allah, or the clause of a relative describing Him) or another's (a relative's own clause, the
    * khabar of a kana whose isim is named). These outweigh the capitals of the translation.
    */
-  readonly subjectsByLink?: { readonly gods: ReadonlySet<number>; readonly others: ReadonlySet<number> };
+  readonly subjectsByLink?: {
+    readonly gods: ReadonlySet<number>;
+    readonly others: ReadonlySet<number>;
+    /** Verbs whose subject is the subject of another verb of the ayah, by word index. */
+    readonly sameSubject?: ReadonlyMap<number, number>;
+  };
   /** Where the ayah calls on God (رَبِّ، رَبَّنَا، ٱللَّهُمَّ) or praises Him to His face (سُبْحَٰنَكَ): word indices. */
   readonly callsToGod?: readonly number[];
 }
@@ -193,6 +199,12 @@ function saysWord(translation: string, word: string): boolean {
   return new RegExp(`\\b(?:meny|meng|mem|men|me|ber|di|ter|per|pe|ke)?(?:${alternatives})`, "i").test(translation);
 }
 
+/** Does a quotation open at `index` of the translation? */
+const quotationStart = (translation: string, index: number): boolean => /["“]$/.test(translation.slice(0, index));
+
+/** Does a sentence open at `index` of the translation? */
+const sentenceStart = (translation: string, index: number): boolean => /(^|[.!?:"“]\s*)$/.test(translation.slice(0, index));
+
 /**
  * Whose is a pronoun of the third person, or a verb's hidden subject, where the ayah's translation
  * shows it by the words it sits with: "rasul-Nya" (God's), "rumahnya" (someone else's), "Dia
@@ -220,6 +232,8 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
   for (const match of translation.matchAll(before)) {
     // "Dia (Yakub) berkata": a capital at a sentence's start naming someone else.
     if (/^Dia(lah)?\s*\((?!Allah)/.test(match[0])) continue;
+    // "mereka berkata, "Dia cuma mengada-ada"": opening a quotation "Dia" is anyone's.
+    if (/^Dia\s+(?!\(Allah\))/.test(match[0]) && quotationStart(translation, match.index!)) continue;
     for (const next of match.slice(2)) {
       const other = next === undefined ? "" : glossRoot(next);
       if (other.length >= 4 && (other.includes(root) || root.includes(other))) return "divine";
@@ -232,7 +246,9 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
 /** The gloss of every word of an ayah, each read with the words around it and the ayah's translation. */
 export function ayahGlosses(words: readonly QuranWord[], translation: string, glossary: Glossary, analysis?: GlossAnalysis): AyahGlosses {
   const divine = divinePersons(translation);
-  const contexts: WordGlossContext[] = words.map(() => ({ divine }));
+  // "dan kami akan memikul dosa-dosamu": people's "we", though the verb is one God's "Kami" is said with.
+  const peoplesWe = /\b(kami|kita)\b/.test(translation) && !/\bKami\b/.test(translation);
+  const contexts: WordGlossContext[] = words.map(() => ({ divine, ...(peoplesWe ? { peoplesWe } : {}) }));
   const set = (k: number, extra: WordGlossContext) => (contexts[k] = { ...contexts[k], ...extra });
   // After a call on God, "you" is He until the next verb of saying hands the word to another (رَبِّ أَرِنِى
   // كَيْفَ تُحْىِ ٱلْمَوْتَىٰ قَالَ أَوَلَمْ تُؤْمِن).
@@ -315,17 +331,22 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     const stem = stemOf(word);
     const suffixes = word.segments.filter((seg) => seg.pos === "pronoun" && seg.component === "suffix" && personKey(seg) === "3|m|s").length;
     const free = stem?.pos === "pronoun" && stem.lemma === undefined && personKey(stem) === "3|m|s" ? 1 : 0;
-    const hidden = stem?.pos === "verb" && stem.ps === "3" && (stem.nu === "s" || stem.nu === undefined) && stem.gn !== "f" && stem.voice !== "passive" && contexts[i].divineSubject ? 1 : 0;
+    const hidden = stem?.pos === "verb" && stem.ps === "3" && (stem.nu === "s" || stem.nu === undefined) && stem.gn !== "f" && !isPassive(stem) && contexts[i].divineSubject ? 1 : 0;
     return n + suffixes + free + hidden;
   }, 0);
   const capitals = (translation.match(/\bDia(lah)?\b|-Nya(lah)?\b/g) ?? []).length;
   const wholeAyah = capitals >= references;
   // The ministry translation says "berfirman" of God's speech only: its verbs of saying, in order, tell whose each قَالَ is.
-  // A verb of saying is God's where it is "berfirman" or follows "Dia" or "Allah" (not "Dia (Musa)").
+  // A verb of saying is God's where it is "berfirman" or follows "Dia" or "Allah" (not "Dia (Musa)"); a "Dia" that opens
+  // a sentence is anyone's, since God's speech opening one is "berfirman" (Dia berkata, "Wahai kaumku!").
   const sayings = [...translation.matchAll(/\b(berfirman|berkata|menjawab|bertanya|berseru|mengatakan)\b/g)].map(
     (m) => {
-      const before = translation.slice(Math.max(0, m.index! - 30), m.index);
-      return m[1] === "berfirman" || (/(\bAllah|\bDia(lah)?)\s+(\S+\s+)?$/.test(before) && !/\bDia\s*\((?!Allah)[^)]*\)\s*$/.test(before));
+      const start = Math.max(0, m.index! - 30);
+      const before = translation.slice(start, m.index);
+      if (m[1] === "berfirman") return true;
+      const dia = /\bDia(lah)?\s+(\S+\s+)?$/.exec(before);
+      if (dia !== null && dia[1] === undefined && !dia[0].includes("Allah") && sentenceStart(translation, start + dia.index)) return false;
+      return (/(\bAllah|\bDia(lah)?)\s+(\S+\s+)?$/.test(before) && !/\bDia\s*\((?!Allah)[^)]*\)\s*$/.test(before));
     },
   );
   const said = words.flatMap((word, i) => {
@@ -375,6 +396,12 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     else return;
     set(i, { divine: persons });
   });
+  // Two verbs with one subject (يُؤْتِى ... مَن يَشَآءُ): where either is shown to be God's, so is the other.
+  for (const [i, k] of analysis?.subjectsByLink?.sameSubject ?? []) {
+    if (!contexts[k].divineSubject || !contexts[i].divineSubject || contexts[k].namedSubject || contexts[i].namedSubject) continue;
+    if (!contexts[i].divine?.has("3|m|s") && !contexts[k].divine?.has("3|m|s")) continue;
+    for (const verb of [i, k]) set(verb, { divine: new Set([...(contexts[verb].divine ?? []), "3|m|s"]) });
+  }
   // A free "he" (هُوَ) is God's right after His name or "Tuhan" as subject (إِنَّ ٱللَّهَ هُوَ، إِنَّ رَبَّكَ هُوَ), and where
   // the translation writes "Dia" within a sentence and "dia" for no one (ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ); never after
   // a demonstrative or another nominative it repeats (ذَٰلِكَ هُوَ ٱلضَّلَٰلُ); else as the ayah as a whole tells.
