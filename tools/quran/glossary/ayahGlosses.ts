@@ -354,6 +354,23 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     return stem?.pos === "verb" && stem.lemma === "qaAla" && stem.ps === "3" && stem.nu === "s" && stem.gn !== "f" && !contexts[i].namedSubject ? [i] : [];
   });
   const saidByGod = new Map<number, boolean>(sayings.length === said.length ? said.map((i, k) => [i, sayings[k]]) : []);
+  // Where the translation's verbs of saying do not line up: one who calls on God (قَالَ رَبِّ أَرِنِى) is answered by Him,
+  // and the two speak in turn (قَالَ أَوَلَمْ تُؤْمِن قَالَ بَلَىٰ ... قَالَ فَخُذْ) until a named speaker comes in.
+  if (saidByGod.size === 0) {
+    for (const call of analysis?.callsToGod ?? []) {
+      const calling = words.slice(Math.max(0, call - 3), call).some((w) => stemOf(w)?.lemma === "qaAla");
+      if (!calling) continue;
+      let god = true;
+      for (let i = call + 1; i < words.length; i++) {
+        const stem = stemOf(words[i]);
+        // Only the narrative's past tense: a يَقُولُ inside what is said belongs to the speech.
+        if (stem?.pos !== "verb" || stem.lemma !== "qaAla" || stem.tense !== "perfect") continue;
+        if (!said.includes(i)) break;
+        saidByGod.set(i, god);
+        god = !god;
+      }
+    }
+  }
   // Word by word, the translation may show a pronoun to be God's, or not, where the ayah as a whole leaves it open.
   words.forEach((word, i) => {
     const stem = stemOf(word);

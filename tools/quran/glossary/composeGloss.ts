@@ -157,7 +157,9 @@ function withObjects(form: string, objects: readonly QuranSegment[], lemma: stri
   const fill = (template: string, pronouns: readonly QuranSegment[]) =>
     template.replace(/(\S+) ~(\d?)/g, (_, word: string, n: string) => {
       const pronoun = pronouns[n === "" ? 0 : Number(n) - 1];
-      return pronoun === undefined ? word : pronounAfter(word, pronoun, divine);
+      if (pronoun === undefined) return word;
+      // After a command in -lah the object stands apart: "kembalikanlah aku".
+      return /lah$/.test(word) ? `${word} ${freePronoun(pronoun, divine)}` : pronounAfter(word, pronoun, divine);
     });
   const both = lemma === undefined ? undefined : glossary.twoObjects.get(lemma);
   if (objects.length >= 2 && both !== undefined) return fill(both, objects);
