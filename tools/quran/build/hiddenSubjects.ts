@@ -109,7 +109,8 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
   /** Whose is verb k's subject: its named fa'il's, or what the links settled before it. */
   // A named fa'il that is not God's name settles nothing: the analysis may take an object for it (يُعَذِّبُ مَن يَشَآءُ).
   const ownerOf = (k: number): SubjectOwner | undefined => {
-    const fail = words.findIndex((w) => w.role === "fail" && w.link === k);
+    // A kana's isim is its subject as a fa'il is (مَا كَانَ رَبُّكَ لِيُهْلِكَ).
+    const fail = words.findIndex((w) => (w.role === "fail" || w.role === "ism_kana") && w.link === k);
     // The name counts only as the first nominative after its verb, not as a khabar taken for a fa'il (أَن يَقُولَ رَبِّىَ ٱللَّهُ).
     const first = fail > k && !words.slice(k + 1, fail).some((w) => w.facts.wordClass === "ism" && w.facts.stem.case === "nominative");
     if (fail >= 0) return namesGod(words[fail]) && first ? "god" : undefined;
@@ -172,6 +173,14 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
       // (مَنِ ٱتَّبَعَ ٱلذِّكْرَ وَخَشِىَ), and not where a pronoun on it takes that one up.
       else if (owner === "other" && conjunction === "wa" && !takesUpAnother(i)) settle(i, false);
       return;
+    }
+    // "وَمَن يُطِعِ ٱللَّهَ ... يُدْخِلْهُ": an answer that acts on the one the condition is about, where the condition names
+    // God, has God for its doer.
+    if (word.facts.stem.mood === "jussive" && takesUpAnother(i)) {
+      const condition = words.findLastIndex((w, k) => k < i && w.facts.wordClass === "fiil");
+      const whoever = condition > 0 ? words.findLastIndex((w, k) => k < condition && plainLemma(w.facts.stem.lemma) === "man") : -1;
+      const verbsBetween = words.slice(whoever + 1, i).filter((w) => w.facts.wordClass === "fiil").length;
+      if (whoever >= 0 && verbsBetween === 1 && words[condition].facts.stem.mood === "jussive" && words.slice(condition + 1, i).some(namesGod)) return settle(i, true);
     }
     // لِـ of purpose: the verb it governs is done by the doer of the verb it completes (أَنزَلَ ... لِّيُنذِرَ).
     if (word.facts.prefixes.has("purpose")) {
