@@ -63,8 +63,11 @@ export function godSubjectGlossFaults(words: readonly QuranWord[], glosses: read
   return { godLowercase, otherCapital, calledLowercase, godSettled: settled.gods.size, otherSettled: settled.others.size };
 }
 
-/** A gloss whose first verb is an active one of the meN- kind ("mereka" aside): not "diizinkan meminta maaf". */
-export const activeVerbGloss = (gloss: string): boolean => /^(?:(?!\b(?:di|ter)[a-z]{3,}).)*\bme(?!reka\b)[a-z]{3,}/.test(gloss);
+/**
+ * A gloss whose first verb is an active one of the meN- kind: not "diizinkan meminta maaf", and neither "mereka"
+ * nor "merasa susah", which say no doer.
+ */
+export const activeVerbGloss = (gloss: string): boolean => /^(?:(?!\b(?:di|ter)[a-z]{3,}).)*\bme(?!reka\b|rasa\b)[a-z]{3,}/.test(gloss);
 
 const placeOf = (token: CorpusToken) => (token.irab.state === "mabni" ? token.irab.mahal_state : token.irab.state);
 

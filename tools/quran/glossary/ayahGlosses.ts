@@ -122,7 +122,8 @@ function extraParticle(words: readonly QuranWord[], i: number): boolean {
  */
 function verbPerson(words: readonly QuranWord[], i: number): string | undefined {
   const stem = stemOf(words[i])!;
-  if (stem.tense !== "imperfect" || !stem.ascii.startsWith("t") || stem.nu !== "s") return undefined;
+  // A passive verb's "تُـ" is the thing done to, named or not (إِن تُبْدَ لَكُمْ): no "engkau" is read into it.
+  if (stem.tense !== "imperfect" || !stem.ascii.startsWith("t") || stem.nu !== "s" || isPassive(stem)) return undefined;
   const feminine = (s: QuranSegment | undefined) => s !== undefined && (s.gn === "f" || (s.nu === "p" && s.pos === "noun"));
   if (stem.ps === "3" && stem.gn === "f") {
     for (let k = i + 1; k <= i + 4 && k < words.length; k++) {
