@@ -15,6 +15,8 @@ import { wordFacts } from "../../tools/quran/build/wordFacts";
 import { readTreebankAyahs } from "../../tools/quran/build/treebankReading";
 import { parseTreebank } from "../../tools/quran/treebank";
 import { divinePersons } from "../../tools/quran/glossary/ayahGlosses";
+import { passiveByVowels } from "../../tools/quran/glossary/verbVoice";
+import { activeVerbGloss } from "../../tools/quran/build/dataAudit";
 import { activeByVowels, type QuranSegment } from "../../tools/quran/quranWords";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
@@ -139,6 +141,33 @@ describe("the voice of a present verb", () => {
     ["يُوحَىٰٓ, a defective passive", "yuwHaY`^", false],
   ])("%s: active by its vowels %s", (_, ascii, active) => {
     expect(activeByVowels(ascii)).toBe(active);
+  });
+});
+
+describe("a passive the corpus calls active", () => {
+  const verb = (ascii: string, root: string) => stem({ pos: "verb", tense: "imperfect", ascii, root });
+  it.each([
+    ["تُظْلَمُ, fathah before the last radical", "tuZolamu", "Zlm", true],
+    ["يُظْلِمُ, the active's kasrah", "yuZolimu", "Zlm", false],
+    ["يُسْقَىٰ, a prefix with dammah and a final alif", "yusoqaY`", "sqy", true],
+    ["يُغَاثُوا۟, a hollow root's long fathah", "yugaAvu", "gwv", true],
+    ["تُسْكَن, a jussive without its vowel", "tusokan", "skn", true],
+    ["تُفَٰدُوهُمْ, a weak last radical dropped before the subject's waw", "tufa`du", "fdy", false],
+    ["يُرَدُّ, a doubled root hides the vowel", "yurad~u", "rdd", false],
+    ["يَعْلَمُ, a prefix with fathah", "yaEolamu", "Elm", false],
+  ])("%s: passive %s", (_, ascii, root, passive) => {
+    expect(passiveByVowels(verb(ascii, root))).toBe(passive);
+  });
+
+  it.each([
+    ["menzalimi", true],
+    ["mereka menghadapkan", true],
+    ["dizalimi", false],
+    ["mereka diizinkan meminta maaf", false],
+    ["merasa susah", false],
+    ["mereka dihadapkan", false],
+  ])("the audit reads %s as active: %s", (gloss, active) => {
+    expect(activeVerbGloss(gloss)).toBe(active);
   });
 });
 
