@@ -102,8 +102,11 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     // Its own object, definite and right after it (مَنِ ٱتَّبَعَ ٱلذِّكْرَ), not a second object of another verb.
     const object = words[verb + 1];
     const ownObject = !joinedPreposition && object?.role === "maful_bih" && object.link === verb && (object.facts.prefixes.has("article") || object.facts.pronounSuffixes.length > 0);
-    if (lemma === "man" && (ownObject || intransitiveLemmas.has(plainLemma(words[verb].facts.stem.lemma)))) settle(verb, false);
+    if (lemma === "man" && (ownObject || intransitiveLemmas.has(plainLemma(words[verb].facts.stem.lemma)) || speaksToOrOf(verb))) settle(verb, false);
   };
+  // An object pronoun of the first or second person cannot take the relative up, so the relative is the doer
+  // (مَن يُنَجِّيكُم، مِمَّنِ ... يَعْصِمُكُم).
+  const speaksToOrOf = (verb: number) => words[verb].facts.pronounSuffixes.some((p) => (p.ps === "1" || p.ps === "2") && !(p.ps === words[verb].facts.stem.ps && p.nu === words[verb].facts.stem.nu));
   /** The verb of a relative's clause is not the one a later verb is joined to. */
   const inRelativeClause = (k: number) => words[k - 1]?.morphology === "mabni_maushul";
   /** Whose is verb k's subject: its named fa'il's, or what the links settled before it. */
@@ -211,6 +214,8 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
       }
     }
     if (before !== undefined && before.morphology === "mabni_maushul" && before.facts.stem.posx !== "interrogative") return relativeClause(i - 1, i);
+    // "مَنْ خَلَقَ": who asks who did it, and is the doer, whoever the answer is.
+    if (before !== undefined && before.facts.stem.posx === "interrogative" && plainLemma(before.facts.stem.lemma) === "man" && !before.facts.prefixes.has("preposition")) return settle(i, false);
     let head = word.link;
     if (head === undefined) return;
     if (words[head].facts.wordClass === "fiil") {

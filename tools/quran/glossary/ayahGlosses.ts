@@ -233,8 +233,14 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
   for (const match of translation.matchAll(before)) {
     // "Dia (Yakub) berkata": a capital at a sentence's start naming someone else.
     if (/^Dia(lah)?\s*\((?!Allah)/.test(match[0])) continue;
-    // "mereka berkata, "Dia cuma mengada-ada"": opening a quotation "Dia" is anyone's.
+    // "mereka berkata, "Dia cuma mengada-ada"": opening a quotation "Dia" is anyone's; opening a sentence with a verb
+    // of saying it is a man's, since God's is "berfirman" (Dia bertanya, "Kapankah hari Kiamat itu?").
     if (/^Dia\s+(?!\(Allah\))/.test(match[0]) && quotationStart(translation, match.index!)) continue;
+    const saying = /^Dia\s+(berkata|menjawab|bertanya|berseru|mengatakan)\b/.exec(match[0]);
+    if (saying !== null && sentenceStart(translation, match.index!)) {
+      if (glossRoot(saying[1]).includes(root) || root.includes(glossRoot(saying[1]))) return "human";
+      continue;
+    }
     for (const next of match.slice(2)) {
       const other = next === undefined ? "" : glossRoot(next);
       if (other.length >= 4 && (other.includes(root) || root.includes(other))) return "divine";
@@ -340,11 +346,14 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
   // The ministry translation says "berfirman" of God's speech only: its verbs of saying, in order, tell whose each قَالَ is.
   // A verb of saying is God's where it is "berfirman" or follows "Dia" or "Allah" (not "Dia (Musa)"); a "Dia" that opens
   // a sentence is anyone's, since God's speech opening one is "berfirman" (Dia berkata, "Wahai kaumku!").
-  const sayings = [...translation.matchAll(/\b(berfirman|berkata|menjawab|bertanya|berseru|mengatakan)\b/g)].map(
+  // Those said by many or by the speaker and the one spoken to ("Mereka berkata") answer no قَالَ of one.
+  const sayings = [...translation.matchAll(/\b(berfirman|berkata|menjawab|bertanya|berseru|mengatakan)\b/gi)]
+    .filter((m) => !/(^|[.!?:"“]\s*)(mereka|kamu|kami|kita|aku|engkau|keduanya)\s+$/i.test(translation.slice(0, m.index)))
+    .map(
     (m) => {
       const start = Math.max(0, m.index! - 30);
       const before = translation.slice(start, m.index);
-      if (m[1] === "berfirman") return true;
+      if (m[1].toLowerCase() === "berfirman") return true;
       const dia = /\bDia(lah)?\s+(\S+\s+)?$/.exec(before);
       if (dia !== null && dia[1] === undefined && !dia[0].includes("Allah") && sentenceStart(translation, start + dia.index)) return false;
       return (/(\bAllah|\bDia(lah)?)\s+(\S+\s+)?$/.test(before) && !/\bDia\s*\((?!Allah)[^)]*\)\s*$/.test(before));
