@@ -144,6 +144,8 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
   words.forEach((word, i) => {
     if (!third(word) || named.has(i) || isPassive(word.facts.stem)) return;
     if (neverGods(word)) return settle(i, false);
+    // One whose object is God's name has another doer (فَلَن يَضُرَّ ٱللَّهَ شَيْـًٔا).
+    if (words.some((w) => w.role === "maful_bih" && w.link === i && namesGod(w))) return settle(i, false);
     const conjunction = joiningConjunction(i);
     if (conjunction !== undefined) {
       // The verb it is joined to: the treebank's, else the nearest before it outside a relative's clause,
