@@ -199,7 +199,8 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
       for (let k = i - 1; k >= 0; k--) {
         if (!third(words[k]) || words[k].facts.stem.root !== "qwl") continue;
         const fail = words.findIndex((w) => w.role === "fail" && w.link === k);
-        if (fail >= 0 && words.slice(k + 1, i).some((w) => w.facts.wordClass === "fiil" && w.facts.stem.root === "qwl" && !third(w))) return settle(i, namesGod(words[fail]));
+        // The answer between is said by others (قَالُوٓا۟), not a "you said" inside the first speech (ءَأَنتَ قُلْتَ).
+        if (fail >= 0 && words.slice(k + 1, i).some((w) => w.facts.wordClass === "fiil" && w.facts.stem.root === "qwl" && w.facts.stem.ps === "3" && !third(w))) return settle(i, namesGod(words[fail]));
         break;
       }
     }

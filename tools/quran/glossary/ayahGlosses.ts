@@ -257,6 +257,17 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
   const peoplesWe = /\b(kami|kita)\b/.test(translation) && !/\bKami\b/.test(translation);
   const contexts: WordGlossContext[] = words.map(() => ({ divine, ...(peoplesWe ? { peoplesWe } : {}) }));
   const set = (k: number, extra: WordGlossContext) => (contexts[k] = { ...contexts[k], ...extra });
+  // After a call on someone else (يَٰعِيسَى، يَٰٓأَيُّهَا ٱلنَّبِىُّ), "you" is that one until the next verb of saying, whatever
+  // the ayah's translation writes of God elsewhere.
+  words.forEach((word, call) => {
+    const vocative = word.segments.some((seg) => seg.component === "prefix" && seg.posx === "vocative");
+    if (!vocative || ["rab~", "{ll~ah"].includes(stemOf(word)?.lemma ?? "")) return;
+    for (let k = call + 1; k < words.length; k++) {
+      const stem = stemOf(words[k]);
+      if (stem?.pos === "verb" && stem.root === "qwl" && stem.ps === "3") break;
+      if (contexts[k].divine?.has("2|m|s")) set(k, { divine: new Set([...contexts[k].divine!].filter((p) => p !== "2|m|s")) });
+    }
+  });
   // After a call on God, "you" is He until the next verb of saying hands the word to another (رَبِّ أَرِنِى
   // كَيْفَ تُحْىِ ٱلْمَوْتَىٰ قَالَ أَوَلَمْ تُؤْمِن).
   for (const call of analysis?.callsToGod ?? []) {
@@ -367,14 +378,17 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
   // Where the translation's verbs of saying do not line up: one who calls on God (قَالَ رَبِّ أَرِنِى) is answered by Him,
   // and the two speak in turn (قَالَ أَوَلَمْ تُؤْمِن قَالَ بَلَىٰ ... قَالَ فَخُذْ) until a named speaker comes in.
   if (saidByGod.size === 0) {
-    for (const call of analysis?.callsToGod ?? []) {
-      const calling = words.slice(Math.max(0, call - 3), call).some((w) => stemOf(w)?.lemma === "qaAla");
-      if (!calling) continue;
-      let god = true;
-      for (let i = call + 1; i < words.length; i++) {
+    // God speaking by name (قَالَ ٱللَّهُ يَٰعِيسَى) is answered by the one He speaks to, and they go on in turn.
+    const namedGod = (i: number) => [1, 2].some((d) => ["{ll~ah", "rab~"].includes(stemOf(words[i + d] ?? { text: "", segments: [] })?.lemma ?? "") && stemOf(words[i + d])?.case === "nominative");
+    const godSpeaks = words.flatMap((w, i) => (stemOf(w)?.lemma === "qaAla" && stemOf(w)?.tense === "perfect" && namedGod(i) ? [{ at: i, god: false }] : []));
+    const calls = (analysis?.callsToGod ?? []).filter((call) => words.slice(Math.max(0, call - 3), call).some((w) => stemOf(w)?.lemma === "qaAla")).map((call) => ({ at: call, god: true }));
+    for (const { at, god: first } of [...calls, ...godSpeaks].sort((a, b) => a.at - b.at)) {
+      if (saidByGod.size > 0) break;
+      let god = first;
+      for (let i = at + 1; i < words.length; i++) {
         const stem = stemOf(words[i]);
         // Only the narrative's past tense: a يَقُولُ inside what is said belongs to the speech.
-        if (stem?.pos !== "verb" || stem.lemma !== "qaAla" || stem.tense !== "perfect") continue;
+        if (stem?.pos !== "verb" || stem.lemma !== "qaAla" || stem.tense !== "perfect" || stem.ps !== "3") continue;
         if (!said.includes(i)) break;
         saidByGod.set(i, god);
         god = !god;
@@ -508,6 +522,30 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     else persons.delete("3|m|s");
     set(i, { divine: persons });
   });
+  // The reply to God's words is spoken to Him (قَالَ رَبُّكَ ... قَالُوٓا۟ أَتَجْعَلُ، قَالُوا۟ لَا عِلْمَ لَنَآ إِنَّكَ): its "you"
+  // is His, where the translation writes "Engkau" or "-Mu" at all.
+  if (/-Mu\b|\bEngkau/.test(translation)) {
+    const saying = (k: number) => {
+      const stem = stemOf(words[k]);
+      return stem?.pos === "verb" && stem.root === "qwl" && stem.ps === "3";
+    };
+    const godSays = (k: number) => {
+      const named = [1, 2].some((d) => ["{ll~ah", "rab~"].includes(stemOf(words[k + d] ?? { text: "", segments: [] })?.lemma ?? "") && stemOf(words[k + d])?.case === "nominative");
+      const one = stemOf(words[k])?.nu === "s" && stemOf(words[k])?.gn !== "f";
+      return saying(k) && one && (named || (!contexts[k].namedSubject && contexts[k].divineSubject === true && contexts[k].divine?.has("3|m|s") === true));
+    };
+    words.forEach((_, k) => {
+      if (!godSays(k)) return;
+      const reply = words.findIndex((_, j) => j > k && saying(j));
+      if (reply < 0 || godSays(reply)) return;
+      for (let m = reply + 1; m < words.length && !saying(m); m++) {
+        const you = words[m].segments.some((seg) => seg.ps === "2" && seg.nu === "s" && seg.gn !== "f" && (seg.pos === "pronoun" || seg.pos === "verb"));
+        if (!you) continue;
+        const stem = stemOf(words[m]);
+        set(m, { divine: new Set([...(contexts[m].divine ?? []), "2|m|s"]), ...(stem?.pos === "verb" && stem.ps === "2" ? { divineSubject: true } : {}) });
+      }
+    });
+  }
   const glosses = words.map((word, i) => composeWordGloss(word, glossary, words[i - 1], contexts[i]));
   let bySense = 0;
   for (const i of sensed) {
