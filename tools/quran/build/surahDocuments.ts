@@ -89,9 +89,14 @@ export function buildQuranDocuments(
     );
     const linked = subjectsByLink(ayah.words, namedSubjects, carry);
     carry = linked.carry;
+    // رَبِّ with its ya dropped is a call; رَبِّىٓ written out is most often "my Lord" spoken of (قُل رَّبِّىٓ أَعْلَمُ). Just
+    // after a verb of saying and its subject, رَبَّنَآ opens the words said, a call whatever role the analysis gives it
+    // (يَقُولُونَ رَبَّنَآ، فَيَقُولُ ٱلَّذِينَ ظَلَمُوا۟ رَبَّنَآ).
+    const calledLord = (w: (typeof ayah.words)[number], k: number) =>
+      namesGod(w) && !/\u0649[\u0653\u0670\u06D6-\u06ED]*$/.test(w.facts.text) &&
+      (w.role === "munada" || (plainLemma(w.facts.stem.lemma) === "rab~" && w.facts.pronounSuffixes.some((p) => p.ps === "1") && ayah.words.slice(Math.max(0, k - 3), k).some((v) => v.facts.wordClass === "fiil" && v.facts.stem.root === "qwl")));
     const callsToGod = ayah.words.flatMap((w, k) =>
-      // رَبِّ with its ya dropped is a call; رَبِّىٓ written out is most often "my Lord" spoken of (قُل رَّبِّىٓ أَعْلَمُ).
-      (w.role === "munada" && ((namesGod(w) && !/\u0649[\u0653\u0670\u06D6-\u06ED]*$/.test(w.facts.text)) || plainLemma(w.facts.stem.lemma) === "{ll~ahum~a")) || (plainLemma(w.facts.stem.lemma) === "suboHa`n" && w.facts.pronounSuffixes.some((p) => p.ps === "2")) ? [k] : [],
+      calledLord(w, k) || (w.role === "munada" && plainLemma(w.facts.stem.lemma) === "{ll~ahum~a") || (plainLemma(w.facts.stem.lemma) === "suboHa`n" && w.facts.pronounSuffixes.some((p) => p.ps === "2")) ? [k] : [],
     );
     const glossed = ayahGlosses(ayahs[k].words, translation, glossary, {
       namedSubjects,
