@@ -2,6 +2,7 @@ import { stripHarakat } from "../../../frontend/grammar/stripHarakat";
 import type { AnalysedAyah, SurahFile, SurahIndexEntry, VerseSearchEntry } from "../../../frontend/quran/types";
 import { ayahGlosses } from "../glossary/ayahGlosses";
 import { loadGlossary } from "../glossary/glossary";
+import { loadWordGlossOverrides, unmatchedWordGlossOverrides, withWordGlossOverrides } from "../glossary/wordGlossOverrides";
 import { quranDataDir } from "../dataDir";
 import type { QuranWordAyah } from "../quranWords";
 import { readTreebank } from "../treebank";
@@ -62,9 +63,12 @@ export function buildQuranDocuments(
   // The moods and the لَا before them as the text writes them, for the analysis and the glosses alike.
   const ayahs = reviseMoods(corpusAyahs);
   const glossary = loadGlossary();
+  const glossOverrides = loadWordGlossOverrides();
   const bySurah = new Map(quranJson.map((s) => [s.id, s]));
   const { ayahs: analysed, ...analysis } = analyseQuran(ayahs, treebank);
   const ayahWords = new Map(ayahs.map((a) => [`${a.surah}:${a.ayah}`, a.words]));
+  const strayOverrides = unmatchedWordGlossOverrides(glossOverrides, (surah, ayah) => ayahWords.get(`${surah}:${ayah}`)?.length);
+  if (strayOverrides.length > 0) throw new Error(`reviewed glosses point at no word: ${strayOverrides.join(", ")}`);
   const wordText = (location: string) => {
     const [surah, ayah, word] = location.split(":");
     return ayahWords.get(`${surah}:${ayah}`)?.[Number(word) - 1]?.text;
@@ -104,7 +108,8 @@ export function buildQuranDocuments(
       subjectsByLink: linked.subjects,
       callsToGod,
     });
-    const faults = godSubjectGlossFaults(ayahs[k].words, glossed.glosses, linked.subjects, callsToGod);
+    const glosses = withWordGlossOverrides(ayah.surah, ayah.ayah, ayahs[k].words, glossed.glosses, glossOverrides);
+    const faults = godSubjectGlossFaults(ayahs[k].words, glosses, linked.subjects, callsToGod);
     glossAudit.godLowercase += faults.godLowercase;
     glossAudit.otherCapital += faults.otherCapital;
     glossAudit.calledLowercase += faults.calledLowercase;
@@ -122,7 +127,7 @@ export function buildQuranDocuments(
       translationDepag: translation,
       tafsirVorelSummary: description.summary,
       hukumTags: description.tags,
-      tokens: ayah.words.map((word, at) => toCorpusToken(word, at + 1, glossed.glosses[at], governors[at])),
+      tokens: ayah.words.map((word, at) => toCorpusToken(word, at + 1, glosses[at], governors[at])),
     };
     const list = surahAyahs.get(ayah.surah) ?? [];
     list.push(record);

@@ -253,9 +253,13 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
 /** The gloss of every word of an ayah, each read with the words around it and the ayah's translation. */
 export function ayahGlosses(words: readonly QuranWord[], translation: string, glossary: Glossary, analysis?: GlossAnalysis): AyahGlosses {
   const divine = divinePersons(translation);
-  // "dan kami akan memikul dosa-dosamu": people's "we", though the verb is one God's "Kami" is said with.
+  // "dan kami akan memikul dosa-dosamu": people's "we", though the verb is one God's "Kami" is said with, in what is
+  // said after a verb of saying, quoted, or carried on from the ayah before. The ministry writes God's "kami" small at
+  // times (فَرَدَدْنَٰهُ إِلَىٰٓ أُمِّهِۦ): with no one speaking before it, the "we" of such a verb stays His.
+  const firstSaying = words.findIndex((word) => stemOf(word)?.pos === "verb" && stemOf(word)?.root === "qwl");
+  const spokenFrom = /^[("“]*[a-z]/.test(translation) || /["“”]/.test(translation) ? 0 : firstSaying < 0 ? words.length : firstSaying + 1;
   const peoplesWe = /\b(kami|kita)\b/.test(translation) && !/\bKami\b/.test(translation);
-  const contexts: WordGlossContext[] = words.map(() => ({ divine, ...(peoplesWe ? { peoplesWe } : {}) }));
+  const contexts: WordGlossContext[] = words.map((_, i) => ({ divine, ...(peoplesWe && i >= spokenFrom ? { peoplesWe } : {}) }));
   const set = (k: number, extra: WordGlossContext) => (contexts[k] = { ...contexts[k], ...extra });
   // After a call on someone else (يَٰعِيسَى، يَٰٓأَيُّهَا ٱلنَّبِىُّ), "you" is that one until the next verb of saying, whatever
   // the ayah's translation writes of God elsewhere.
