@@ -109,11 +109,20 @@ function extraPreposition(words: readonly QuranWord[], i: number): boolean {
   return false;
 }
 
-/** "لَمَّا أَنْ": the أَنْ only strengthens. */
-function extraParticle(words: readonly QuranWord[], i: number): boolean {
+/**
+ * A word that only strengthens: أَنْ after لَمَّا, and a مَا standing alone that the corpus calls extra or that follows
+ * إِذَا، قَلِيلًا or أَيْنَ meaning "wherever" (إِذَا مَآ أُنزِلَتْ، قَلِيلًا مَّا تَشْكُرُونَ، أَيْنَ مَا كُنتُمْ). After a
+ * أَيْنَ that asks, مَا is what is asked about (أَيْنَ مَا كُنتُمْ تَعْبُدُونَ), unless the translation says "di mana saja".
+ */
+function extraParticle(words: readonly QuranWord[], i: number, translation: string): boolean {
   const stem = stemOf(words[i]);
   const before = i > 0 ? stemOf(words[i - 1]) : undefined;
-  return stem?.lemma === ">an" && stem.pos === "conjunction" && before?.lemma === "lam~aA";
+  if (stem?.lemma === ">an" && stem.pos === "conjunction" && before?.lemma === "lam~aA") return true;
+  if (stem?.lemma !== "maA" || words[i].segments.length !== 1) return false;
+  if (stem.posx === "supplemental") return true;
+  if (before?.lemma === "<i*aA") return true;
+  if (before?.lemma === "qaliyl" && before.case === "accusative") return true;
+  return before?.lemma === ">ayon" && (before.posx !== "interrogative" || /\bdi mana (saja|pun)\b/i.test(translation));
 }
 
 /**
@@ -292,7 +301,7 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     const stem = stemOf(word);
     if (stem === undefined) return;
     if (extraPreposition(words, i)) set(i, { extraPreposition: true });
-    if (extraParticle(words, i)) set(i, { extraParticle: true });
+    if (extraParticle(words, i, translation)) set(i, { extraParticle: true });
     if (stem.lemma !== undefined && glossary.human.has(stem.lemma) && !saysMaha) set(i, { notGods: true });
     if (stem.lemma !== undefined && glossary.definite.has(stem.lemma) && plainFire) set(i, { plainSense: true });
     if (analysis?.namedSubjects.has(i)) set(i, { namedSubject: true });

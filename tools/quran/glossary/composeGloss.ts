@@ -249,6 +249,8 @@ export function composeWordGloss(word: QuranWord, glossary: Glossary, previousWo
       index += 1;
     }
     if (stem.component !== "main") continue;
+    // An extra مَا joined to another word (أَيْنَمَا، فَبِمَا، إِمَّا) adds nothing to its gloss.
+    if (stem.lemma === "maA" && stem.posx === "supplemental" && segments.length > 1) continue;
     let core: string;
     let subjectSuffix: QuranSegment | undefined;
     if (stem.pos === "verb") {
