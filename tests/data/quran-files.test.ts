@@ -410,8 +410,7 @@ describe("the analysis in the data files", () => {
         if (token.pos === "fiil" && stem !== undefined && isPassive(stem) && activeVerbGloss(token.gloss_id)) faults.push(`${ayah.id}:${w + 1} ${token.surface_text} ${token.gloss_id}`);
       });
     });
-    // The corpus reads the command فَكِيدُونِى as a past passive; لَّن تُخْلَفَهُۥ has no passive Indonesian would say.
-    expect(faults).toEqual(["q11-55:3 فَكِيدُونِى maka mereka melakukanku tipu daya", "q20-97:15 تُخْلَفَهُۥ engkau menyalahinya"]);
+    expect(faults).toEqual([]);
   });
 
   it.each(mendsFixture.map((word) => [word.ref, word.checks, word] as const))("%s: %s", (ref, _, expected) => {
