@@ -89,6 +89,9 @@ describe("composeWordGloss", () => {
     ["1:4:3", "pembalasan"], // a sense fixed by the word before it
     ["112:1:4", "Yang Maha Esa"],
     ["112:4:5", "seorang"],
+    ["21:47:7", "dizalimi"], // passive by its vowels, the corpus says active
+    ["9:35:2", "dipanaskan"], // the same, ending in alif
+    ["23:99:8", "kembalikanlah aku"], // a command turned transitive by its object
   ])("%s reads %s", (ref, expected) => {
     expect(glossAt(ref)).toBe(expected);
   });

@@ -17,6 +17,9 @@ import { wordFacts } from "../../tools/quran/build/wordFacts";
 import { readTreebankAyahs } from "../../tools/quran/build/treebankReading";
 import { parseTreebank } from "../../tools/quran/treebank";
 import { divinePersons } from "../../tools/quran/glossary/ayahGlosses";
+import { passiveByVowels } from "../../tools/quran/glossary/verbVoice";
+import { loadWordGlossOverrides, unmatchedWordGlossOverrides, withWordGlossOverrides } from "../../tools/quran/glossary/wordGlossOverrides";
+import { activeVerbGloss } from "../../tools/quran/build/dataAudit";
 import { activeByVowels, type QuranSegment } from "../../tools/quran/quranWords";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
@@ -141,6 +144,33 @@ describe("the voice of a present verb", () => {
     ["يُوحَىٰٓ, a defective passive", "yuwHaY`^", false],
   ])("%s: active by its vowels %s", (_, ascii, active) => {
     expect(activeByVowels(ascii)).toBe(active);
+  });
+});
+
+describe("a passive the corpus calls active", () => {
+  const verb = (ascii: string, root: string) => stem({ pos: "verb", tense: "imperfect", ascii, root });
+  it.each([
+    ["تُظْلَمُ, fathah before the last radical", "tuZolamu", "Zlm", true],
+    ["يُظْلِمُ, the active's kasrah", "yuZolimu", "Zlm", false],
+    ["يُسْقَىٰ, a prefix with dammah and a final alif", "yusoqaY`", "sqy", true],
+    ["يُغَاثُوا۟, a hollow root's long fathah", "yugaAvu", "gwv", true],
+    ["تُسْكَن, a jussive without its vowel", "tusokan", "skn", true],
+    ["تُفَٰدُوهُمْ, a weak last radical dropped before the subject's waw", "tufa`du", "fdy", false],
+    ["يُرَدُّ, a doubled root hides the vowel", "yurad~u", "rdd", false],
+    ["يَعْلَمُ, a prefix with fathah", "yaEolamu", "Elm", false],
+  ])("%s: passive %s", (_, ascii, root, passive) => {
+    expect(passiveByVowels(verb(ascii, root))).toBe(passive);
+  });
+
+  it.each([
+    ["menzalimi", true],
+    ["mereka menghadapkan", true],
+    ["dizalimi", false],
+    ["mereka diizinkan meminta maaf", false],
+    ["merasa susah", false],
+    ["mereka dihadapkan", false],
+  ])("the audit reads %s as active: %s", (gloss, active) => {
+    expect(activeVerbGloss(gloss)).toBe(active);
   });
 });
 
@@ -294,6 +324,32 @@ describe("the build's failures", () => {
     const { findings } = correctCases([noun], categories, 12, 23, correction("مَثْوَاىَ"));
     expect(findings).toEqual([expect.objectContaining({ location: "12:23:1", stored: "marfu", state: "manshub", changed: true })]);
     expect(() => correctCases([noun], categories, 12, 23, correction("مَثْوَى"))).toThrow(/state correction 12:23:1: the word there is مَثْوَاىَ, not مَثْوَى/);
+  });
+
+  it.each([
+    ["a gloss without a reason", "42:51:16\tفَيُوحِىَ\tlalu dia mewahyukan\n", /word-glosses\.tsv:2: expected a location, the word, its gloss and a reason/],
+    ["an empty gloss", "42:51:16\tفَيُوحِىَ\t\tthe messenger\n", /word-glosses\.tsv:2: expected/],
+    ["a gloss at no word", "42:51\tفَيُوحِىَ\tlalu dia mewahyukan\tthe messenger\n", /word-glosses\.tsv:2: expected/],
+    ["a word listed twice", "42:51:16\tفَيُوحِىَ\tlalu dia mewahyukan\tthe messenger\n42:51:16\tفَيُوحِىَ\tlalu\tagain\n", /word-glosses\.tsv:3: 42:51:16 is listed twice/],
+  ])("stops reading the reviewed glosses on %s", (_, rows, message) => {
+    const dir = mkdtempSync(join(tmpdir(), "quran-data-"));
+    try {
+      const path = join(dir, "word-glosses.tsv");
+      writeFileSync(path, `location\tword\tgloss\treason\n${rows}`);
+      expect(() => loadWordGlossOverrides(path)).toThrow(message);
+    } finally {
+      rmSync(dir, { recursive: true });
+    }
+  });
+
+  it("puts a reviewed gloss on its word, and stops where the word at its place is another or there is none", () => {
+    // The list's word with alif and madda joined into one letter, the text's with the madda as a mark.
+    const overrides = new Map([["2:20:2", { word: "أَضَآءَ".normalize("NFC"), gloss: "menyinari", reason: "the lightning" }]]);
+    const words = [{ text: "كُلَّمَآ" }, { text: "أَضَا\u0653ءَ" }];
+    expect(withWordGlossOverrides(2, 20, words, ["setiap kali", "Dia menerangi"], overrides)).toEqual(["setiap kali", "menyinari"]);
+    expect(() => withWordGlossOverrides(2, 20, [words[1], words[0]], ["", ""], overrides)).toThrow(/2:20:2 is كُلَّمَآ, not أَضَآءَ/);
+    expect(unmatchedWordGlossOverrides(overrides, (surah, ayah) => (surah === 2 && ayah === 20 ? 1 : undefined))).toEqual(["2:20:2"]);
+    expect(unmatchedWordGlossOverrides(overrides, () => 2)).toEqual([]);
   });
 
   it.each([

@@ -12,6 +12,8 @@ import type { CorpusToken } from "../../frontend/grammar/types";
 import { compareSurahs, extractThemeWords } from "../../frontend/quran/similarity/index";
 import type { AnalysedAyah, SurahFile, SurahIndexEntry, SurahRelationNode, VerseSearchEntry } from "../../frontend/quran/types";
 import { quranDataDir } from "../../tools/quran/dataDir";
+import { activeVerbGloss } from "../../tools/quran/build/dataAudit";
+import { isPassive } from "../../tools/quran/glossary/verbVoice";
 import { readQuranWords, type QuranWordAyah } from "../../tools/quran/quranWords";
 import { passiveByVowels } from "../../tools/quran/build/wordFacts";
 import { positionRoleName, undeterminedRoles } from "../../tools/quran/build/positionRoles";
@@ -41,10 +43,11 @@ interface MendedWord {
   readonly ref: string;
   readonly checks: string;
   readonly text: string;
-  readonly role: string;
-  readonly state: string;
+  /** Role, state and governor are left out together where the row checks only the gloss. */
+  readonly role?: string;
+  readonly state?: string;
   readonly position?: string;
-  readonly governor: number | null;
+  readonly governor?: number | null;
   /** Left out where the row does not check the pattern or the gloss. */
   readonly wazan?: string;
   readonly gloss?: string;
@@ -474,24 +477,32 @@ describe("the analysis in the data files", () => {
     expect(faults.slice(0, 20)).toEqual([]);
   });
 
+  it("glosses a verb that is passive, by the corpus or by its own vowels, with a passive", () => {
+    const faults: string[] = [];
+    ayahs.forEach((ayah, k) => {
+      ayah.tokens.forEach((token, w) => {
+        const stem = corpus[k].words[w].segments.find((s) => s.component === "main");
+        if (token.pos === "fiil" && stem !== undefined && isPassive(stem) && activeVerbGloss(token.gloss_id)) faults.push(`${ayah.id}:${w + 1} ${token.surface_text} ${token.gloss_id}`);
+      });
+    });
+    expect(faults).toEqual([]);
+  });
+
   it.each(mendsFixture.map((word) => [word.ref, word.checks, word] as const))("%s: %s", (ref, _, expected) => {
     const [surah, ayah, word] = ref.split(":").map(Number);
     const token = ayahById.get(`q${surah}-${ayah}`)!.tokens[word - 1];
+    const grammar = expected.role !== undefined;
     expect({
       text: token.surface_text,
-      role: token.irab.role,
-      state: token.irab.state,
+      ...(grammar ? { role: token.irab.role, state: token.irab.state, governor: token.irab.governor_id } : {}),
       ...(expected.position ? { position: token.irab.mahal_state } : {}),
-      governor: token.irab.governor_id,
       ...(expected.wazan !== undefined ? { wazan: token.wazan } : {}),
       ...(expected.gloss !== undefined ? { gloss: token.gloss_id } : {}),
       ...(expected.sign !== undefined ? { sign: token.irab.sign } : {}),
     }).toEqual({
       text: expected.text,
-      role: expected.role,
-      state: expected.state,
+      ...(grammar ? { role: expected.role, state: expected.state, governor: expected.governor } : {}),
       ...(expected.position ? { position: expected.position } : {}),
-      governor: expected.governor,
       ...(expected.wazan !== undefined ? { wazan: expected.wazan } : {}),
       ...(expected.gloss !== undefined ? { gloss: expected.gloss } : {}),
       ...(expected.sign !== undefined ? { sign: expected.sign } : {}),

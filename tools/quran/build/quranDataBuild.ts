@@ -86,6 +86,6 @@ export function buildQuranDataFiles(outDir: string, kzvTool: string): QuranDataB
     files,
     analysis,
     reviewFile,
-    audit: auditData(surahs.flatMap((file) => file.ayahs), ayahs),
+    audit: auditData(surahs.flatMap((file) => file.ayahs), ayahs, analysis.glossAudit),
   };
 }

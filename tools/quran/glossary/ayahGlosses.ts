@@ -2,6 +2,7 @@ import { stripHarakat } from "../../../frontend/grammar/stripHarakat";
 import type { QuranSegment, QuranWord } from "../quranWords";
 import { composeWordGloss, personKey, type WordGlossContext } from "./composeGloss";
 import type { Glossary, LemmaGloss, VerbSense } from "./glossary";
+import { isPassive } from "./verbVoice";
 
 const stemOf = (word: QuranWord): QuranSegment | undefined => word.segments.find((s) => s.component === "main");
 
@@ -108,11 +109,20 @@ function extraPreposition(words: readonly QuranWord[], i: number): boolean {
   return false;
 }
 
-/** "لَمَّا أَنْ": the أَنْ only strengthens. */
-function extraParticle(words: readonly QuranWord[], i: number): boolean {
+/**
+ * A word that only strengthens: أَنْ after لَمَّا, and a مَا standing alone that the corpus calls extra or that follows
+ * إِذَا، قَلِيلًا or أَيْنَ meaning "wherever" (إِذَا مَآ أُنزِلَتْ، قَلِيلًا مَّا تَشْكُرُونَ، أَيْنَ مَا كُنتُمْ). After a
+ * أَيْنَ that asks, مَا is what is asked about (أَيْنَ مَا كُنتُمْ تَعْبُدُونَ), unless the translation says "di mana saja".
+ */
+function extraParticle(words: readonly QuranWord[], i: number, translation: string): boolean {
   const stem = stemOf(words[i]);
   const before = i > 0 ? stemOf(words[i - 1]) : undefined;
-  return stem?.lemma === ">an" && stem.pos === "conjunction" && before?.lemma === "lam~aA";
+  if (stem?.lemma === ">an" && stem.pos === "conjunction" && before?.lemma === "lam~aA") return true;
+  if (stem?.lemma !== "maA" || words[i].segments.length !== 1) return false;
+  if (stem.posx === "supplemental") return true;
+  if (before?.lemma === "<i*aA") return true;
+  if (before?.lemma === "qaliyl" && before.case === "accusative") return true;
+  return before?.lemma === ">ayon" && (before.posx !== "interrogative" || /\bdi mana (saja|pun)\b/i.test(translation));
 }
 
 /**
@@ -121,7 +131,8 @@ function extraParticle(words: readonly QuranWord[], i: number): boolean {
  */
 function verbPerson(words: readonly QuranWord[], i: number): string | undefined {
   const stem = stemOf(words[i])!;
-  if (stem.tense !== "imperfect" || !stem.ascii.startsWith("t") || stem.nu !== "s") return undefined;
+  // A passive verb's "تُـ" is the thing done to, named or not (إِن تُبْدَ لَكُمْ): no "engkau" is read into it.
+  if (stem.tense !== "imperfect" || !stem.ascii.startsWith("t") || stem.nu !== "s" || isPassive(stem)) return undefined;
   const feminine = (s: QuranSegment | undefined) => s !== undefined && (s.gn === "f" || (s.nu === "p" && s.pos === "noun"));
   if (stem.ps === "3" && stem.gn === "f") {
     for (let k = i + 1; k <= i + 4 && k < words.length; k++) {
@@ -163,7 +174,12 @@ export interface GlossAnalysis {
    * Allah, or the clause of a relative describing Him) or another's (a relative's own clause, the
    * khabar of a kana whose isim is named). These outweigh the capitals of the translation.
    */
-  readonly subjectsByLink?: { readonly gods: ReadonlySet<number>; readonly others: ReadonlySet<number> };
+  readonly subjectsByLink?: {
+    readonly gods: ReadonlySet<number>;
+    readonly others: ReadonlySet<number>;
+    /** Verbs whose subject is the subject of another verb of the ayah, by word index. */
+    readonly sameSubject?: ReadonlyMap<number, number>;
+  };
   /** Where the ayah calls on God (رَبِّ، رَبَّنَا، ٱللَّهُمَّ) or praises Him to His face (سُبْحَٰنَكَ): word indices. */
   readonly callsToGod?: readonly number[];
 }
@@ -193,6 +209,12 @@ function saysWord(translation: string, word: string): boolean {
   return new RegExp(`\\b(?:meny|meng|mem|men|me|ber|di|ter|per|pe|ke)?(?:${alternatives})`, "i").test(translation);
 }
 
+/** Does a quotation open at `index` of the translation? */
+const quotationStart = (translation: string, index: number): boolean => /["“]$/.test(translation.slice(0, index));
+
+/** Does a sentence open at `index` of the translation? */
+const sentenceStart = (translation: string, index: number): boolean => /(^|[.!?:"“]\s*)$/.test(translation.slice(0, index));
+
 /**
  * Whose is a pronoun of the third person, or a verb's hidden subject, where the ayah's translation
  * shows it by the words it sits with: "rasul-Nya" (God's), "rumahnya" (someone else's), "Dia
@@ -220,6 +242,14 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
   for (const match of translation.matchAll(before)) {
     // "Dia (Yakub) berkata": a capital at a sentence's start naming someone else.
     if (/^Dia(lah)?\s*\((?!Allah)/.test(match[0])) continue;
+    // "mereka berkata, "Dia cuma mengada-ada"": opening a quotation "Dia" is anyone's; opening a sentence with a verb
+    // of saying it is a man's, since God's is "berfirman" (Dia bertanya, "Kapankah hari Kiamat itu?").
+    if (/^Dia\s+(?!\(Allah\))/.test(match[0]) && quotationStart(translation, match.index!)) continue;
+    const saying = /^Dia\s+(berkata|menjawab|bertanya|berseru|mengatakan)\b/.exec(match[0]);
+    if (saying !== null && sentenceStart(translation, match.index!)) {
+      if (glossRoot(saying[1]).includes(root) || root.includes(glossRoot(saying[1]))) return "human";
+      continue;
+    }
     for (const next of match.slice(2)) {
       const other = next === undefined ? "" : glossRoot(next);
       if (other.length >= 4 && (other.includes(root) || root.includes(other))) return "divine";
@@ -232,8 +262,25 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
 /** The gloss of every word of an ayah, each read with the words around it and the ayah's translation. */
 export function ayahGlosses(words: readonly QuranWord[], translation: string, glossary: Glossary, analysis?: GlossAnalysis): AyahGlosses {
   const divine = divinePersons(translation);
-  const contexts: WordGlossContext[] = words.map(() => ({ divine }));
+  // "dan kami akan memikul dosa-dosamu": people's "we", though the verb is one God's "Kami" is said with, in what is
+  // said after a verb of saying, quoted, or carried on from the ayah before. The ministry writes God's "kami" small at
+  // times (فَرَدَدْنَٰهُ إِلَىٰٓ أُمِّهِۦ): with no one speaking before it, the "we" of such a verb stays His.
+  const firstSaying = words.findIndex((word) => stemOf(word)?.pos === "verb" && stemOf(word)?.root === "qwl");
+  const spokenFrom = /^[("“]*[a-z]/.test(translation) || /["“”]/.test(translation) ? 0 : firstSaying < 0 ? words.length : firstSaying + 1;
+  const peoplesWe = /\b(kami|kita)\b/.test(translation) && !/\bKami\b/.test(translation);
+  const contexts: WordGlossContext[] = words.map((_, i) => ({ divine, ...(peoplesWe && i >= spokenFrom ? { peoplesWe } : {}) }));
   const set = (k: number, extra: WordGlossContext) => (contexts[k] = { ...contexts[k], ...extra });
+  // After a call on someone else (يَٰعِيسَى، يَٰٓأَيُّهَا ٱلنَّبِىُّ), "you" is that one until the next verb of saying, whatever
+  // the ayah's translation writes of God elsewhere.
+  words.forEach((word, call) => {
+    const vocative = word.segments.some((seg) => seg.component === "prefix" && seg.posx === "vocative");
+    if (!vocative || ["rab~", "{ll~ah"].includes(stemOf(word)?.lemma ?? "")) return;
+    for (let k = call + 1; k < words.length; k++) {
+      const stem = stemOf(words[k]);
+      if (stem?.pos === "verb" && stem.root === "qwl" && stem.ps === "3") break;
+      if (contexts[k].divine?.has("2|m|s")) set(k, { divine: new Set([...contexts[k].divine!].filter((p) => p !== "2|m|s")) });
+    }
+  });
   // After a call on God, "you" is He until the next verb of saying hands the word to another (رَبِّ أَرِنِى
   // كَيْفَ تُحْىِ ٱلْمَوْتَىٰ قَالَ أَوَلَمْ تُؤْمِن).
   for (const call of analysis?.callsToGod ?? []) {
@@ -254,7 +301,7 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     const stem = stemOf(word);
     if (stem === undefined) return;
     if (extraPreposition(words, i)) set(i, { extraPreposition: true });
-    if (extraParticle(words, i)) set(i, { extraParticle: true });
+    if (extraParticle(words, i, translation)) set(i, { extraParticle: true });
     if (stem.lemma !== undefined && glossary.human.has(stem.lemma) && !saysMaha) set(i, { notGods: true });
     if (stem.lemma !== undefined && glossary.definite.has(stem.lemma) && plainFire) set(i, { plainSense: true });
     if (analysis?.namedSubjects.has(i)) set(i, { namedSubject: true });
@@ -315,17 +362,25 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     const stem = stemOf(word);
     const suffixes = word.segments.filter((seg) => seg.pos === "pronoun" && seg.component === "suffix" && personKey(seg) === "3|m|s").length;
     const free = stem?.pos === "pronoun" && stem.lemma === undefined && personKey(stem) === "3|m|s" ? 1 : 0;
-    const hidden = stem?.pos === "verb" && stem.ps === "3" && (stem.nu === "s" || stem.nu === undefined) && stem.gn !== "f" && stem.voice !== "passive" && contexts[i].divineSubject ? 1 : 0;
+    const hidden = stem?.pos === "verb" && stem.ps === "3" && (stem.nu === "s" || stem.nu === undefined) && stem.gn !== "f" && !isPassive(stem) && contexts[i].divineSubject ? 1 : 0;
     return n + suffixes + free + hidden;
   }, 0);
   const capitals = (translation.match(/\bDia(lah)?\b|-Nya(lah)?\b/g) ?? []).length;
   const wholeAyah = capitals >= references;
   // The ministry translation says "berfirman" of God's speech only: its verbs of saying, in order, tell whose each قَالَ is.
-  // A verb of saying is God's where it is "berfirman" or follows "Dia" or "Allah" (not "Dia (Musa)").
-  const sayings = [...translation.matchAll(/\b(berfirman|berkata|menjawab|bertanya|berseru|mengatakan)\b/g)].map(
+  // A verb of saying is God's where it is "berfirman" or follows "Dia" or "Allah" (not "Dia (Musa)"); a "Dia" that opens
+  // a sentence is anyone's, since God's speech opening one is "berfirman" (Dia berkata, "Wahai kaumku!").
+  // Those said by many or by the speaker and the one spoken to ("Mereka berkata") answer no قَالَ of one.
+  const sayings = [...translation.matchAll(/\b(berfirman|berkata|menjawab|bertanya|berseru|mengatakan)\b/gi)]
+    .filter((m) => !/(^|[.!?:"“]\s*)(mereka|kamu|kami|kita|aku|engkau|keduanya)\s+$/i.test(translation.slice(0, m.index)))
+    .map(
     (m) => {
-      const before = translation.slice(Math.max(0, m.index! - 30), m.index);
-      return m[1] === "berfirman" || (/(\bAllah|\bDia(lah)?)\s+(\S+\s+)?$/.test(before) && !/\bDia\s*\((?!Allah)[^)]*\)\s*$/.test(before));
+      const start = Math.max(0, m.index! - 30);
+      const before = translation.slice(start, m.index);
+      if (m[1].toLowerCase() === "berfirman") return true;
+      const dia = /\bDia(lah)?\s+(\S+\s+)?$/.exec(before);
+      if (dia !== null && dia[1] === undefined && !dia[0].includes("Allah") && sentenceStart(translation, start + dia.index)) return false;
+      return (/(\bAllah|\bDia(lah)?)\s+(\S+\s+)?$/.test(before) && !/\bDia\s*\((?!Allah)[^)]*\)\s*$/.test(before));
     },
   );
   const said = words.flatMap((word, i) => {
@@ -333,6 +388,26 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     return stem?.pos === "verb" && stem.lemma === "qaAla" && stem.ps === "3" && stem.nu === "s" && stem.gn !== "f" && !contexts[i].namedSubject ? [i] : [];
   });
   const saidByGod = new Map<number, boolean>(sayings.length === said.length ? said.map((i, k) => [i, sayings[k]]) : []);
+  // Where the translation's verbs of saying do not line up: one who calls on God (قَالَ رَبِّ أَرِنِى) is answered by Him,
+  // and the two speak in turn (قَالَ أَوَلَمْ تُؤْمِن قَالَ بَلَىٰ ... قَالَ فَخُذْ) until a named speaker comes in.
+  if (saidByGod.size === 0) {
+    // God speaking by name (قَالَ ٱللَّهُ يَٰعِيسَى) is answered by the one He speaks to, and they go on in turn.
+    const namedGod = (i: number) => [1, 2].some((d) => ["{ll~ah", "rab~"].includes(stemOf(words[i + d] ?? { text: "", segments: [] })?.lemma ?? "") && stemOf(words[i + d])?.case === "nominative");
+    const godSpeaks = words.flatMap((w, i) => (stemOf(w)?.lemma === "qaAla" && stemOf(w)?.tense === "perfect" && namedGod(i) ? [{ at: i, god: false }] : []));
+    const calls = (analysis?.callsToGod ?? []).filter((call) => words.slice(Math.max(0, call - 3), call).some((w) => stemOf(w)?.lemma === "qaAla")).map((call) => ({ at: call, god: true }));
+    for (const { at, god: first } of [...calls, ...godSpeaks].sort((a, b) => a.at - b.at)) {
+      if (saidByGod.size > 0) break;
+      let god = first;
+      for (let i = at + 1; i < words.length; i++) {
+        const stem = stemOf(words[i]);
+        // Only the narrative's past tense: a يَقُولُ inside what is said belongs to the speech.
+        if (stem?.pos !== "verb" || stem.lemma !== "qaAla" || stem.tense !== "perfect" || stem.ps !== "3") continue;
+        if (!said.includes(i)) break;
+        saidByGod.set(i, god);
+        god = !god;
+      }
+    }
+  }
   // Word by word, the translation may show a pronoun to be God's, or not, where the ayah as a whole leaves it open.
   words.forEach((word, i) => {
     const stem = stemOf(word);
@@ -375,6 +450,12 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     else return;
     set(i, { divine: persons });
   });
+  // Two verbs with one subject (يُؤْتِى ... مَن يَشَآءُ): where either is shown to be God's, so is the other.
+  for (const [i, k] of analysis?.subjectsByLink?.sameSubject ?? []) {
+    if (!contexts[k].divineSubject || !contexts[i].divineSubject || contexts[k].namedSubject || contexts[i].namedSubject) continue;
+    if (!contexts[i].divine?.has("3|m|s") && !contexts[k].divine?.has("3|m|s")) continue;
+    for (const verb of [i, k]) set(verb, { divine: new Set([...(contexts[verb].divine ?? []), "3|m|s"]) });
+  }
   // A free "he" (هُوَ) is God's right after His name or "Tuhan" as subject (إِنَّ ٱللَّهَ هُوَ، إِنَّ رَبَّكَ هُوَ), and where
   // the translation writes "Dia" within a sentence and "dia" for no one (ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ); never after
   // a demonstrative or another nominative it repeats (ذَٰلِكَ هُوَ ٱلضَّلَٰلُ); else as the ayah as a whole tells.
@@ -454,6 +535,30 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     else persons.delete("3|m|s");
     set(i, { divine: persons });
   });
+  // The reply to God's words is spoken to Him (قَالَ رَبُّكَ ... قَالُوٓا۟ أَتَجْعَلُ، قَالُوا۟ لَا عِلْمَ لَنَآ إِنَّكَ): its "you"
+  // is His, where the translation writes "Engkau" or "-Mu" at all.
+  if (/-Mu\b|\bEngkau/.test(translation)) {
+    const saying = (k: number) => {
+      const stem = stemOf(words[k]);
+      return stem?.pos === "verb" && stem.root === "qwl" && stem.ps === "3";
+    };
+    const godSays = (k: number) => {
+      const named = [1, 2].some((d) => ["{ll~ah", "rab~"].includes(stemOf(words[k + d] ?? { text: "", segments: [] })?.lemma ?? "") && stemOf(words[k + d])?.case === "nominative");
+      const one = stemOf(words[k])?.nu === "s" && stemOf(words[k])?.gn !== "f";
+      return saying(k) && one && (named || (!contexts[k].namedSubject && contexts[k].divineSubject === true && contexts[k].divine?.has("3|m|s") === true));
+    };
+    words.forEach((_, k) => {
+      if (!godSays(k)) return;
+      const reply = words.findIndex((_, j) => j > k && saying(j));
+      if (reply < 0 || godSays(reply)) return;
+      for (let m = reply + 1; m < words.length && !saying(m); m++) {
+        const you = words[m].segments.some((seg) => seg.ps === "2" && seg.nu === "s" && seg.gn !== "f" && (seg.pos === "pronoun" || seg.pos === "verb"));
+        if (!you) continue;
+        const stem = stemOf(words[m]);
+        set(m, { divine: new Set([...(contexts[m].divine ?? []), "2|m|s"]), ...(stem?.pos === "verb" && stem.ps === "2" ? { divineSubject: true } : {}) });
+      }
+    });
+  }
   const glosses = words.map((word, i) => composeWordGloss(word, glossary, words[i - 1], contexts[i]));
   let bySense = 0;
   for (const i of sensed) {

@@ -12,6 +12,7 @@ import {
   prepositionsBeforePronoun,
 } from "./affixes";
 import type { Glossary, LemmaGloss } from "./glossary";
+import { isPassive } from "./verbVoice";
 
 export const personKey = (s: QuranSegment) => `${s.ps ?? ""}|${s.gn ?? ""}|${s.nu ?? ""}`;
 
@@ -37,6 +38,8 @@ export interface WordGlossContext {
   readonly plainSense?: boolean;
   /** A describing word of God's ("Maha Melihat") said of someone else here (بَصِيرًا of Ya'qub): its plain gloss. */
   readonly notGods?: boolean;
+  /** The ayah's "we" is only ever people's: the translation writes "kami" or "kita" and never God's "Kami". */
+  readonly peoplesWe?: boolean;
   /** The word's gloss as the words around it decide it (إِنْ with the lam after it "sungguh", خَيْرٌ لَّكُمْ "lebih baik"). */
   readonly gloss?: string;
 }
@@ -112,7 +115,7 @@ function verbGloss(
   const entry = context.verbSense ?? (stem.lemma === undefined ? undefined : glossary.lemmas.get(stem.lemma));
   const base = context.verbSense?.gloss ?? lemmaGloss(stem, glossary);
   const imperative = stem.tense === "imperative";
-  const passive = stem.voice === "passive";
+  const passive = isPassive(stem);
   const form = imperative ? (entry?.imperative ?? base) : passive ? (entry?.passive ?? base) : base;
   // A third-person singular verb carries no subject pronoun; otherwise the first agreeing suffix is the subject.
   const subjectSuffix =
@@ -121,7 +124,7 @@ function verbGloss(
   let subject = "";
   const named = context.namedSubject && stem.ps === "3" && (stem.nu === "s" || stem.nu === undefined);
   if (!imperative && !named && !(passive && person === "3|f|s") && !(passive && person === "3|m|s")) {
-    const divineAct = stem.ps === "1" && stem.nu === "p" && !passive && stem.lemma !== undefined && divineActLemmas.has(stem.lemma);
+    const divineAct = stem.ps === "1" && stem.nu === "p" && !passive && !context.peoplesWe && stem.lemma !== undefined && divineActLemmas.has(stem.lemma);
     subject =
       divineAct || (person === "1||p" && context.divine?.has(person))
         ? divineFirstPersonPlural
@@ -154,7 +157,9 @@ function withObjects(form: string, objects: readonly QuranSegment[], lemma: stri
   const fill = (template: string, pronouns: readonly QuranSegment[]) =>
     template.replace(/(\S+) ~(\d?)/g, (_, word: string, n: string) => {
       const pronoun = pronouns[n === "" ? 0 : Number(n) - 1];
-      return pronoun === undefined ? word : pronounAfter(word, pronoun, divine);
+      if (pronoun === undefined) return word;
+      // After a command in -lah the object stands apart: "kembalikanlah aku".
+      return /lah$/.test(word) ? `${word} ${freePronoun(pronoun, divine)}` : pronounAfter(word, pronoun, divine);
     });
   const both = lemma === undefined ? undefined : glossary.twoObjects.get(lemma);
   if (objects.length >= 2 && both !== undefined) return fill(both, objects);
@@ -244,6 +249,8 @@ export function composeWordGloss(word: QuranWord, glossary: Glossary, previousWo
       index += 1;
     }
     if (stem.component !== "main") continue;
+    // An extra مَا joined to another word (أَيْنَمَا، فَبِمَا، إِمَّا) adds nothing to its gloss.
+    if (stem.lemma === "maA" && stem.posx === "supplemental" && segments.length > 1) continue;
     let core: string;
     let subjectSuffix: QuranSegment | undefined;
     if (stem.pos === "verb") {

@@ -1,0 +1,246 @@
+import type { AnalysedWord } from "./ayahGrammar";
+import { intransitiveLemmas } from "./lexicalSets";
+import { plainLemma } from "./transliteration";
+import { hasObjectSuffix } from "./wordTraits";
+import { isPassive } from "../glossary/verbVoice";
+
+/** Whose is a verb's hidden subject: God's, or someone or something else's. */
+export type SubjectOwner = "god" | "other";
+
+/** The verbs of an ayah whose hidden subject the links of its analysis settle, by word index. */
+export interface SettledSubjects {
+  readonly gods: ReadonlySet<number>;
+  readonly others: ReadonlySet<number>;
+  /** Verbs whose subject is another verb's, whoever that is (يُؤْتِى ٱلْحِكْمَةَ مَن يَشَآءُ), by word index. */
+  readonly sameSubject?: ReadonlyMap<number, number>;
+}
+
+/**
+ * What an ayah hands to the next of its surah: its last verbs of the third person singular with whose
+ * subject each has, so a verb opening the next ayah with وَ or لِـ (18:2–4) finds the verb it continues.
+ */
+export interface SubjectCarry {
+  readonly verbs: readonly CarriedVerb[];
+  /** Ayahs passed since those verbs; a carry goes stale after two ayahs without such a verb. */
+  readonly age: number;
+}
+
+interface CarriedVerb {
+  readonly word: AnalysedWord;
+  readonly owner?: SubjectOwner;
+  readonly inRelativeClause: boolean;
+}
+
+/**
+ * The verbs of the third person whose hidden subject is the name of God standing before them as a
+ * mubtada' or the isim of inna (وَٱللَّهُ يَرْزُقُ، إِنَّ ٱللَّهَ يُحِبُّ), with no other subject between.
+ */
+export function godsSubjects(words: readonly AnalysedWord[], named: ReadonlySet<number>): Set<number> {
+  const verbs = new Set<number>();
+  words.forEach((word, i) => {
+    const stem = word.facts.stem;
+    if (word.facts.wordClass !== "fiil" || named.has(i) || stem.ps !== "3" || (stem.nu !== undefined && stem.nu !== "s") || stem.gn === "f") return;
+    // Within the verb's own sentence: a few words back, and not past a particle that opens another.
+    for (let k = i - 1; k >= 0 && k >= i - 6; k--) {
+      const before = words[k];
+      if (before.facts.wordClass === "harf" && ["negative", "conditional", "interrogative"].includes(before.facts.stem.posx ?? "")) return;
+      if (before.role === "mubtada" || before.role === "ism_inna") {
+        if (["{ll~ah", "rab~"].includes(plainLemma(before.facts.stem.lemma))) verbs.add(i);
+        return;
+      }
+      if (before.role === "fail" || before.role === "naib_fail" || before.facts.wordClass === "fiil" && named.has(k)) return;
+    }
+  });
+  return verbs;
+}
+
+/** Verbs the Quran never has God do: worship, fear, believe, disbelieve, stray, disobey, bow down, be guided. */
+const notGodsDoing: ReadonlySet<string> = new Set(["Eabada", "xa$iYa", "{t~aqaY`", "'aAmana", "kafara", "Dal~a", "EaSaY`", "sajada", "{hotadaY`"]);
+
+/** Verbs of willing, whose object a relative before them stands for (مَن يَشَآءُ، مَا يُرِيدُ). */
+const willing: ReadonlySet<string> = new Set(["$aA^'a", ">araAda"]);
+
+/** Verbs of praise and blame (بِئْسَ، سَآءَ سَبِيلًا): their subject is what they praise or blame. */
+const praiseAndBlame: ReadonlySet<string> = new Set(["niEoma", "bi}osa", "saA^'a"]);
+
+/** A verb whose hidden subject is never God, by its lemma. */
+const neverGods = (word: AnalysedWord) => notGodsDoing.has(plainLemma(word.facts.stem.lemma)) || praiseAndBlame.has(plainLemma(word.facts.stem.lemma));
+
+export const namesGod = (word: AnalysedWord) => ["{ll~ah", "rab~"].includes(plainLemma(word.facts.stem.lemma));
+
+/**
+ * The third-person verbs without a named subject whose subject the links of the analysis settle: a
+ * verb joined by a conjunction to the verb before it of the same person shares its subject
+ * (ذَهَبَ ٱللَّهُ بِنُورِهِمْ وَتَرَكَهُمْ); a verb in a relative's clause has the relative, or the noun it
+ * describes, as its subject (مَنِ ٱتَّبَعَ، رَبَّكُمُ ٱلَّذِى خَلَقَكُم); the khabar of a kana or of a
+ * mubtada' has its isim or mubtada' (يَكَادُ ٱلْبَرْقُ يَخْطَفُ).
+ */
+export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySet<number>, carry?: SubjectCarry): { subjects: SettledSubjects; carry: SubjectCarry } {
+  const gods = new Set<number>();
+  const others = new Set<number>();
+  const third = (w: AnalysedWord) => w.facts.wordClass === "fiil" && w.facts.stem.ps === "3" && (w.facts.stem.nu ?? "s") === "s" && w.facts.stem.gn !== "f";
+  const settle = (i: number, god: boolean) => (god ? gods : others).add(i);
+  const byMubtada = godsSubjects(words, named);
+  const sameSubject = new Map<number, number>();
+  // مَن is its verb's subject where the verb has its object already or takes none (مَنِ ٱتَّبَعَ ٱلذِّكْرَ، بِمَن ضَلَّ);
+  // otherwise it may be the verb's object (يَهْدِى مَن يَشَآءُ: He wills), and nothing is settled. ٱلَّذِى
+  // settles only where it describes God by name.
+  const relativeClause = (relative: number, verb: number): void => {
+    const stem = words[relative].facts.stem;
+    if (stem.posx !== "relative") return;
+    const described = words[relative].link;
+    const lemma = plainLemma(stem.lemma);
+    if (lemma === "{l~a*iY") {
+      if (described !== undefined && namesGod(words[described])) settle(verb, true);
+      return;
+    }
+    // لِمَنْ أَذِنَ لَهُۥ: the pronoun after the verb takes the relative up, so it is not the verb's subject.
+    const next = words[verb + 1];
+    const backPronoun = (w: AnalysedWord) => w.facts.pronounSuffixes.some((p) => p.ps === "3") || (w.facts.stem.pos === "pronoun" && w.facts.stem.ps === "3");
+    if (next !== undefined && (next.facts.stem.pos === "preposition" || next.facts.prefixes.has("preposition")) && backPronoun(next)) return;
+    const joinedPreposition = words[relative].facts.prefixes.has("preposition");
+    // Its own object, definite and right after it (مَنِ ٱتَّبَعَ ٱلذِّكْرَ), not a second object of another verb.
+    const object = words[verb + 1];
+    const ownObject = !joinedPreposition && object?.role === "maful_bih" && object.link === verb && (object.facts.prefixes.has("article") || object.facts.pronounSuffixes.length > 0);
+    if (lemma === "man" && (ownObject || intransitiveLemmas.has(plainLemma(words[verb].facts.stem.lemma)) || speaksToOrOf(verb))) settle(verb, false);
+  };
+  // An object pronoun of the first or second person cannot take the relative up, so the relative is the doer
+  // (مَن يُنَجِّيكُم، مِمَّنِ ... يَعْصِمُكُم).
+  const speaksToOrOf = (verb: number) => words[verb].facts.pronounSuffixes.some((p) => (p.ps === "1" || p.ps === "2") && !(p.ps === words[verb].facts.stem.ps && p.nu === words[verb].facts.stem.nu));
+  /** The verb of a relative's clause is not the one a later verb is joined to. */
+  const inRelativeClause = (k: number) => words[k - 1]?.morphology === "mabni_maushul";
+  /** Whose is verb k's subject: its named fa'il's, or what the links settled before it. */
+  // A named fa'il that is not God's name settles nothing: the analysis may take an object for it (يُعَذِّبُ مَن يَشَآءُ).
+  const ownerOf = (k: number): SubjectOwner | undefined => {
+    // A kana's isim is its subject as a fa'il is (مَا كَانَ رَبُّكَ لِيُهْلِكَ).
+    const fail = words.findIndex((w) => (w.role === "fail" || w.role === "ism_kana") && w.link === k);
+    // The name counts only as the first nominative after its verb, not as a khabar taken for a fa'il (أَن يَقُولَ رَبِّىَ ٱللَّهُ).
+    const first = fail > k && !words.slice(k + 1, fail).some((w) => w.facts.wordClass === "ism" && w.facts.stem.case === "nominative");
+    if (fail >= 0) return namesGod(words[fail]) && first ? "god" : undefined;
+    return gods.has(k) || byMubtada.has(k) ? "god" : others.has(k) ? "other" : undefined;
+  };
+  // The conjunction that joins a verb: its own وَ or فَ, the one on the particle before it (وَلَمْ يَجْعَل، فَلَا يَخَافُ), or ثُمَّ.
+  const joiningConjunction = (i: number): string | undefined => {
+    const own = words[i].facts.prefixes.get("coordinating");
+    if (own) return own.ascii.startsWith("f") ? "fa" : "wa";
+    const before = words[i - 1];
+    if (before === undefined) return undefined;
+    if (plainLemma(before.facts.stem.lemma) === "vum~") return "thumma";
+    // Only a negation, which stays inside the verb's own sentence: not أَنْ or إِنْ that open another, nor the
+    // وَقَدْ of a state (وَقَدْ جَآءَكُم).
+    const inSentence = before.facts.stem.posx === "negative";
+    const onParticle = before.facts.wordClass === "harf" && inSentence ? before.facts.prefixes.get("coordinating") : undefined;
+    return onParticle ? (onParticle.ascii.startsWith("f") ? "fa" : "wa") : undefined;
+  };
+  // A pronoun of the third person singular on the verb or on the preposition after it takes up the one who acted
+  // before, so this verb has another doer (فَتَلَقَّىٰٓ ءَادَمُ ... فَتَابَ عَلَيْهِ).
+  const takesUpAnother = (i: number): boolean => {
+    const his = (w: AnalysedWord | undefined) => w !== undefined && w.facts.pronounSuffixes.some((p) => p.ps === "3" && (p.nu ?? "s") === "s" && p.gn !== "f");
+    const next = words[i + 1];
+    return his(words[i]) || (next !== undefined && (next.facts.stem.pos === "preposition" || next.facts.prefixes.has("preposition")) && his(next));
+  };
+  const carried = carry !== undefined && carry.age <= 2 ? carry.verbs : [];
+  const noVerbBefore = (i: number) => !words.slice(0, i).some((w) => w.facts.wordClass === "fiil");
+  words.forEach((word, i) => {
+    if (!third(word) || named.has(i) || isPassive(word.facts.stem)) return;
+    if (neverGods(word)) return settle(i, false);
+    // One whose object is God's name has another doer (فَلَن يَضُرَّ ٱللَّهَ شَيْـًٔا).
+    if (words.some((w) => w.role === "maful_bih" && w.link === i && namesGod(w))) return settle(i, false);
+    const conjunction = joiningConjunction(i);
+    if (conjunction !== undefined) {
+      // The verb it is joined to: the treebank's, else the nearest before it outside a relative's clause,
+      // with no other verb between; never a kana, whose isim is its own, nor a verb God is not said to do.
+      // An ayah that opens with it continues the last such verb of the ayahs before (وَيُنذِرَ after لِّيُنذِرَ).
+      let k = word.link !== undefined && words[word.link].facts.wordClass === "fiil" ? word.link : -1;
+      for (let j = i - 1; k < 0 && j >= 0; j--) if (third(words[j]) && !inRelativeClause(j)) k = j;
+      // Within a relative's clause, the verb of that clause (ٱلَّذِىٓ أَنزَلَ ... وَلَمْ يَجْعَل).
+      for (let j = i - 1; k < 0 && j >= 0; j--) if (third(words[j])) k = j;
+      // Only a manshub verb is sure to continue one across the ayah's end: it needs the nashib of a verb before it.
+      if (k < 0 && noVerbBefore(i)) {
+        // One that repeats its own لِـ opens a purpose of its own, whose doer may be named after it (وَلِيَعْلَمَ ٱلَّذِينَ).
+        if (conjunction !== "wa" || word.facts.stem.mood !== "subjunctive" || word.facts.prefixes.has("purpose")) return;
+        const continued = [...carried].reverse().find((v) => !v.inRelativeClause && v.word.facts.stem.mood === "subjunctive");
+        if (continued?.owner === "god" && word.facts.stem.sp !== "kaAn" && !neverGods(word)) settle(i, true);
+        return;
+      }
+      if (k < 0 || !third(words[k]) || word.facts.stem.sp === "kaAn" && conjunction !== "wa") return;
+      if (words.slice(k + 1, i).some((w) => w.facts.wordClass === "fiil" && !inRelativeClause(words.indexOf(w)))) return;
+      // After فَ the one acted on may act next (فَأَتَمَّهُنَّ after إِبْرَٰهِـۧمَ was tried by his Lord).
+      const namedObject = words.some((w) => w.role === "maful_bih" && w.link === k && w.facts.stem.posx === "proper");
+      if (namedObject && conjunction === "fa") return;
+      // After فَ or ثُمَّ the one acted on may act next (أَن يُؤْتِيَهُ ٱللَّهُ ٱلْكِتَٰبَ ... ثُمَّ يَقُولَ), and after وَ speak
+      // (لَّعَنَهُ ٱللَّهُ وَقَالَ), unless this verb acts on that one again (فَأَمَاتَهُ ٱللَّهُ ... ثُمَّ بَعَثَهُۥ).
+      const his = hasObjectSuffix(words[k].facts) && words[k].facts.pronounSuffixes.some((p) => p.ps === "3" && (p.nu ?? "s") === "s" && p.gn !== "f");
+      if (his && (conjunction !== "wa" || word.facts.stem.root === "qwl") && !takesUpAnother(i)) return;
+      const owner = ownerOf(k);
+      if (owner === "god" && word.facts.stem.sp !== "kaAn" && !neverGods(word)) settle(i, true);
+      // Narrative changes its subject freely after فَ and ثُمَّ: only a verb joined by وَ keeps another's subject
+      // (مَنِ ٱتَّبَعَ ٱلذِّكْرَ وَخَشِىَ), and not where a pronoun on it takes that one up.
+      else if (owner === "other" && conjunction === "wa" && !takesUpAnother(i)) settle(i, false);
+      return;
+    }
+    // "وَمَن يُطِعِ ٱللَّهَ ... يُدْخِلْهُ": an answer that acts on the one the condition is about, where the condition names
+    // God, has God for its doer.
+    if (word.facts.stem.mood === "jussive" && takesUpAnother(i)) {
+      const condition = words.findLastIndex((w, k) => k < i && w.facts.wordClass === "fiil");
+      const whoever = condition > 0 ? words.findLastIndex((w, k) => k < condition && plainLemma(w.facts.stem.lemma) === "man") : -1;
+      const verbsBetween = words.slice(whoever + 1, i).filter((w) => w.facts.wordClass === "fiil").length;
+      if (whoever >= 0 && verbsBetween === 1 && words[condition].facts.stem.mood === "jussive" && words.slice(condition + 1, i).some(namesGod)) return settle(i, true);
+    }
+    // لِـ of purpose: the verb it governs is done by the doer of the verb it completes (أَنزَلَ ... لِّيُنذِرَ).
+    if (word.facts.prefixes.has("purpose")) {
+      let k = -1;
+      for (let j = i - 1; k < 0 && j >= 0; j--) if (words[j].facts.wordClass === "fiil") k = j;
+      const before = k >= 0 ? (third(words[k]) ? ownerOf(k) : undefined) : [...carried].reverse()[0]?.owner;
+      if (before === "god") return settle(i, true);
+    }
+    // A verb of saying answering in a dialogue is the one who spoke first (قَالَ رَبُّكَ ... قَالُوٓا۟ ... قَالَ).
+    if (word.facts.stem.root === "qwl") {
+      for (let k = i - 1; k >= 0; k--) {
+        if (!third(words[k]) || words[k].facts.stem.root !== "qwl") continue;
+        const fail = words.findIndex((w) => w.role === "fail" && w.link === k);
+        // The answer between is said by others (قَالُوٓا۟), not a "you said" inside the first speech (ءَأَنتَ قُلْتَ).
+        if (fail >= 0 && words.slice(k + 1, i).some((w) => w.facts.wordClass === "fiil" && w.facts.stem.root === "qwl" && w.facts.stem.ps === "3" && !third(w))) return settle(i, namesGod(words[fail]));
+        break;
+      }
+    }
+    const before = words[i - 1];
+    // "يَهْدِى مَن يَشَآءُ": a relative that is what is willed leaves the willing to the doer of the verb it depends on.
+    if (before !== undefined && willing.has(plainLemma(word.facts.stem.lemma)) && before.facts.stem.posx === "relative" && ["man", "maA"].includes(plainLemma(before.facts.stem.lemma)) && !["fail", "mubtada", "ism_inna", "ism_kana"].includes(before.role)) {
+      for (let k = i - 2; k >= 0 && k >= i - 8; k--) {
+        if (words[k].facts.wordClass !== "fiil") continue;
+        if (!third(words[k])) break;
+        if (ownerOf(k) === "god") return settle(i, true);
+        // Unsettled here: the glosses give it whatever subject they give that verb.
+        sameSubject.set(i, k);
+        return;
+      }
+    }
+    if (before !== undefined && before.morphology === "mabni_maushul" && before.facts.stem.posx !== "interrogative") return relativeClause(i - 1, i);
+    // "مَنْ خَلَقَ": who asks who did it, and is the doer, whoever the answer is.
+    if (before !== undefined && before.facts.stem.posx === "interrogative" && plainLemma(before.facts.stem.lemma) === "man" && !before.facts.prefixes.has("preposition")) return settle(i, false);
+    let head = word.link;
+    if (head === undefined) return;
+    if (words[head].facts.wordClass === "fiil") {
+      const kanaWord = head;
+      const ism = words.findIndex((w) => w.role === "ism_kana" && w.link === kanaWord);
+      if (ism < 0) return;
+      head = ism;
+    }
+    const subject = words[head];
+    if (subject.facts.wordClass !== "ism") return;
+    if (subject.morphology === "mabni_maushul" && subject.facts.stem.posx !== "interrogative") relativeClause(head, i);
+    // A pronoun may stand for God as well as for anyone: only a noun settles it.
+    // The verb must be the khabar itself, not a clause describing a word of a khabar named apart (ٱلْمَسِيحُ ... رَسُولُ ٱللَّهِ وَكَلِمَتُهُۥٓ أَلْقَىٰهَآ).
+    else if (["mubtada", "ism_inna", "ism_kana"].includes(subject.role) && subject.facts.stem.pos !== "pronoun") {
+      const khabarRole = subject.role === "mubtada" ? "khabar" : subject.role === "ism_inna" ? "khabar_inna" : "khabar_kana";
+      const khabarHead = subject.role === "mubtada" ? head : subject.link;
+      // A verb whose object pronoun takes the subject up has another doer (وَكَلِمَتُهُۥٓ أَلْقَىٰهَآ: He cast it).
+      if (!words.some((w) => w.role === khabarRole && w.link === khabarHead) && !hasObjectSuffix(word.facts)) settle(i, namesGod(subject));
+    }
+  });
+  const verbs: CarriedVerb[] = words.flatMap((word, i) => (third(word) ? [{ word, owner: ownerOf(i), inRelativeClause: inRelativeClause(i) }] : []));
+  const next = verbs.length > 0 ? { verbs, age: 1 } : { verbs: carry?.verbs ?? [], age: (carry?.age ?? 2) + 1 };
+  return { subjects: { gods, others, sameSubject }, carry: next };
+}
+
