@@ -13,9 +13,8 @@ import { compareSurahs, extractThemeWords } from "../../frontend/quran/similarit
 import type { AnalysedAyah, SurahFile, SurahIndexEntry, SurahRelationNode, VerseSearchEntry } from "../../frontend/quran/types";
 import { quranDataDir } from "../../tools/quran/dataDir";
 import { activeVerbGloss } from "../../tools/quran/build/dataAudit";
-import { isPassive } from "../../tools/quran/glossary/verbVoice";
+import { isPassive, passiveByVowels } from "../../tools/quran/glossary/verbVoice";
 import { readQuranWords, type QuranWordAyah } from "../../tools/quran/quranWords";
-import { passiveByVowels } from "../../tools/quran/build/wordFacts";
 import { positionRoleName, undeterminedRoles } from "../../tools/quran/build/positionRoles";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));

@@ -1,4 +1,5 @@
 import type { WordClass } from "../../../frontend/grammar/types";
+import { passiveByVowels } from "../glossary/verbVoice";
 import type { QuranSegment, QuranWord } from "../quranWords";
 
 /** What a prefix does to its word, from the corpus's part of speech of the prefix segment. */
@@ -110,24 +111,9 @@ function wordClassOf(stem: QuranSegment): WordClass {
   }
 }
 
-/**
- * Does a present verb's vowelling show it passive where the corpus gives no voice? A prefix on
- * dammah with fathah before the last radical is the passive (تُظْلَمُ، يُقَالُ، يُرَدُّ); the forms
- * whose active prefix takes dammah have kasrah there (يُكْرِمُ، يُعَلِّمُ، يُقَاتِلُ، يُرِيدُ).
- */
-export function passiveByVowels(stem: QuranSegment): boolean {
-  if (stem.pos !== "verb" || stem.tense !== "imperfect" || stem.voice !== undefined) return false;
-  const body = stem.ascii.replace(/[`^@#]+$/, "").replace(/[aiuoFNK]$/, "").replace(/~$/, "");
-  if (!/^[ytn>]u/.test(body)) return false;
-  // A verb whose weak last radical fell shows its middle radical last (تُوَلُّوا۟، يُنَادُونَ): only an alif
-  // maqsurah after fathah tells the passive there (يُسْقَىٰ).
-  if (/[wy]$/.test(stem.root ?? "")) return /aY$/.test(body);
-  return /a[^aiuoAwy~]$|aA[^aiuo]$/.test(body);
-}
-
 export function wordFacts(word: QuranWord): WordFacts {
   const stems = word.segments.filter((s) => s.component === "main");
-  const stem = stems[0] !== undefined && passiveByVowels(stems[0]) ? { ...stems[0], voice: "passive" } : stems[0];
+  const stem = stems[0] !== undefined && stems[0].voice === undefined && passiveByVowels(stems[0]) ? { ...stems[0], voice: "passive" } : stems[0];
   if (stem === undefined) throw new Error(`the word "${word.text}" has no stem`);
   const prefixes = new Map<PrefixKind, QuranSegment>();
   for (const segment of word.segments) {

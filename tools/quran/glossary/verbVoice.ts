@@ -1,20 +1,20 @@
 import type { QuranSegment } from "../quranWords";
 
 /**
- * Does a present verb's vowelling show it passive where the corpus calls it active? A present verb
- * whose prefix takes dammah is passive where fathah stands before its last radical (تُظْلَمُ، يُعْرَضُونَ،
- * يُغَاثُوا۟) or where it ends in an alif (يُسْقَىٰ); the active has kasrah there (يُظْلِمُ، يُسْقِى). A root whose
- * last radical is weak may have lost it (تُفَٰدُوهُمْ), and a doubled one hides the vowel: both are left
- * to the corpus.
+ * Does a present verb's vowelling show it passive where the corpus gives no voice? A prefix on
+ * dammah with fathah before the last radical is the passive (تُظْلَمُ، يُقَالُ، يُرَدُّ); the forms
+ * whose active prefix takes dammah have kasrah there (يُكْرِمُ، يُعَلِّمُ، يُقَاتِلُ، يُرِيدُ).
  */
 export function passiveByVowels(stem: QuranSegment): boolean {
-  if (stem.pos !== "verb" || stem.tense !== "imperfect" || !/^[ytn>]u/.test(stem.ascii)) return false;
-  const letters = stem.ascii.replace(/[`^#_@]+/g, "");
-  if (/aY$/.test(letters)) return true;
-  const root = stem.root ?? "";
-  if (/[wy]$/.test(root) || root.length < 3) return false;
-  const core = letters.replace(/[aiuoFNK]$/, "");
-  return !core.endsWith("~") && /aA?[^aiuoAwy~]$/.test(core);
+  if (stem.pos !== "verb" || stem.tense !== "imperfect") return false;
+  const core = stem.ascii.replace(/[`^#_@]+/g, "").replace(/[aiuoFNK]$/, "");
+  if (!/^[ytn>]u/.test(core)) return false;
+  // A verb whose weak last radical fell shows its middle radical last (تُوَلُّوا۟، يُنَادُونَ): only an alif
+  // maqsurah after fathah tells the passive there (يُسْقَىٰ).
+  if (/[wy]$/.test(stem.root ?? "")) return /aY$/.test(core);
+  // A doubled last radical hides its vowel after a long alif: يُحَآجُّ is read either way, and the active is the usual.
+  if (core.endsWith("~")) return /a[^aiuoAwy~]~$/.test(core);
+  return /a[^aiuoAwy~]$|aA[^aiuo]$/.test(core);
 }
 
 /** Is a verb passive, by the corpus or by its own vowels? */
