@@ -156,7 +156,8 @@ describe("a passive the corpus calls active", () => {
     ["يُغَاثُوا۟, a hollow root's long fathah", "yugaAvu", "gwv", true],
     ["تُسْكَن, a jussive without its vowel", "tusokan", "skn", true],
     ["تُفَٰدُوهُمْ, a weak last radical dropped before the subject's waw", "tufa`du", "fdy", false],
-    ["يُرَدُّ, a doubled root hides the vowel", "yurad~u", "rdd", false],
+    ["يُرَدُّ, fathah right before a doubled last radical", "yurad~u", "rdd", true],
+    ["يُحَآجُّ, a doubled radical after a long alif, read either way", "yuHaA^j~u", "Hjj", false],
     ["يَعْلَمُ, a prefix with fathah", "yaEolamu", "Elm", false],
   ])("%s: passive %s", (_, ascii, root, passive) => {
     expect(passiveByVowels(verb(ascii, root))).toBe(passive);
