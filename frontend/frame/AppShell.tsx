@@ -2,6 +2,7 @@ import { useCallback, useEffect, useLayoutEffect, useMemo, useReducer, useRef, u
 import { grammarCorpus, type CorpusSentence, type CorpusToken } from "../grammar/index";
 import { ayahToCorpusSentence } from "../quran/ayahToCorpusSentence";
 import { QuranStudyView } from "../quran/QuranStudyView";
+import { ArrivalGateContext } from "../quran/useQuranDataFiles";
 import type { AnalysedAyah } from "../quran/types";
 import { AmilSandboxPanel } from "../workspace/AmilSandboxPanel";
 import { analyseIfShort, analyseInSlices } from "../workspace/analyseInSlices";
@@ -17,6 +18,7 @@ import { kitabBooks } from "../library/index";
 import { KitabReaderView } from "../library/views/KitabReaderView";
 import { KitabSidebar } from "../library/views/KitabSidebar";
 import { AboutDialog } from "./AboutDialog";
+import { createArrivalGate } from "./arrivalGate";
 import { isWorkspaceMode, type AppMode, type LibrarySubTab, type SidebarTab } from "./appModes";
 import { CorpusPane } from "./CorpusPane";
 import { filterCorpus } from "./corpusFilter";
@@ -189,9 +191,16 @@ export function AppShell() {
     const frame = requestAnimationFrame(() => setFirstFramePainted(true));
     return () => cancelAnimationFrame(frame);
   }, []);
+  // Under the splash the view's files go on the page together, in one render once the last has
+  // come, rather than each repainting the window; entering puts on whatever has come by then.
+  const [arrivalGate] = useState(() => createArrivalGate(true));
+  const enterApp = useCallback(() => {
+    arrivalGate.release();
+    dispatch({ type: "enterApp" });
+  }, [arrivalGate]);
 
   return (
-    <div className="app-shell">
+    <div className={state.splashOpen ? "app-shell splash-open" : "app-shell"}>
       <TopBar
         appMode={appMode}
         theme={userState.theme}
@@ -239,16 +248,18 @@ export function AppShell() {
             }
           />
           {appMode === "quran" && firstFramePainted && (
-            <QuranStudyView
-              showHarakat={showHarakat}
-              onToggleHarakat={toggleHarakat}
-              initialVerse={state.pendingVerse}
-              bookmarkedIds={userState.bookmarkedIds}
-              onToggleBookmark={toggleBookmark}
-              onOpenWazanInSharaf={openWazanInSharaf}
-              onOpenIrabInKitab={openIrabInKitab}
-              onOpenAyahInXray={openAyahInXray}
-            />
+            <ArrivalGateContext.Provider value={arrivalGate}>
+              <QuranStudyView
+                showHarakat={showHarakat}
+                onToggleHarakat={toggleHarakat}
+                initialVerse={state.pendingVerse}
+                bookmarkedIds={userState.bookmarkedIds}
+                onToggleBookmark={toggleBookmark}
+                onOpenWazanInSharaf={openWazanInSharaf}
+                onOpenIrabInKitab={openIrabInKitab}
+                onOpenAyahInXray={openAyahInXray}
+              />
+            </ArrivalGateContext.Provider>
           )}
           {isWorkspaceMode(appMode) && (
             <WorkspaceArea
@@ -352,7 +363,7 @@ export function AppShell() {
           onShowSplash={() => dispatch({ type: "reopenSplash" })}
         />
       )}
-      {state.splashOpen && <SplashDialog onEnterApp={() => dispatch({ type: "enterApp" })} />}
+      {state.splashOpen && <SplashDialog onEnterApp={enterApp} />}
       <SaveFailureNotice />
       <StateNotice />
     </div>
