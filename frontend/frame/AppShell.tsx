@@ -2,7 +2,6 @@ import { useCallback, useEffect, useLayoutEffect, useMemo, useReducer, useRef, u
 import { grammarCorpus, type CorpusSentence, type CorpusToken } from "../grammar/index";
 import { ayahToCorpusSentence } from "../quran/ayahToCorpusSentence";
 import { QuranStudyView } from "../quran/QuranStudyView";
-import { ArrivalGateContext } from "../quran/useQuranDataFiles";
 import type { AnalysedAyah } from "../quran/types";
 import { AmilSandboxPanel } from "../workspace/AmilSandboxPanel";
 import { analyseIfShort, analyseInSlices } from "../workspace/analyseInSlices";
@@ -18,7 +17,6 @@ import { kitabBooks } from "../library/index";
 import { KitabReaderView } from "../library/views/KitabReaderView";
 import { KitabSidebar } from "../library/views/KitabSidebar";
 import { AboutDialog } from "./AboutDialog";
-import { createArrivalGate } from "./arrivalGate";
 import { isWorkspaceMode, type AppMode, type LibrarySubTab, type SidebarTab } from "./appModes";
 import { CorpusPane } from "./CorpusPane";
 import { filterCorpus } from "./corpusFilter";
@@ -191,16 +189,9 @@ export function AppShell() {
     const frame = requestAnimationFrame(() => setFirstFramePainted(true));
     return () => cancelAnimationFrame(frame);
   }, []);
-  // Under the splash the view's files go on the page together, in one render once the last has
-  // come, rather than each repainting the window; entering puts on whatever has come by then.
-  const [arrivalGate] = useState(() => createArrivalGate(true));
-  const enterApp = useCallback(() => {
-    arrivalGate.release();
-    dispatch({ type: "enterApp" });
-  }, [arrivalGate]);
 
   return (
-    <div className={state.splashOpen ? "app-shell splash-open" : "app-shell"}>
+    <div className="app-shell">
       <TopBar
         appMode={appMode}
         theme={userState.theme}
@@ -248,18 +239,16 @@ export function AppShell() {
             }
           />
           {appMode === "quran" && firstFramePainted && (
-            <ArrivalGateContext.Provider value={arrivalGate}>
-              <QuranStudyView
-                showHarakat={showHarakat}
-                onToggleHarakat={toggleHarakat}
-                initialVerse={state.pendingVerse}
-                bookmarkedIds={userState.bookmarkedIds}
-                onToggleBookmark={toggleBookmark}
-                onOpenWazanInSharaf={openWazanInSharaf}
-                onOpenIrabInKitab={openIrabInKitab}
-                onOpenAyahInXray={openAyahInXray}
-              />
-            </ArrivalGateContext.Provider>
+            <QuranStudyView
+              showHarakat={showHarakat}
+              onToggleHarakat={toggleHarakat}
+              initialVerse={state.pendingVerse}
+              bookmarkedIds={userState.bookmarkedIds}
+              onToggleBookmark={toggleBookmark}
+              onOpenWazanInSharaf={openWazanInSharaf}
+              onOpenIrabInKitab={openIrabInKitab}
+              onOpenAyahInXray={openAyahInXray}
+            />
           )}
           {isWorkspaceMode(appMode) && (
             <WorkspaceArea
@@ -363,7 +352,7 @@ export function AppShell() {
           onShowSplash={() => dispatch({ type: "reopenSplash" })}
         />
       )}
-      {state.splashOpen && <SplashDialog onEnterApp={enterApp} />}
+      {state.splashOpen && <SplashDialog onEnterApp={() => dispatch({ type: "enterApp" })} />}
       <SaveFailureNotice />
       <StateNotice />
     </div>

@@ -1,12 +1,10 @@
 // @vitest-environment jsdom
 import { act, renderHook } from "@testing-library/react";
 import type { ReactNode } from "react";
-import { createArrivalGate, type ArrivalGate } from "../frame/arrivalGate";
 import { relationsCache, surahFileCache } from "./quranDataCache";
 import { surahFilePath, surahIndexPath, surahRelationsPath, verseSearchPath } from "./quranDataFiles";
 import { surahFileOf } from "./testFixtures";
 import {
-  ArrivalGateContext,
   DataFileLoaderContext,
   useSurahFile,
   useSurahIndex,
@@ -26,11 +24,10 @@ function controllableLoader() {
   return { load, requests, pending };
 }
 
-function withLoader(load: DataFileLoader, gate?: ArrivalGate) {
-  return ({ children }: { children: ReactNode }) => {
-    const loading = <DataFileLoaderContext.Provider value={load}>{children}</DataFileLoaderContext.Provider>;
-    return gate ? <ArrivalGateContext.Provider value={gate}>{loading}</ArrivalGateContext.Provider> : loading;
-  };
+function withLoader(load: DataFileLoader) {
+  return ({ children }: { children: ReactNode }) => (
+    <DataFileLoaderContext.Provider value={load}>{children}</DataFileLoaderContext.Provider>
+  );
 }
 
 const searchEntries = [{ s: 1, a: 1, sn: "Al-Fatihah", ar: "بسم", tr: "Dengan nama Allah" }];
@@ -165,59 +162,5 @@ describe("the page-wide caches", () => {
     expect(again.result.current.relations).toMatchObject({ relationNodes: nodes, relationsLoading: false, relationsFailed: false });
     expect(again.result.current.surah.surahFile?.ayahs).toHaveLength(286);
     expect(loader.requests).toHaveLength(2);
-  });
-});
-
-describe("the files of a covered view", () => {
-  const index = [{ surahNumber: 1, surahName: "Al-Fatihah", surahArabic: "الفاتحة", arti: "Pembukaan", tempatTurun: "Mekah", jumlahAyat: 7, totalWords: 29 }];
-  const nodes = [{ surahNumber: 1, surahName: "Al-Fatihah", surahArabic: "الفاتحة", arti: "Pembukaan", topRoots: [], topThemes: [], related: [] }];
-  const startFiles = () => ({ index: useSurahIndex(), surah: useSurahFile(1), relations: useSurahRelations() });
-  const shown = (current: ReturnType<typeof startFiles>) => [
-    current.index.surahIndex.length,
-    current.surah.surahFile?.ayahs.length ?? 0,
-    current.relations.relationNodes.length,
-  ];
-
-  it("go on the page together once the last has come, each of them shown", async () => {
-    const loader = controllableLoader();
-    let renders = 0;
-    const { result } = renderHook(
-      () => {
-        renders += 1;
-        return startFiles();
-      },
-      { wrapper: withLoader(loader.load, createArrivalGate(true)) },
-    );
-    await act(async () => {
-      loader.pending(surahIndexPath)[0].resolve(index);
-      loader.pending(surahFilePath(1))[0].resolve(surahFileOf(1, 7));
-    });
-    expect(shown(result.current)).toEqual([0, 0, 0]);
-    // The page-wide caches take a file as soon as it comes.
-    expect(surahFileCache.has(1)).toBe(true);
-
-    const before = renders;
-    await act(async () => loader.pending(surahRelationsPath)[0].resolve(nodes));
-    expect(shown(result.current)).toEqual([1, 7, 1]);
-    expect(result.current.surah.surahLoading).toBe(false);
-    expect(result.current.relations.relationsLoading).toBe(false);
-    expect(renders - before).toBeLessThanOrEqual(2);
-  });
-
-  it("are all shown when the cover goes before the last has come, and the late one at its arrival", async () => {
-    const loader = controllableLoader();
-    const gate = createArrivalGate(true);
-    const { result } = renderHook(startFiles, { wrapper: withLoader(loader.load, gate) });
-    await act(async () => loader.pending(surahFilePath(1))[0].resolve(surahFileOf(1, 7)));
-    expect(shown(result.current)).toEqual([0, 0, 0]);
-
-    act(() => gate.release());
-    expect(shown(result.current)).toEqual([0, 7, 0]);
-    await act(async () => {
-      loader.pending(surahIndexPath)[0].resolve(index);
-      loader.pending(surahRelationsPath)[0].reject(new Error("Header file .kzv tidak dikenali."));
-    });
-    expect(shown(result.current)).toEqual([1, 7, 0]);
-    expect(result.current.relations).toMatchObject({ relationsLoading: false, relationsFailed: true });
   });
 });

@@ -1,5 +1,4 @@
 import { createContext, useContext, useEffect, useState } from "react";
-import { openArrivalGate, type ArrivalGate } from "../frame/arrivalGate";
 import { loadDataFile } from "../frame/dataFile";
 import {
   readSurahFile,
@@ -20,44 +19,8 @@ export type DataFileLoader = (path: string) => Promise<unknown>;
 
 export const DataFileLoaderContext = createContext<DataFileLoader>(loadDataFile);
 
-/** Where the view's loaded data goes on the page: at once, or held while the view is covered. */
-export const ArrivalGateContext = createContext<ArrivalGate>(openArrivalGate);
-
-interface Load<T> {
-  readonly path: string;
-  /** The usable value of the parsed file, or null. */
-  readonly read: (value: unknown) => T | null;
-  /** Runs as soon as the load ends, held or not: the page-wide caches are filled here. */
-  readonly taken?: (result: T | null) => void;
-  /** Puts the result on the page (null when the file could not be had). */
-  readonly apply: (result: T | null) => void;
-}
-
-/**
- * Starts one load and gives its cancel. Every load carries a cancelled mark, set when what started
- * it changes or the view unmounts; a load that ends with the mark set changes nothing.
- */
-function startLoad<T>(load: DataFileLoader, gate: ArrivalGate, { path, read, taken, apply }: Load<T>): () => void {
-  let cancelled = false;
-  const arrival = gate.expect();
-  load(path)
-    .then(read, () => null)
-    .then((result) => {
-      if (cancelled) return;
-      taken?.(result);
-      arrival.deliver(() => {
-        if (!cancelled) apply(result);
-      });
-    });
-  return () => {
-    cancelled = true;
-    arrival.drop();
-  };
-}
-
-function useLoading(): { load: DataFileLoader; gate: ArrivalGate } {
-  return { load: useContext(DataFileLoaderContext), gate: useContext(ArrivalGateContext) };
-}
+// Every load carries a cancelled mark, set when what started it changes or the
+// view unmounts; a load that ends with the mark set changes nothing.
 
 /** The surah index, fetched at every mount; empty until it arrives or when it cannot be had. */
 export function useSurahIndex(): {
@@ -66,18 +29,26 @@ export function useSurahIndex(): {
   readonly surahIndexFailed: boolean;
   readonly retrySurahIndex: () => void;
 } {
-  const { load, gate } = useLoading();
+  const load = useContext(DataFileLoaderContext);
   const [surahIndex, setSurahIndex] = useState<readonly SurahIndexEntry[]>([]);
   const [failed, setFailed] = useState(false);
   const [attempt, setAttempt] = useState(0);
   useEffect(() => {
+    let cancelled = false;
     setFailed(false);
-    return startLoad(load, gate, {
-      path: surahIndexPath,
-      read: readSurahIndex,
-      apply: (entries) => (entries ? setSurahIndex(entries) : setFailed(true)),
-    });
-  }, [load, gate, attempt]);
+    const settle = (entries: SurahIndexEntry[] | null) => {
+      if (cancelled) return;
+      if (entries) setSurahIndex(entries);
+      else setFailed(true);
+    };
+    load(surahIndexPath).then(
+      (value) => settle(readSurahIndex(value)),
+      () => settle(null),
+    );
+    return () => {
+      cancelled = true;
+    };
+  }, [load, attempt]);
   return { surahIndex, surahIndexFailed: failed, retrySurahIndex: () => setAttempt((count) => count + 1) };
 }
 
@@ -92,7 +63,7 @@ export interface SurahFileState {
 }
 
 export function useSurahFile(currentSurah: number): SurahFileState {
-  const { load, gate } = useLoading();
+  const load = useContext(DataFileLoaderContext);
   const [loaded, setLoaded] = useState<SurahFile | null>(null);
   const [loadingSurah, setLoadingSurah] = useState<number | null>(() =>
     surahFileCache.has(currentSurah) ? null : currentSurah,
@@ -106,21 +77,27 @@ export function useSurahFile(currentSurah: number): SurahFileState {
       setFailedSurah(null);
       return;
     }
+    let cancelled = false;
     setLoadingSurah(currentSurah);
     setFailedSurah(null);
-    return startLoad(load, gate, {
-      path: surahFilePath(currentSurah),
-      read: (value) => readSurahFile(value, currentSurah),
-      taken: (file) => {
-        if (file) surahFileCache.set(currentSurah, file);
-      },
-      apply: (file) => {
-        if (file) setLoaded(file);
-        else setFailedSurah(currentSurah);
-        setLoadingSurah(null);
-      },
-    });
-  }, [load, gate, currentSurah, attempt]);
+    const settle = (file: SurahFile | null) => {
+      if (cancelled) return;
+      if (file) {
+        surahFileCache.set(currentSurah, file);
+        setLoaded(file);
+      } else {
+        setFailedSurah(currentSurah);
+      }
+      setLoadingSurah(null);
+    };
+    load(surahFilePath(currentSurah)).then(
+      (value) => settle(readSurahFile(value, currentSurah)),
+      () => settle(null),
+    );
+    return () => {
+      cancelled = true;
+    };
+  }, [load, currentSurah, attempt]);
 
   // The cache is the record of every file taken; a held file counts only for its own surah.
   const surahFile = surahFileCache.get(currentSurah) ?? (loaded?.surahNumber === currentSurah ? loaded : null);
@@ -140,7 +117,7 @@ export function useVerseSearchIndex(searching: boolean): {
   readonly verseSearchFailed: boolean;
   readonly retryVerseSearch: () => void;
 } {
-  const { load, gate } = useLoading();
+  const load = useContext(DataFileLoaderContext);
   const [entries, setEntries] = useState<readonly VerseSearchEntry[] | null>(null);
   const [loading, setLoading] = useState(false);
   const [failed, setFailed] = useState(false);
@@ -149,22 +126,24 @@ export function useVerseSearchIndex(searching: boolean): {
 
   useEffect(() => {
     if (!searching || held) return;
+    let cancelled = false;
     setLoading(true);
     setFailed(false);
-    const cancel = startLoad(load, gate, {
-      path: verseSearchPath,
-      read: readVerseSearchIndex,
-      apply: (list) => {
-        if (list) setEntries(list);
-        else setFailed(true);
-        setLoading(false);
-      },
-    });
-    return () => {
-      cancel();
+    const settle = (list: VerseSearchEntry[] | null) => {
+      if (cancelled) return;
+      if (list) setEntries(list);
+      else setFailed(true);
       setLoading(false);
     };
-  }, [load, gate, searching, held, attempt]);
+    load(verseSearchPath).then(
+      (value) => settle(readVerseSearchIndex(value)),
+      () => settle(null),
+    );
+    return () => {
+      cancelled = true;
+      setLoading(false);
+    };
+  }, [load, searching, held, attempt]);
 
   return {
     verseIndex: entries ? prepareVerseIndex(entries) : null,
@@ -182,7 +161,7 @@ export function useSurahRelations(): {
   readonly relationsFailed: boolean;
   readonly retryRelations: () => void;
 } {
-  const { load, gate } = useLoading();
+  const load = useContext(DataFileLoaderContext);
   const [nodes, setNodes] = useState<readonly SurahRelationNode[]>(() => relationsCache.nodes ?? []);
   const [loading, setLoading] = useState(() => relationsCache.nodes === null);
   const [failed, setFailed] = useState(false);
@@ -195,21 +174,27 @@ export function useSurahRelations(): {
       setFailed(false);
       return;
     }
+    let cancelled = false;
     setLoading(true);
     setFailed(false);
-    return startLoad(load, gate, {
-      path: surahRelationsPath,
-      read: readSurahRelations,
-      taken: (list) => {
-        if (list) relationsCache.nodes = list;
-      },
-      apply: (list) => {
-        if (list) setNodes(list);
-        else setFailed(true);
-        setLoading(false);
-      },
-    });
-  }, [load, gate, attempt]);
+    const settle = (list: SurahRelationNode[] | null) => {
+      if (cancelled) return;
+      if (list) {
+        relationsCache.nodes = list;
+        setNodes(list);
+      } else {
+        setFailed(true);
+      }
+      setLoading(false);
+    };
+    load(surahRelationsPath).then(
+      (value) => settle(readSurahRelations(value)),
+      () => settle(null),
+    );
+    return () => {
+      cancelled = true;
+    };
+  }, [load, attempt]);
 
   return {
     relationNodes: nodes,
@@ -221,7 +206,7 @@ export function useSurahRelations(): {
 
 /** The comparison surah's file, loaded while the relations mode is shown; held after it is left. */
 export function useCompareSurahFile(inRelations: boolean, compareSurah: number): SurahFile | null {
-  const { load, gate } = useLoading();
+  const load = useContext(DataFileLoaderContext);
   const [held, setHeld] = useState<SurahFile | null>(null);
 
   useEffect(() => {
@@ -231,17 +216,20 @@ export function useCompareSurahFile(inRelations: boolean, compareSurah: number):
       setHeld(cached);
       return;
     }
-    return startLoad(load, gate, {
-      path: surahFilePath(compareSurah),
-      read: (value) => readSurahFile(value, compareSurah),
-      taken: (file) => {
-        if (file) surahFileCache.set(compareSurah, file);
+    let cancelled = false;
+    load(surahFilePath(compareSurah)).then(
+      (value) => {
+        const file = readSurahFile(value, compareSurah);
+        if (cancelled || !file) return;
+        surahFileCache.set(compareSurah, file);
+        setHeld(file);
       },
-      apply: (file) => {
-        if (file) setHeld(file);
-      },
-    });
-  }, [load, gate, inRelations, compareSurah]);
+      () => {},
+    );
+    return () => {
+      cancelled = true;
+    };
+  }, [load, inRelations, compareSurah]);
 
   return held;
 }
