@@ -191,7 +191,7 @@ export function AppShell() {
   }, []);
 
   return (
-    <div className="app-shell">
+    <div className={state.splashOpen ? "app-shell splash-open" : "app-shell"}>
       <TopBar
         appMode={appMode}
         theme={userState.theme}

@@ -18,23 +18,25 @@ const batchBytes = 32 * 1024;
 /** Text is decoded this many bytes at a time: decoders in both engines slow down badly on megabytes at once. */
 const decodeStepBytes = 64 * 1024;
 
-// Joined by concatenation: V8 keeps that as a rope until it is written, while map-and-join of
-// thousands of elements costs half as much again as JSON.stringify of the whole.
-function listItems(list: readonly unknown[]): string {
-  let text = "";
-  for (let i = 0; i < list.length; i++) text += (i === 0 ? "" : ",\n") + (JSON.stringify(list[i]) ?? "null");
-  return text;
-}
-
 function isPlainRecord(value: unknown): value is Record<string, unknown> {
   if (typeof value !== "object" || value === null || Array.isArray(value)) return false;
   const prototype = Object.getPrototypeOf(value);
   return (prototype === Object.prototype || prototype === null) && !("toJSON" in value);
 }
 
-/** The same JSON as `JSON.stringify(value)`, with the file's big list one element per line. */
-export function formatDataFileJson(value: unknown): string {
-  if (Array.isArray(value)) return value.length === 0 ? "[]" : `[\n${listItems(value)}\n]`;
+/**
+ * The text `formatDataFileJson` writes, in pieces: the opening, one piece per element of the big
+ * list (each but the first led by its line break), and the closing. A writer that encodes each
+ * piece on its own never has the whole text built as one string.
+ */
+export function dataFileJsonPieces(value: unknown): string[] {
+  const listPieces = (open: string, list: readonly unknown[], close: string) => {
+    const pieces = [open];
+    for (let i = 0; i < list.length; i++) pieces.push((i === 0 ? "" : ",\n") + (JSON.stringify(list[i]) ?? "null"));
+    pieces.push(close);
+    return pieces;
+  };
+  if (Array.isArray(value)) return value.length === 0 ? ["[]"] : listPieces("[\n", value, "\n]");
   if (isPlainRecord(value)) {
     const keys = Object.keys(value);
     const lastKey = keys[keys.length - 1];
@@ -42,10 +44,19 @@ export function formatDataFileJson(value: unknown): string {
     if (Array.isArray(list) && list.length > 0) {
       const others = JSON.stringify(Object.fromEntries(keys.slice(0, -1).map((key) => [key, value[key]])));
       const head = others === "{}" ? "{" : `${others.slice(0, -1)},`;
-      return `${head}${JSON.stringify(lastKey)}:[\n${listItems(list)}\n]}`;
+      return listPieces(`${head}${JSON.stringify(lastKey)}:[\n`, list, "\n]}");
     }
   }
-  return JSON.stringify(value);
+  return [JSON.stringify(value)];
+}
+
+/** The same JSON as `JSON.stringify(value)`, with the file's big list one element per line. */
+export function formatDataFileJson(value: unknown): string {
+  // Joined by concatenation: V8 keeps that as a rope until it is written, while a join of
+  // thousands of elements costs half as much again as JSON.stringify of the whole.
+  let text = "";
+  for (const piece of dataFileJsonPieces(value)) text += piece;
+  return text;
 }
 
 // Stands in for the big list while the rest of the file is parsed, so the list can be found.

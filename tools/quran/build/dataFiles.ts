@@ -1,7 +1,7 @@
 import { existsSync, mkdirSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { MessageChannel, receiveMessageOnPort, Worker } from "node:worker_threads";
-import { formatDataFileJson } from "../../../frontend/frame/dataFileJson";
+import { dataFileJsonPieces } from "../../../frontend/frame/dataFileJson";
 import { dataFileKeyHex } from "../../build-settings";
 
 /** One data file: its name without extension and its JSON document. */
@@ -93,7 +93,9 @@ export function writeDataFiles(outDir: string, kzvTool: string, documents: reado
   const jsonBytes = new Map<string, number>();
   try {
     for (const { name, content } of documents) {
-      const bytes = Buffer.from(formatDataFileJson(content));
+      // Encoded a piece at a time: flattening the whole text of a large file first costs
+      // several times what encoding it does.
+      const bytes = Buffer.concat(dataFileJsonPieces(content).map((piece) => Buffer.from(piece)));
       const jsonPath = join(jsonDir, `${name}.json`);
       writeFileSync(jsonPath, bytes);
       jsonBytes.set(name, bytes.length);
