@@ -1,5 +1,5 @@
 import { ArrowRight, Bookmark, ChevronLeft, ChevronRight, Sparkles } from "lucide-react";
-import type { ReactNode } from "react";
+import { useDeferredValue, type ReactNode } from "react";
 import type { CorpusToken } from "../grammar/types";
 import type { TajwidAnalysis, TajwidMatch } from "../tajwid/index";
 import { AyahPickerCard } from "./AyahPickerCard";
@@ -56,6 +56,18 @@ export interface PerAyahModeProps {
 
 export function PerAyahMode(props: PerAyahModeProps) {
   const { shownAyah, shownText, analysis, selectedWord } = props;
+  // The two tables lie below the ayah and hold hundreds of elements in a long one: the ayah is
+  // drawn first and their rows are built in a render that gives way to the frame.
+  const tables = useDeferredValue({
+    listedMatches: props.listedMatches,
+    totalMatches: analysis.matches.length,
+    categoryFilter: props.categoryFilter,
+    selectedMatchId: props.selectedMatch?.id ?? null,
+    tableWords: props.tableWords,
+    totalWords: shownAyah.tokens.length,
+    selectedWordId: selectedWord?.token_id ?? 1,
+    shownText,
+  });
   return (
     <>
       {props.notice}
@@ -161,19 +173,19 @@ export function PerAyahMode(props: PerAyahModeProps) {
         </p>
       </div>
       <TajwidTableCard
-        listedMatches={props.listedMatches}
-        totalMatches={analysis.matches.length}
-        categoryFilter={props.categoryFilter}
-        selectedMatchId={props.selectedMatch?.id ?? null}
-        shownText={shownText}
+        listedMatches={tables.listedMatches}
+        totalMatches={tables.totalMatches}
+        categoryFilter={tables.categoryFilter}
+        selectedMatchId={tables.selectedMatchId}
+        shownText={tables.shownText}
         onSelectMatch={props.onSelectMatch}
         onOpenIrabInKitab={props.onOpenIrabInKitab}
       />
       <WordTableCard
-        tableWords={props.tableWords}
-        totalWords={shownAyah.tokens.length}
-        selectedWordId={selectedWord?.token_id ?? 1}
-        shownText={shownText}
+        tableWords={tables.tableWords}
+        totalWords={tables.totalWords}
+        selectedWordId={tables.selectedWordId}
+        shownText={tables.shownText}
         onSelectWord={props.onSelectTableWord}
       />
     </>
