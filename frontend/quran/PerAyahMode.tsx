@@ -56,18 +56,6 @@ export interface PerAyahModeProps {
 
 export function PerAyahMode(props: PerAyahModeProps) {
   const { shownAyah, shownText, analysis, selectedWord } = props;
-  // The two tables lie below the ayah and hold hundreds of elements in a long one: the ayah is
-  // drawn first and their rows are built in a render that gives way to the frame.
-  const tables = useDeferredValue({
-    listedMatches: props.listedMatches,
-    totalMatches: analysis.matches.length,
-    categoryFilter: props.categoryFilter,
-    selectedMatchId: props.selectedMatch?.id ?? null,
-    tableWords: props.tableWords,
-    totalWords: shownAyah.tokens.length,
-    selectedWordId: selectedWord?.token_id ?? 1,
-    shownText,
-  });
   return (
     <>
       {props.notice}
@@ -172,6 +160,50 @@ export function PerAyahMode(props: PerAyahModeProps) {
           <strong>Ringkasan Hukum Ayat:</strong> {shownAyah.tafsirVorelSummary}
         </p>
       </div>
+      <LowerTables
+        tables={{
+          listedMatches: props.listedMatches,
+          totalMatches: analysis.matches.length,
+          categoryFilter: props.categoryFilter,
+          selectedMatchId: props.selectedMatch?.id ?? null,
+          tableWords: props.tableWords,
+          totalWords: shownAyah.tokens.length,
+          selectedWordId: selectedWord?.token_id ?? 1,
+          shownText,
+        }}
+        onSelectMatch={props.onSelectMatch}
+        onSelectTableWord={props.onSelectTableWord}
+        onOpenIrabInKitab={props.onOpenIrabInKitab}
+      />
+    </>
+  );
+}
+
+interface TablesInput {
+  listedMatches: readonly TajwidMatch[];
+  totalMatches: number;
+  categoryFilter: string;
+  selectedMatchId: string | null;
+  tableWords: readonly CorpusToken[];
+  totalWords: number;
+  selectedWordId: number;
+  shownText: (text: string) => string;
+}
+
+/**
+ * The two tables below the ayah, which hold hundreds of elements in a long one: the ayah is
+ * drawn first and their rows follow in a render that gives way to the frame. Only this
+ * component renders again then; the tables themselves render only when their own input changed.
+ */
+function LowerTables(props: {
+  tables: TablesInput;
+  onSelectMatch: (match: TajwidMatch) => void;
+  onSelectTableWord: (tokenId: number) => void;
+  onOpenIrabInKitab?: (bookId: string, chapterId: string) => void;
+}) {
+  const tables = useDeferredValue(props.tables);
+  return (
+    <>
       <TajwidTableCard
         listedMatches={tables.listedMatches}
         totalMatches={tables.totalMatches}
