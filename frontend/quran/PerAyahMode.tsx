@@ -1,5 +1,5 @@
 import { ArrowRight, Bookmark, ChevronLeft, ChevronRight, Sparkles } from "lucide-react";
-import { useDeferredValue, type ReactNode } from "react";
+import { useCallback, useDeferredValue, useLayoutEffect, useRef, type ReactNode } from "react";
 import type { CorpusToken } from "../grammar/types";
 import type { TajwidAnalysis, TajwidMatch } from "../tajwid/index";
 import { AyahPickerCard } from "./AyahPickerCard";
@@ -202,6 +202,24 @@ function LowerTables(props: {
   onOpenIrabInKitab?: (bookId: string, chapterId: string) => void;
 }) {
   const tables = useDeferredValue(props.tables);
+  // A click on a row still showing the previous ayah would name a word or rule of another ayah.
+  const showsCurrent = useRef(true);
+  useLayoutEffect(() => {
+    showsCurrent.current = tables === props.tables;
+  });
+  const { onSelectMatch, onSelectTableWord } = props;
+  const selectMatch = useCallback(
+    (match: TajwidMatch) => {
+      if (showsCurrent.current) onSelectMatch(match);
+    },
+    [onSelectMatch],
+  );
+  const selectWord = useCallback(
+    (tokenId: number) => {
+      if (showsCurrent.current) onSelectTableWord(tokenId);
+    },
+    [onSelectTableWord],
+  );
   return (
     <>
       <TajwidTableCard
@@ -210,7 +228,7 @@ function LowerTables(props: {
         categoryFilter={tables.categoryFilter}
         selectedMatchId={tables.selectedMatchId}
         shownText={tables.shownText}
-        onSelectMatch={props.onSelectMatch}
+        onSelectMatch={selectMatch}
         onOpenIrabInKitab={props.onOpenIrabInKitab}
       />
       <WordTableCard
@@ -218,7 +236,7 @@ function LowerTables(props: {
         totalWords={tables.totalWords}
         selectedWordId={tables.selectedWordId}
         shownText={tables.shownText}
-        onSelectWord={props.onSelectTableWord}
+        onSelectWord={selectWord}
       />
     </>
   );
