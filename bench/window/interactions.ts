@@ -8,6 +8,7 @@
 // ORVANTA_INTERACTION_ONLY ("window" or "chromium" to run one side), ORVANTA_INTERACTION_PROGRESS=1
 // (each figure on standard error as it is taken), ORVANTA_INTERACTION_SHADOWS=blurred (the
 // stylesheet's shadows drawn blurred again, as they were, to weigh what their layers save).
+import { loadavg } from "node:os";
 import { chromium } from "playwright-core";
 import { DesktopApp } from "../../tests/desktop/driver";
 import { serveDist } from "../../tests/page/harness";
@@ -343,11 +344,14 @@ async function measureOn(open: () => Promise<Surface>): Promise<Figures> {
   }
 }
 
+// Other work on the machine slows the window more than Chromium: the figures say how busy it was.
+const loadAtStart = loadavg()[0];
 const windowFigures = only === "chromium" ? {} : await measureOn(openWindow);
 if (blurredShadows) console.log("the window's shadows drawn blurred, as before their layers");
 const chromiumFigures = only === "window" ? {} : await measureOn(openChromium);
 
 console.log(`ms from the action to its result painted; median / best of ${rounds} or more rounds each`);
+console.log(`load average (1 min) ${loadAtStart.toFixed(1)} at the start, ${loadavg()[0].toFixed(1)} at the end`);
 console.log(`${"action".padEnd(44)} ${"window".padStart(11)}   ${"Chromium".padStart(11)}   goal (window median)`);
 for (const [key, action] of Object.entries(actions) as [ActionKey, Action][]) {
   const own = windowFigures[key];
