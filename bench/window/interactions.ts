@@ -7,7 +7,10 @@
 // Settings: ORVANTA_APP (default build/orvanta), ORVANTA_INTERACTION_ROUNDS (default 7, at least 7),
 // ORVANTA_INTERACTION_ONLY ("window" or "chromium" to run one side), ORVANTA_INTERACTION_PROGRESS=1
 // (each figure on standard error as it is taken), ORVANTA_INTERACTION_SHADOWS=blurred (the
-// stylesheet's shadows drawn blurred again, as they were, to weigh what their layers save).
+// stylesheet's shadows drawn blurred again, as they were, to weigh what their layers save),
+// ORVANTA_INTERACTION_ACTIONS (a comma-separated list of action keys, e.g. "into282,searchKey":
+// only the parts of the run that time them).
+import { loadavg } from "node:os";
 import { chromium } from "playwright-core";
 import { DesktopApp } from "../../tests/desktop/driver";
 import { serveDist } from "../../tests/page/harness";
@@ -17,6 +20,7 @@ const rounds = Math.max(7, Number(process.env.ORVANTA_INTERACTION_ROUNDS ?? 7));
 const only = process.env.ORVANTA_INTERACTION_ONLY ?? "";
 const progress = process.env.ORVANTA_INTERACTION_PROGRESS === "1";
 const blurredShadows = process.env.ORVANTA_INTERACTION_SHADOWS === "blurred";
+const chosenActions = (process.env.ORVANTA_INTERACTION_ACTIONS ?? "").split(",").filter(Boolean);
 
 /** The shadows as they were drawn before their layers, put back over the stylesheet. */
 function blurredShadowSheet(): string {
@@ -174,6 +178,7 @@ const actions = {
 } satisfies Record<string, Action>;
 type ActionKey = keyof typeof actions;
 type Figures = Partial<Record<ActionKey, number[]>>;
+const wanted = (...keys: ActionKey[]) => chosenActions.length === 0 || keys.some((key) => chosenActions.includes(key));
 
 async function measure(surface: Surface): Promise<Figures> {
   const figures: Figures = {};
@@ -183,7 +188,7 @@ async function measure(surface: Surface): Promise<Figures> {
   };
 
   // A fresh page each round: the surah cache lives as long as the page.
-  for (let round = 0; round < rounds; round += 1) {
+  for (let round = 0; wanted("enter", "openBaqarah", "openNas") && round < rounds; round += 1) {
     await surface.reload();
     await until(surface, settledQuranView);
     await rest();
@@ -193,7 +198,12 @@ async function measure(surface: Surface): Promise<Figures> {
     await rest();
     record("openNas", await time(surface, { act: openSurah(114), probe: shownAyah, expect: ayahShown(114, 1) }));
   }
-  for (let round = 0; round < rounds; round += 1) {
+  if (!wanted("eagerEnter")) {
+    await surface.reload();
+    await until(surface, settledQuranView);
+    await surface.evaluate(`${clickText("button", "Masuk ke Orvanta")}; return true;`);
+  }
+  for (let round = 0; wanted("eagerEnter") && round < rounds; round += 1) {
     await surface.reload();
     record(
       "eagerEnter",
@@ -209,19 +219,19 @@ async function measure(surface: Surface): Promise<Figures> {
   await until(surface, settledQuranView);
   await surface.evaluate(`${openSurah(2)}; return true;`);
   await until(surface, `document.querySelectorAll(".quran-ayah-pill").length === 286`);
-  await goToAyah(surface, 2, 250);
-  for (let ayah = 251; ayah < 251 + Math.max(rounds, 8); ayah += 1) {
+  if (wanted("nextAyah")) await goToAyah(surface, 2, 250);
+  for (let ayah = 251; wanted("nextAyah") && ayah < 251 + Math.max(rounds, 8); ayah += 1) {
     await rest();
     record("nextAyah", await time(surface, { act: nextAyah, probe: shownAyah, expect: ayahShown(2, ayah) }));
   }
-  for (let round = 0; round < rounds; round += 1) {
+  for (let round = 0; wanted("into282") && round < rounds; round += 1) {
     await goToAyah(surface, 2, 281);
     await rest();
     record("into282", await time(surface, { act: nextAyah, probe: shownAyah, expect: ayahShown(2, 282) }));
   }
 
-  await goToAyah(surface, 2, 255);
-  for (let round = 0; round < rounds; round += 1) {
+  if (wanted("wordCard")) await goToAyah(surface, 2, 255);
+  for (let round = 0; wanted("wordCard") && round < rounds; round += 1) {
     const word = 2 + (round % 6);
     await rest();
     record(
@@ -234,6 +244,7 @@ async function measure(surface: Surface): Promise<Figures> {
     );
   }
 
+  if (!wanted("searchKey", "tabSwitch", "xrayWord", "modifier", "nextChapter", "nextPattern")) return figures;
   await doClickText(surface, ".quran-header button", "Cari 6.236 Ayat");
   const searchInput = `document.querySelector('input[aria-label="Cari ayat"]')`;
   const typeQuery = (text: string) =>
@@ -241,13 +252,14 @@ async function measure(surface: Surface): Promise<Figures> {
   const searchShown = `(${searchInput}?.value ?? "") + "|" + [...document.querySelectorAll(".pill-badge")].map((node) => node.textContent).join(" ") + "|" + (document.querySelector(".quran-search-results")?.textContent.slice(0, 200) ?? "")`;
   await until(surface, `${searchInput} && !document.body.textContent.includes("Memuat indeks")`);
   await surface.evaluate(`${typeQuery("الرحم")}; return true;`);
-  for (let round = 0; round < rounds + 1; round += 1) {
+  for (let round = 0; wanted("searchKey") && round < rounds + 1; round += 1) {
     // One letter added, then taken away again.
     const query = round % 2 === 0 ? "الرحمن" : "الرحم";
     await rest();
     record("searchKey", await time(surface, { act: typeQuery(query), probe: searchShown, expect: `^${query}\\|.*hasil ditampilkan` }));
   }
 
+  if (!wanted("tabSwitch", "xrayWord", "modifier", "nextChapter", "nextPattern")) return figures;
   const activeTab = `(document.querySelector(".mode-tab.active .mode-tab-label")?.textContent ?? "") + (document.querySelector(".token-chip") ? " chips" : "")`;
   for (let round = 0; round < rounds + 1; round += 1) {
     const tab = round % 2 === 0 ? "Bedah (X-Ray Tarkib)" : "Simulasi (‘Amil Sandbox)";
@@ -343,11 +355,14 @@ async function measureOn(open: () => Promise<Surface>): Promise<Figures> {
   }
 }
 
+// Other work on the machine slows the window more than Chromium: the figures say how busy it was.
+const loadAtStart = loadavg()[0];
 const windowFigures = only === "chromium" ? {} : await measureOn(openWindow);
 if (blurredShadows) console.log("the window's shadows drawn blurred, as before their layers");
 const chromiumFigures = only === "window" ? {} : await measureOn(openChromium);
 
 console.log(`ms from the action to its result painted; median / best of ${rounds} or more rounds each`);
+console.log(`load average (1 min) ${loadAtStart.toFixed(1)} at the start, ${loadavg()[0].toFixed(1)} at the end`);
 console.log(`${"action".padEnd(44)} ${"window".padStart(11)}   ${"Chromium".padStart(11)}   goal (window median)`);
 for (const [key, action] of Object.entries(actions) as [ActionKey, Action][]) {
   const own = windowFigures[key];

@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { NothingFoundNote } from "../frame/NothingFoundNote";
 import type { AnalysedAyah } from "./types";
 
@@ -30,14 +31,7 @@ export function AyahPickerCard(props: AyahPickerCardProps) {
       </div>
       <div className="quran-ayah-pills">
         {filteredAyahs.map((ayah) => (
-          <button
-            key={ayah.id}
-            type="button"
-            className={isShown(ayah) ? "quran-ayah-pill active" : "quran-ayah-pill"}
-            onClick={() => onChooseAyah(ayah)}
-          >
-            {ayah.ayahNumber}
-          </button>
+          <AyahPill key={ayah.id} ayah={ayah} active={isShown(ayah)} onChooseAyah={onChooseAyah} />
         ))}
       </div>
       {props.filtering && filteredAyahs.length === 0 && (
@@ -69,3 +63,20 @@ export function AyahPickerCard(props: AyahPickerCardProps) {
     </section>
   );
 }
+
+// A step changes two pills of up to 286; the others keep their element and skip the render.
+const AyahPill = memo(function AyahPill({
+  ayah,
+  active,
+  onChooseAyah,
+}: {
+  ayah: AnalysedAyah;
+  active: boolean;
+  onChooseAyah: (ayah: AnalysedAyah) => void;
+}) {
+  return (
+    <button type="button" className={active ? "quran-ayah-pill active" : "quran-ayah-pill"} onClick={() => onChooseAyah(ayah)}>
+      {ayah.ayahNumber}
+    </button>
+  );
+});

@@ -1,4 +1,4 @@
-import { useLayoutEffect, useMemo, useRef, useState, type MouseEvent } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type MouseEvent } from "react";
 import type { TajwidAnalysis, TajwidMatch } from "../tajwid/index";
 import { paintedRuns, rectanglesPath, type PaintedRun, type Rectangle } from "./paintedRuns";
 import { tajwidColour } from "./tajwidColours";
@@ -40,68 +40,91 @@ export function PaintedAyahText(props: PaintedAyahTextProps) {
   );
   const text = props.painted ? analysis.segments.map((segment) => segment.text).join("") : props.shownText(props.arabicText);
   const [layers, setLayers] = useState<{ base: string; layers: Layer[] } | null>(null);
+  // Each run's boxes as last measured, relative to the inner box: the pointer is matched
+  // against these, since asking the web view for a range's boxes shapes the line again.
+  const runBoxes = useRef<{ run: PaintedRun; rectangles: Rectangle[] }[]>([]);
+  const measuredSize = useRef({ width: -1, height: -1 });
+  const measure = useRef<() => void>(() => undefined);
 
-  useLayoutEffect(() => {
+  measure.current = () => {
     const element = inner.current;
     const node = base.current?.firstChild;
     if (!element || !node || runs.length === 0) {
+      runBoxes.current = [];
       setLayers(null);
       return;
     }
-    const measure = () => {
-      const origin = element.getBoundingClientRect();
-      const rectanglesOf = (run: PaintedRun): Rectangle[] =>
-        [...rangeOf(node, run).getClientRects()].map((rect) => ({
-          x: rect.left - origin.left,
-          y: rect.top - origin.top,
-          width: rect.width,
-          height: rect.height,
-        }));
-      const byColour = new Map<string, Rectangle[]>();
-      const all: Rectangle[] = [];
-      const selected: Rectangle[] = [];
-      let selectedColour = "";
-      for (const run of runs) {
-        const rectangles = rectanglesOf(run);
-        const colour = tajwidColour(run.match.category);
-        byColour.set(colour, [...(byColour.get(colour) ?? []), ...rectangles]);
-        all.push(...rectangles);
-        if (run.match.id === selectedMatchId) {
-          selected.push(...rectangles.map((r) => ({ ...r, height: r.height + 4 })));
-          selectedColour = colour;
-        }
-      }
-      const whole = { x: 0, y: 0, width: origin.width, height: origin.height };
-      const next: Layer[] = [...byColour].map(([colour, rectangles]) => ({
-        key: colour,
-        colour,
-        path: rectanglesPath(rectangles),
-        underline: false,
+    const origin = element.getBoundingClientRect();
+    measuredSize.current = { width: origin.width, height: origin.height };
+    const rectanglesOf = (run: PaintedRun): Rectangle[] =>
+      [...rangeOf(node, run).getClientRects()].map((rect) => ({
+        x: rect.left - origin.left,
+        y: rect.top - origin.top,
+        width: rect.width,
+        height: rect.height,
       }));
-      if (selected.length > 0) next.push({ key: "selected", colour: selectedColour, path: rectanglesPath(selected), underline: true });
-      setLayers({ base: rectanglesPath([whole, ...all]), layers: next });
-    };
-    measure();
-    // The boxes move with the width of the pane and when the Arabic face arrives.
-    const observer = typeof ResizeObserver !== "undefined" ? new ResizeObserver(measure) : null;
-    observer?.observe(element);
+    const byColour = new Map<string, Rectangle[]>();
+    const all: Rectangle[] = [];
+    const selected: Rectangle[] = [];
+    const boxes: { run: PaintedRun; rectangles: Rectangle[] }[] = [];
+    let selectedColour = "";
+    for (const run of runs) {
+      const rectangles = rectanglesOf(run);
+      boxes.push({ run, rectangles });
+      const colour = tajwidColour(run.match.category);
+      byColour.set(colour, [...(byColour.get(colour) ?? []), ...rectangles]);
+      all.push(...rectangles);
+      if (run.match.id === selectedMatchId) {
+        selected.push(...rectangles.map((r) => ({ ...r, height: r.height + 4 })));
+        selectedColour = colour;
+      }
+    }
+    runBoxes.current = boxes;
+    const whole = { x: 0, y: 0, width: origin.width, height: origin.height };
+    const next: Layer[] = [...byColour].map(([colour, rectangles]) => ({
+      key: colour,
+      colour,
+      path: rectanglesPath(rectangles),
+      underline: false,
+    }));
+    if (selected.length > 0) next.push({ key: "selected", colour: selectedColour, path: rectanglesPath(selected), underline: true });
+    setLayers({ base: rectanglesPath([whole, ...all]), layers: next });
+  };
+
+  useLayoutEffect(() => {
+    measure.current();
+  }, [runs, selectedMatchId, text]);
+
+  // The boxes move with the width of the pane and when the Arabic face arrives; a new ayah of
+  // the same size was measured already.
+  useEffect(() => {
+    const element = inner.current;
     let live = true;
-    void document.fonts?.ready.then(() => live && measure());
+    const observer =
+      typeof ResizeObserver !== "undefined"
+        ? new ResizeObserver(() => {
+            const { width, height } = element?.getBoundingClientRect() ?? { width: -1, height: -1 };
+            if (width !== measuredSize.current.width || height !== measuredSize.current.height) measure.current();
+          })
+        : null;
+    if (element) observer?.observe(element);
+    void document.fonts?.ready.then(() => live && measure.current());
     return () => {
       live = false;
       observer?.disconnect();
     };
-  }, [runs, selectedMatchId, text]);
+  }, []);
 
-  /** The run under the pointer, found from the boxes the web view gives each range. */
+  /** The run under the pointer, found from the measured boxes. */
   const runAt = (event: MouseEvent<HTMLDivElement>): PaintedRun | null => {
-    const node = base.current?.firstChild;
-    if (!node) return null;
-    for (const run of runs) {
-      for (const rect of rangeOf(node, run).getClientRects()) {
-        if (event.clientX >= rect.left && event.clientX <= rect.right && event.clientY >= rect.top && event.clientY <= rect.bottom) {
-          return run;
-        }
+    const element = inner.current;
+    if (!element) return null;
+    const origin = element.getBoundingClientRect();
+    const x = event.clientX - origin.left;
+    const y = event.clientY - origin.top;
+    for (const { run, rectangles } of runBoxes.current) {
+      for (const rect of rectangles) {
+        if (x >= rect.x && x <= rect.x + rect.width && y >= rect.y && y <= rect.y + rect.height) return run;
       }
     }
     return null;

@@ -1,5 +1,5 @@
 import { ArrowRight, Bookmark, ChevronLeft, ChevronRight, Sparkles } from "lucide-react";
-import type { ReactNode } from "react";
+import { useCallback, useDeferredValue, useLayoutEffect, useRef, type ReactNode } from "react";
 import type { CorpusToken } from "../grammar/types";
 import type { TajwidAnalysis, TajwidMatch } from "../tajwid/index";
 import { AyahPickerCard } from "./AyahPickerCard";
@@ -160,21 +160,83 @@ export function PerAyahMode(props: PerAyahModeProps) {
           <strong>Ringkasan Hukum Ayat:</strong> {shownAyah.tafsirVorelSummary}
         </p>
       </div>
-      <TajwidTableCard
-        listedMatches={props.listedMatches}
-        totalMatches={analysis.matches.length}
-        categoryFilter={props.categoryFilter}
-        selectedMatchId={props.selectedMatch?.id ?? null}
-        shownText={shownText}
+      <LowerTables
+        tables={{
+          listedMatches: props.listedMatches,
+          totalMatches: analysis.matches.length,
+          categoryFilter: props.categoryFilter,
+          selectedMatchId: props.selectedMatch?.id ?? null,
+          tableWords: props.tableWords,
+          totalWords: shownAyah.tokens.length,
+          selectedWordId: selectedWord?.token_id ?? 1,
+          shownText,
+        }}
         onSelectMatch={props.onSelectMatch}
+        onSelectTableWord={props.onSelectTableWord}
+        onOpenIrabInKitab={props.onOpenIrabInKitab}
+      />
+    </>
+  );
+}
+
+interface TablesInput {
+  listedMatches: readonly TajwidMatch[];
+  totalMatches: number;
+  categoryFilter: string;
+  selectedMatchId: string | null;
+  tableWords: readonly CorpusToken[];
+  totalWords: number;
+  selectedWordId: number;
+  shownText: (text: string) => string;
+}
+
+/**
+ * The two tables below the ayah, which hold hundreds of elements in a long one: the ayah is
+ * drawn first and their rows follow in a render that gives way to the frame. Only this
+ * component renders again then; the tables themselves render only when their own input changed.
+ */
+function LowerTables(props: {
+  tables: TablesInput;
+  onSelectMatch: (match: TajwidMatch) => void;
+  onSelectTableWord: (tokenId: number) => void;
+  onOpenIrabInKitab?: (bookId: string, chapterId: string) => void;
+}) {
+  const tables = useDeferredValue(props.tables);
+  // A click on a row still showing the previous ayah would name a word or rule of another ayah.
+  const showsCurrent = useRef(true);
+  useLayoutEffect(() => {
+    showsCurrent.current = tables === props.tables;
+  });
+  const { onSelectMatch, onSelectTableWord } = props;
+  const selectMatch = useCallback(
+    (match: TajwidMatch) => {
+      if (showsCurrent.current) onSelectMatch(match);
+    },
+    [onSelectMatch],
+  );
+  const selectWord = useCallback(
+    (tokenId: number) => {
+      if (showsCurrent.current) onSelectTableWord(tokenId);
+    },
+    [onSelectTableWord],
+  );
+  return (
+    <>
+      <TajwidTableCard
+        listedMatches={tables.listedMatches}
+        totalMatches={tables.totalMatches}
+        categoryFilter={tables.categoryFilter}
+        selectedMatchId={tables.selectedMatchId}
+        shownText={tables.shownText}
+        onSelectMatch={selectMatch}
         onOpenIrabInKitab={props.onOpenIrabInKitab}
       />
       <WordTableCard
-        tableWords={props.tableWords}
-        totalWords={shownAyah.tokens.length}
-        selectedWordId={selectedWord?.token_id ?? 1}
-        shownText={shownText}
-        onSelectWord={props.onSelectTableWord}
+        tableWords={tables.tableWords}
+        totalWords={tables.totalWords}
+        selectedWordId={tables.selectedWordId}
+        shownText={tables.shownText}
+        onSelectWord={selectWord}
       />
     </>
   );

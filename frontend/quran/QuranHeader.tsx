@@ -1,4 +1,5 @@
 import { BookOpen, Eye, EyeOff, Globe, ListFilter, Network, Palette, type LucideIcon } from "lucide-react";
+import { memo } from "react";
 import { irabStates } from "../grammar/states";
 import { QuranSearchBox } from "./QuranSearchBox";
 import type { QuranMode } from "./quranViewState";
@@ -35,7 +36,7 @@ interface QuranHeaderProps {
   onCompareInRelations: (surah: number) => void;
 }
 
-export function QuranHeader(props: QuranHeaderProps) {
+export const QuranHeader = memo(function QuranHeader(props: QuranHeaderProps) {
   const { currentIndexEntry: entry, quranMode, relationNode } = props;
   const tabs: readonly { mode: QuranMode; label: string; icon: LucideIcon }[] = [
     { mode: "per_ayah", label: "Pecah Per Ayat", icon: BookOpen },
@@ -151,4 +152,4 @@ export function QuranHeader(props: QuranHeaderProps) {
       )}
     </section>
   );
-}
+});

@@ -3,7 +3,7 @@ import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { relationsCache, surahFileCache } from "./quranDataCache";
 import { surahFilePath, surahIndexPath, surahRelationsPath, verseSearchPath } from "./quranDataFiles";
 import { QuranStudyView } from "./QuranStudyView";
-import { surahFileOf } from "./testFixtures";
+import { fileAyah, surahFileOf, word } from "./testFixtures";
 import { DataFileLoaderContext, type DataFileLoader } from "./useQuranDataFiles";
 
 const settle = () => act(async () => {});
@@ -110,6 +110,34 @@ describe("an index or relations file that cannot be read", () => {
     await settle();
     expect(screen.getByText("1 hasil ditampilkan")).toBeTruthy();
     expect(alertSaying("Indeks pencarian")).toBeUndefined();
+  });
+});
+
+describe("stepping to the next ayah", () => {
+  it("brings the ayah's own words to the pills, the word table and the word card", async () => {
+    // Ayah k holds k words, each named after its ayah.
+    const ayahs = [1, 2, 3].map((k) =>
+      fileAyah(50, k, Array.from({ length: k }, (_, n) => word(n + 1, { text: `كَلِمَة${k}x${n + 1}` }))),
+    );
+    renderView(async (path) => {
+      if (path === surahFilePath(50)) return { surahNumber: 50, ayahs };
+      throw new Error("Header file .kzv tidak dikenali.");
+    });
+    await settle();
+    const wordTable = () => screen.getByText(/^Tabel Semua Kata Ayat Ini/).closest("section")!;
+    for (const k of [2, 3]) {
+      fireEvent.click(screen.getByRole("button", { name: "Ayat Lanjut" }));
+      await settle();
+      expect(document.querySelector(".quran-ayah-pill.active")?.textContent).toBe(String(k));
+      expect(wordTable().querySelector(".zone-title")?.textContent).toContain(`(${k}/${k})`);
+      expect([...wordTable().querySelectorAll("tbody td.quran-cell-ar")].map((cell) => cell.textContent)).toEqual(
+        Array.from({ length: k }, (_, n) => `كَلِمَة${k}x${n + 1}`),
+      );
+    }
+    // A row of the table chooses that word of the shown ayah.
+    fireEvent.click(within(wordTable()).getByText("كَلِمَة3x2"));
+    await settle();
+    expect(screen.getByLabelText("Kartu Kata Terpilih").textContent).toContain("كَلِمَة3x2");
   });
 });
 

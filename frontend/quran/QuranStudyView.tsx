@@ -85,6 +85,18 @@ export function QuranStudyView(props: QuranStudyViewProps) {
   const shownText = useCallback((text: string) => (showHarakat ? text : stripHarakat(text)), [showHarakat]);
   const openVerse = useCallback((surah: number, ayah: number, word = 1) => dispatch({ type: "openVerse", surah, ayah, word }), []);
   const openSurah = useCallback((surah: number) => dispatch({ type: "openSurah", surah }), []);
+  // Stable handlers let the sidebar, the header and the ayah pills skip a render when only the ayah changes.
+  const openVerseAtFirstWord = useCallback((surah: number, ayah: number) => openVerse(surah, ayah), [openVerse]);
+  const setSurahQuery = useCallback((text: string) => dispatch({ type: "setSurahQuery", text }), []);
+  const setPlaceFilter = useCallback((place: string) => dispatch({ type: "setPlaceFilter", place }), []);
+  const selectMode = useCallback((mode: QuranMode) => dispatch({ type: "selectMode", mode }), []);
+  const toggleTajwidColours = useCallback(() => dispatch({ type: "toggleTajwidColours" }), []);
+  const setAyahFilterText = useCallback((text: string) => dispatch({ type: "setAyahFilterText", text }), []);
+  const setStateFilter = useCallback((stateId: string) => dispatch({ type: "setStateFilter", state: stateId }), []);
+  const setPosFilter = useCallback((pos: string) => dispatch({ type: "setPosFilter", pos }), []);
+  const compareInRelations = useCallback((surah: number) => dispatch({ type: "compareInRelations", surah }), []);
+  const toggleAyahPreview = useCallback(() => dispatch({ type: "toggleAyahPreview" }), []);
+  const setVerseQuery = useCallback((text: string) => dispatch({ type: "setVerseQuery", text }), []);
 
   const shownAyahs = useMemo(() => shownAyahsFor(surahFile, currentSurah), [surahFile, currentSurah]);
   // The all-words list and the live comparison read the surah's own file only, never a fallback of other surahs.
@@ -162,14 +174,28 @@ export function QuranStudyView(props: QuranStudyViewProps) {
     return neighbour ? { surah: neighbour.surahNumber, ayah: neighbour.ayahNumber } : null;
   };
 
-  const chooseAyah = (ayah: AnalysedAyah) => {
-    const firstWordId = ayah.tokens[0]?.token_id ?? 1;
-    // A fallback list may hold other surahs' ayahs: choosing one opens it in its own surah.
-    if (ayah.surahNumber !== currentSurah) openVerse(ayah.surahNumber, ayah.ayahNumber, firstWordId);
-    else dispatch({ type: "chooseAyah", ayahNumber: ayah.ayahNumber, firstWordId });
-  };
-  const selectMatch = (match: TajwidMatch) =>
-    dispatch({ type: "selectTajwidMatch", wordId: tajwidJoin.tokenOfMatch.get(match.id) ?? match.tokenIndex, matchId: match.id });
+  const chooseAyah = useCallback(
+    (ayah: AnalysedAyah) => {
+      const firstWordId = ayah.tokens[0]?.token_id ?? 1;
+      // A fallback list may hold other surahs' ayahs: choosing one opens it in its own surah.
+      if (ayah.surahNumber !== currentSurah) openVerse(ayah.surahNumber, ayah.ayahNumber, firstWordId);
+      else dispatch({ type: "chooseAyah", ayahNumber: ayah.ayahNumber, firstWordId });
+    },
+    [currentSurah, openVerse],
+  );
+  // Stable, so the tables below the ayah are not built again before their own deferred render.
+  const shownJoin = useRef(tajwidJoin);
+  shownJoin.current = tajwidJoin;
+  const selectMatch = useCallback(
+    (match: TajwidMatch) =>
+      dispatch({
+        type: "selectTajwidMatch",
+        wordId: shownJoin.current.tokenOfMatch.get(match.id) ?? match.tokenIndex,
+        matchId: match.id,
+      }),
+    [],
+  );
+  const selectTableWord = useCallback((tokenId: number) => dispatch({ type: "selectTableWord", wordId: tokenId }), []);
 
   const renderExtraBadge = useCallback(
     (token: { token_id: number }) => {
@@ -238,8 +264,8 @@ export function QuranStudyView(props: QuranStudyViewProps) {
           ) : null
         }
         results={verseResults}
-        onQuery={(text) => dispatch({ type: "setVerseQuery", text })}
-        onOpenVerse={(surah, ayah) => openVerse(surah, ayah)}
+        onQuery={setVerseQuery}
+        onOpenVerse={openVerseAtFirstWord}
       />
     );
   } else if (quranMode === "surah_words") {
@@ -295,11 +321,11 @@ export function QuranStudyView(props: QuranStudyViewProps) {
           />
         }
         shownText={shownText}
-        onTogglePreview={() => dispatch({ type: "toggleAyahPreview" })}
+        onTogglePreview={toggleAyahPreview}
         onChooseAyah={chooseAyah}
-        onOpenVerse={(surah, ayah) => openVerse(surah, ayah)}
+        onOpenVerse={openVerseAtFirstWord}
         onSelectMatch={selectMatch}
-        onSelectTableWord={(tokenId) => dispatch({ type: "selectTableWord", wordId: tokenId })}
+        onSelectTableWord={selectTableWord}
         onToggleSecondary={() => dispatch({ type: "toggleSecondaryTajwid" })}
         onToggleCategory={(category) => dispatch({ type: "toggleTajwidCategory", category })}
         onOpenAyahInXray={() => onOpenAyahInXray(shownAyah, selectedWord?.token_id)}
@@ -328,10 +354,10 @@ export function QuranStudyView(props: QuranStudyViewProps) {
             />
           ) : null
         }
-        onSurahQuery={(text) => dispatch({ type: "setSurahQuery", text })}
-        onPlaceFilter={(place) => dispatch({ type: "setPlaceFilter", place })}
+        onSurahQuery={setSurahQuery}
+        onPlaceFilter={setPlaceFilter}
         onOpenSurah={openSurah}
-        onOpenVerse={(surah, ayah) => openVerse(surah, ayah)}
+        onOpenVerse={openVerseAtFirstWord}
       />
       <div className="quran-main-pane">
         <QuranHeader
@@ -346,13 +372,13 @@ export function QuranStudyView(props: QuranStudyViewProps) {
           stateFilter={state.stateFilter}
           posFilter={state.posFilter}
           relationNode={relationNode}
-          onSelectMode={(mode: QuranMode) => dispatch({ type: "selectMode", mode })}
-          onToggleTajwid={() => dispatch({ type: "toggleTajwidColours" })}
+          onSelectMode={selectMode}
+          onToggleTajwid={toggleTajwidColours}
           onToggleHarakat={props.onToggleHarakat}
-          onAyahFilterText={(text) => dispatch({ type: "setAyahFilterText", text })}
-          onStateFilter={(stateId) => dispatch({ type: "setStateFilter", state: stateId })}
-          onPosFilter={(pos) => dispatch({ type: "setPosFilter", pos })}
-          onCompareInRelations={(surah) => dispatch({ type: "compareInRelations", surah })}
+          onAyahFilterText={setAyahFilterText}
+          onStateFilter={setStateFilter}
+          onPosFilter={setPosFilter}
+          onCompareInRelations={compareInRelations}
         />
         {body}
       </div>

@@ -1,5 +1,5 @@
 import { BookOpen, Bookmark } from "lucide-react";
-import type { ReactNode } from "react";
+import { memo, type ReactNode } from "react";
 import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { parseAyahId } from "./ayahId";
 import { placeChips } from "./quranFilters";
@@ -21,7 +21,8 @@ interface SurahSidebarProps {
   onOpenVerse: (surah: number, ayah: number) => void;
 }
 
-export function SurahSidebar(props: SurahSidebarProps) {
+// Unchanged while the learner steps through a surah: 114 entries not built again at every ayah.
+export const SurahSidebar = memo(function SurahSidebar(props: SurahSidebarProps) {
   const { sidebarSurahs, currentSurah, onOpenSurah, onOpenVerse } = props;
   // The default bookmarks are example-sentence ids; only ayah ids are listed here.
   const ayahBookmarks = props.bookmarkedIds.flatMap((id) => {
@@ -99,4 +100,4 @@ export function SurahSidebar(props: SurahSidebarProps) {
       </div>
     </aside>
   );
-}
+});

@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { Library, Palette } from "lucide-react";
 import { tajwidCategories, type TajwidMatch } from "../tajwid/index";
 import { KitabLinkButton } from "./KitabLinkButton";
@@ -13,7 +14,7 @@ interface TajwidTableCardProps {
   onOpenIrabInKitab?: (bookId: string, chapterId: string) => void;
 }
 
-export function TajwidTableCard(props: TajwidTableCardProps) {
+export const TajwidTableCard = memo(function TajwidTableCard(props: TajwidTableCardProps) {
   const { listedMatches, shownText, onOpenIrabInKitab } = props;
   return (
     <section className="zone-card quran-lazy-card">
@@ -76,4 +77,4 @@ export function TajwidTableCard(props: TajwidTableCardProps) {
       )}
     </section>
   );
-}
+});

@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { morphologyTypes } from "../grammar/morphologyTypes";
 import { irabStates } from "../grammar/states";
 import type { CorpusToken } from "../grammar/types";
@@ -11,7 +12,13 @@ interface WordTableCardProps {
   onSelectWord: (tokenId: number) => void;
 }
 
-export function WordTableCard({ tableWords, totalWords, selectedWordId, shownText, onSelectWord }: WordTableCardProps) {
+export const WordTableCard = memo(function WordTableCard({
+  tableWords,
+  totalWords,
+  selectedWordId,
+  shownText,
+  onSelectWord,
+}: WordTableCardProps) {
   return (
     <section className="zone-card quran-lazy-card">
       <h3 className="zone-title">
@@ -68,4 +75,4 @@ export function WordTableCard({ tableWords, totalWords, selectedWordId, shownTex
       </div>
     </section>
   );
-}
+});

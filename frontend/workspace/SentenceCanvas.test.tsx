@@ -165,6 +165,24 @@ describe("SentenceCanvas", () => {
     expect(chips(container)[0].querySelector(".edge-badge")?.textContent).toBe("غير معروف");
   });
 
+  it("follows a new click handler, new words and a new badge maker given by the parent", () => {
+    const first = vi.fn();
+    const latest = vi.fn();
+    const badges = (container: HTMLElement) => chips(container).map((chip) => chip.querySelector("i")?.textContent ?? "");
+    const { container, rerender } = render(
+      <SentenceCanvas {...props({ onSelectToken: first, renderExtraBadge: (token) => <i>a{token.token_id}</i> })} />,
+    );
+    expect(badges(container)).toEqual(["a1", "a2", "a3"]);
+    rerender(<SentenceCanvas {...props({ onSelectToken: latest, renderExtraBadge: (token) => <i>b{token.token_id}</i> })} />);
+    expect(badges(container)).toEqual(["b1", "b2", "b3"]);
+    fireEvent.click(chips(container)[2]);
+    expect(first).not.toHaveBeenCalled();
+    expect(latest).toHaveBeenCalledWith(3);
+    const badgeMaker = (token: CorpusToken) => <i>c{token.token_id}</i>;
+    rerender(<SentenceCanvas {...props({ tokens: sentence.tokens.slice(0, 2), renderExtraBadge: badgeMaker })} />);
+    expect(badges(container)).toEqual(["c1", "c2"]);
+  });
+
   it("draws an empty ribbon and the legend for a view without words", () => {
     const { container } = render(<SentenceCanvas {...props({ tokens: [], tree: undefined })} />);
     expect(chips(container)).toHaveLength(0);

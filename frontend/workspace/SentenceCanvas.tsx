@@ -1,5 +1,5 @@
 import { Eye, EyeOff, GitFork, Languages, Rows3 } from "lucide-react";
-import { useMemo, useRef, useState, type ReactNode } from "react";
+import { useCallback, useMemo, useRef, useState, type ReactNode } from "react";
 import { irabStates, type CorpusToken, type SyntaxTreeNode } from "../grammar/index";
 import { arcLabelTextWidth } from "./arcLabelWidth";
 import { ArrowMarkers, RelationArc } from "./RelationArc";
@@ -66,6 +66,15 @@ export function SentenceCanvas(props: SentenceCanvasProps) {
     { active: !showTree && !hideStateColors && selected !== undefined, tokens, selectedTokenId: selectedId ?? 1, scope },
     [showHarakat, showTranslation, diffs, props.renderExtraBadge],
   );
+  // One handler for the life of the canvas, so a parent's new arrow function does not render every chip again.
+  const onSelectLatest = useRef(props.onSelectToken);
+  onSelectLatest.current = props.onSelectToken;
+  const onSelectToken = useCallback((tokenId: number) => onSelectLatest.current(tokenId), []);
+  // Built once per text: a new badge element at each render would render every chip again when only the arcs moved.
+  const extraBadges = useMemo(
+    () => (props.renderExtraBadge ? tokens.map((token) => props.renderExtraBadge?.(token)) : undefined),
+    [tokens, props.renderExtraBadge],
+  );
   const background = useMemo(() => arcs.filter((arc) => !arc.isHighlighted), [arcs]);
   const highlighted = useMemo(() => arcs.filter((arc) => arc.isHighlighted), [arcs]);
   // The arcs were measured from the laid-out chips; the labels go where they cover no other label,
@@ -88,7 +97,7 @@ export function SentenceCanvas(props: SentenceCanvasProps) {
         ))}
       </svg>
       <div className="token-row-rtl">
-        {tokens.map((token) => (
+        {tokens.map((token, at) => (
           <TokenChip
             key={token.token_id}
             token={token}
@@ -98,9 +107,9 @@ export function SentenceCanvas(props: SentenceCanvasProps) {
             showHarakat={showHarakat}
             showTranslation={showTranslation}
             diff={diffs?.[token.token_id]}
-            extraBadge={props.renderExtraBadge?.(token)}
+            extraBadge={extraBadges?.[at]}
             chipRef={chipRef(token.token_id)}
-            onSelect={props.onSelectToken}
+            onSelect={onSelectToken}
           />
         ))}
       </div>
