@@ -464,6 +464,23 @@ describe("a large state inside the host", () => {
       vi.useRealTimers();
     }
   });
+
+  it("leaves the copy waiting when a change is saved the way the page saves it, after the next frame", async () => {
+    vi.useFakeTimers();
+    try {
+      const saves = fakeHost("{}");
+      const storage = fakeStorage("empty");
+      vi.stubGlobal("localStorage", storage);
+      store.persistSoon({ ...large, theme: "obsidian" });
+      await vi.advanceTimersByTimeAsync(50);
+      expect(saves).toHaveLength(1);
+      expect(storage.setItem).not.toHaveBeenCalled();
+      await vi.advanceTimersByTimeAsync(1_000);
+      expect(storage.setItem).toHaveBeenCalledTimes(1);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
 });
 
 describe("local storage without room", () => {

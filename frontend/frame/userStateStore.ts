@@ -238,10 +238,14 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
   }
 
   let pending: UserState | undefined;
-  const flush = () => {
+  const savePending = () => {
     const state = pending;
     pending = undefined;
     if (state) void persist(state);
+  };
+  // On leaving, the waiting local copy is written too; a save on the way leaves it waiting.
+  const flush = () => {
+    savePending();
     writeStorageCopy();
   };
 
@@ -249,8 +253,8 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
     persistSoon(state) {
       if (pending === undefined) {
         // After the next frame is drawn where there are frames; a timer turn elsewhere.
-        if (typeof requestAnimationFrame === "function") requestAnimationFrame(() => setTimeout(flush, 0));
-        else setTimeout(flush, 0);
+        if (typeof requestAnimationFrame === "function") requestAnimationFrame(() => setTimeout(savePending, 0));
+        else setTimeout(savePending, 0);
       }
       pending = state;
     },
