@@ -2,6 +2,7 @@ import { GitCompareArrows, Network } from "lucide-react";
 import { graphCentre, graphRadius, graphViewBox, layoutRelationGraph } from "./relationGraphLayout";
 import type { SurahRelationNode } from "./types";
 import { isolate } from "../frame/bidi";
+import { themeInkOf, themeInkVariables, tintOver } from "../frame/themeInk";
 import { SharedRootList } from "./SharedRootList";
 
 interface SurahRelationGraphProps {
@@ -13,6 +14,9 @@ interface SurahRelationGraphProps {
 
 const nodeWidth = 132;
 const nodeHeight = 48;
+const selectedNodeTint = "rgba(37, 99, 235, 0.14)";
+// The selected node's blue second line, as dark or as light as its tinted box needs in each theme.
+const selectedLineInk = themeInkVariables(themeInkOf("#1d4ed8", (cards) => cards.map((card) => tintOver(selectedNodeTint, card))));
 
 /** The surah at the centre and its eight most related surahs around it. */
 export function SurahRelationGraph({ node, selectedCompareSurahNum, onSelectCompareSurah, onOpenSurah }: SurahRelationGraphProps) {
@@ -100,7 +104,7 @@ export function SurahRelationGraph({ node, selectedCompareSurahNum, onSelectComp
                 height={nodeHeight}
                 rx={12}
                 style={{
-                  fill: isSelected ? "rgba(37, 99, 235, 0.14)" : "var(--bg-surface)",
+                  fill: isSelected ? selectedNodeTint : "var(--bg-surface)",
                   stroke: isSelected ? "#2563eb" : "var(--border-color)",
                 }}
                 strokeWidth={isSelected ? 2.2 : 1.2}
@@ -114,7 +118,8 @@ export function SurahRelationGraph({ node, selectedCompareSurahNum, onSelectComp
                 textAnchor="middle"
                 fontSize={12}
                 fontWeight={600}
-                style={{ fill: isSelected ? "#1d4ed8" : "var(--text-muted)" }}
+                className={isSelected ? "theme-ink" : undefined}
+                style={isSelected ? { ...selectedLineInk, fill: "currentColor" } : { fill: "var(--text-muted)" }}
               >
                 {isolate(entry.surahArabic)} · {entry.jumlahAyat} ayat
               </text>

@@ -1,4 +1,5 @@
 import type { Page } from "playwright-core";
+import { composite, contrastRatio, parseCssColor } from "./contrast";
 import { enterApp, openPageSession, type PageSession } from "./harness";
 
 let session: PageSession;
@@ -123,6 +124,26 @@ describe("the Quran view in Chromium over the built data files", () => {
     expect(await comparison.textContent()).toContain("Seberapa banyak akar kata Arab yang sama-sama sering dipakai kedua surah.");
     const wholeMode = (await main().textContent()) ?? "";
     for (const jargon of ["TF-IDF", "JUDSUR", "Cosine", "Jaccard", "Live Client", "NLP Engine"]) expect(wholeMode).not.toContain(jargon);
+
+    // The selected node's blue line reads on its tinted box in both themes.
+    await page.locator(".quran-graph-node").first().click();
+    const selectedLineContrast = async () => {
+      const [ink, tint, card] = await page.evaluate(() => {
+        // The selected node is the one drawn with the thick outline.
+        const node = [...document.querySelectorAll(".quran-graph-node")].find((g) => g.querySelector("rect")!.getAttribute("stroke-width") === "2.2")!;
+        return [
+          getComputedStyle(node.querySelectorAll("text")[1]).fill,
+          getComputedStyle(node.querySelector("rect")!).fill,
+          getComputedStyle(document.querySelector(".zone-card")!).backgroundColor,
+        ];
+      });
+      return contrastRatio(parseCssColor(ink), composite(parseCssColor(tint), parseCssColor(card)));
+    };
+    expect(await selectedLineContrast()).toBeGreaterThanOrEqual(4.5);
+    await page.getByTitle("Ganti tema tampilan").click();
+    await page.waitForFunction(() => document.documentElement.getAttribute("data-theme") === "obsidian");
+    expect(await selectedLineContrast()).toBeGreaterThanOrEqual(4.5);
+    await page.getByTitle("Ganti tema tampilan").click();
   });
 
   it("searches themes by whole words across the surahs' translations and glosses", async () => {
