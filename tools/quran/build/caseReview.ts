@@ -1,10 +1,10 @@
-import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import type { IrabStateId, MorphologyTypeKey } from "../../../frontend/grammar/types";
 import type { AnalysedWord } from "./ayahGrammar";
 import { letterSkeleton, withoutTrailingMarks, plainLemma } from "./transliteration";
 import type { WordCategory } from "./wordCategory";
 import type { WordFacts } from "./wordFacts";
+import { isWordLocation, reviewedRows } from "../reviewedRows";
 import { caseOf, type CaseState } from "./wordTraits";
 
 /** What the written ending of a declinable noun allows, with the sign that shows it. */
@@ -131,17 +131,13 @@ const stateCorrectionsFile = fileURLToPath(new URL("./state-corrections.tsv", im
 
 export function loadStateCorrections(path: string = stateCorrectionsFile): ReadonlyMap<string, StateCorrection> {
   const corrections = new Map<string, StateCorrection>();
-  readFileSync(path, "utf8")
-    .split("\n")
-    .slice(1)
-    .filter((line) => line.trim() !== "")
-    .forEach((line, k) => {
-      const [location, word, state, reason] = line.split("\t");
-      if (!/^\d+:\d+:\d+$/.test(location ?? "") || !["marfu", "manshub", "majrur"].includes(state ?? "") || !word || !reason) {
-        throw new Error(`${path}:${k + 2}: expected a location, the word, marfu/manshub/majrur and a reason`);
-      }
-      corrections.set(location, { word, state: state as CaseState, reason });
-    });
+  for (const { cells, fault } of reviewedRows(path)) {
+    const [location, word, state, reason] = cells;
+    if (!isWordLocation(location) || !["marfu", "manshub", "majrur"].includes(state ?? "") || !word || !reason) {
+      throw fault("expected a location, the word, marfu/manshub/majrur and a reason");
+    }
+    corrections.set(location, { word, state: state as CaseState, reason });
+  }
   return corrections;
 }
 

@@ -1,8 +1,8 @@
-import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import type { IrabStateId } from "../../../frontend/grammar/types";
 import type { AnalysedWord } from "./ayahGrammar";
 import type { WordFacts } from "./wordFacts";
+import { isWordLocation, reviewedRows } from "../reviewedRows";
 import { followerRoles, positionRoleName, rolePosition, type PositionRoleId } from "./positionRoles";
 
 /**
@@ -26,30 +26,25 @@ const letters = (text: string) => text.normalize("NFD").replace(/[^\u0621-\u063A
 
 export function loadRoleReadings(path: string = roleReadingsFile): ReadonlyMap<string, RoleReading> {
   const readings = new Map<string, RoleReading>();
-  readFileSync(path, "utf8")
-    .split("\n")
-    .slice(1)
-    .filter((line) => line.trim() !== "")
-    .forEach((line, k) => {
-      const [location, word, role, link, state, relation] = line.split("\t");
-      const fault = (what: string) => new Error(`${path}:${k + 2}: ${what}`);
-      if (!/^\d+:\d+:\d+$/.test(location ?? "") || !word || !relation) throw fault("expected a location, the word, a role, its word, a state or -, and the relation");
-      try {
-        positionRoleName(role as PositionRoleId);
-      } catch {
-        throw fault(`no role named ${role}`);
-      }
-      if (link !== "-" && !/^\d+$/.test(link ?? "")) throw fault(`the word it depends on is a word number or -, not ${link}`);
-      if (state !== "-" && !states.includes(state ?? "")) throw fault(`a state is marfu, manshub, majrur, mabni or -, not ${state}`);
-      if (readings.has(location)) throw fault(`${location} is read twice`);
-      readings.set(location, {
-        word,
-        role: role as PositionRoleId,
-        link: link === "-" ? undefined : Number(link) - 1,
-        state: state === "-" ? undefined : (state as IrabStateId),
-        relation,
-      });
+  for (const { cells, fault } of reviewedRows(path)) {
+    const [location, word, role, link, state, relation] = cells;
+    if (!isWordLocation(location) || !word || !relation) throw fault("expected a location, the word, a role, its word, a state or -, and the relation");
+    try {
+      positionRoleName(role as PositionRoleId);
+    } catch {
+      throw fault(`no role named ${role}`);
+    }
+    if (link !== "-" && !/^\d+$/.test(link ?? "")) throw fault(`the word it depends on is a word number or -, not ${link}`);
+    if (state !== "-" && !states.includes(state ?? "")) throw fault(`a state is marfu, manshub, majrur, mabni or -, not ${state}`);
+    if (readings.has(location)) throw fault(`${location} is read twice`);
+    readings.set(location, {
+      word,
+      role: role as PositionRoleId,
+      link: link === "-" ? undefined : Number(link) - 1,
+      state: state === "-" ? undefined : (state as IrabStateId),
+      relation,
     });
+  }
   return readings;
 }
 

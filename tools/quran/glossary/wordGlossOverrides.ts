@@ -1,5 +1,5 @@
-import { readFileSync } from "node:fs";
 import { join } from "node:path";
+import { isWordLocation, reviewedRows } from "../reviewedRows";
 import { glossaryDir } from "./glossary";
 
 /** A word's gloss a person checked where the corpus misreads the word or no rule can tell whose act it is. */
@@ -15,18 +15,14 @@ export const wordGlossOverridesFile = join(glossaryDir, "word-glosses.tsv");
 /** The reviewed glosses by location ("42:51:16"). */
 export function loadWordGlossOverrides(path: string = wordGlossOverridesFile): ReadonlyMap<string, WordGlossOverride> {
   const overrides = new Map<string, WordGlossOverride>();
-  readFileSync(path, "utf8")
-    .split("\n")
-    .slice(1)
-    .forEach((line, k) => {
-      if (line.trim() === "") return;
-      const [location, word, gloss, reason, ...rest] = line.split("\t");
-      if (!/^\d+:\d+:\d+$/.test(location ?? "") || !word || !gloss || !reason || rest.length > 0) {
-        throw new Error(`${path}:${k + 2}: expected a location, the word, its gloss and a reason`);
-      }
-      if (overrides.has(location)) throw new Error(`${path}:${k + 2}: ${location} is listed twice`);
-      overrides.set(location, { word, gloss, reason });
-    });
+  for (const { cells, fault } of reviewedRows(path)) {
+    const [location, word, gloss, reason, ...rest] = cells;
+    if (!isWordLocation(location) || !word || !gloss || !reason || rest.length > 0) {
+      throw fault("expected a location, the word, its gloss and a reason");
+    }
+    if (overrides.has(location)) throw fault(`${location} is listed twice`);
+    overrides.set(location, { word, gloss, reason });
+  }
   return overrides;
 }
 
