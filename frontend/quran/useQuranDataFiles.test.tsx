@@ -74,6 +74,28 @@ describe("the surah file load", () => {
     await act(async () => loader.pending(surahFilePath(5))[1].resolve(surahFileOf(5, 2)));
     expect(result.current.surahFile?.ayahs).toHaveLength(2);
   });
+
+  it("asks once for each surah chosen and once more for each retry, however often the view renders", async () => {
+    const loader = controllableLoader();
+    const { result, rerender } = renderHook(({ surah }) => useSurahFile(surah), {
+      wrapper: withLoader(loader.load),
+      initialProps: { surah: 5 },
+    });
+    rerender({ surah: 5 });
+    expect(loader.pending(surahFilePath(5))).toHaveLength(1);
+
+    rerender({ surah: 6 });
+    await act(async () => loader.pending(surahFilePath(6))[0].reject(new Error("Gagal memuat")));
+    rerender({ surah: 6 });
+    expect(result.current).toMatchObject({ surahLoading: false, surahLoadFailed: true });
+    expect(loader.pending(surahFilePath(6))).toHaveLength(1);
+
+    act(() => result.current.retrySurahLoad());
+    expect(loader.pending(surahFilePath(6))).toHaveLength(2);
+    await act(async () => loader.pending(surahFilePath(6))[1].resolve(surahFileOf(6, 3)));
+    expect(result.current.surahFile?.ayahs).toHaveLength(3);
+    expect(loader.requests).toHaveLength(3);
+  });
 });
 
 describe("the verse search index load", () => {
