@@ -17,6 +17,7 @@ const readerModules = [
   "../treebank.ts",
   "./treebankReading.ts",
   "./corpusReadCache.ts",
+  "../corpusParts.ts",
 ].map((path) => fileURLToPath(new URL(path, import.meta.url)));
 
 function filesUnder(dir: string): string[] {

@@ -1,18 +1,22 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import type { SurahFile } from "../../../frontend/quran/types";
+import { corpusParts, decodeCorpusPart, encodeCorpusPart, type CorpusPart, type CorpusParts } from "../corpusParts";
 import { quranDataDir } from "../dataDir";
-import { readQuranWords, type QuranWordAyah } from "../quranWords";
+import { readQuranWords } from "../quranWords";
+import { startSurahPartThread } from "../surahPartThread";
 import { readTreebank } from "../treebank";
 import type { StateFinding } from "./caseReview";
-import { auditData, type DataAudit } from "./dataAudit";
+import { auditData, sumAudits, type DataAudit } from "./dataAudit";
 import { corpusReadKey, keepCorpusRead, keptCorpusRead } from "./corpusReadCache";
 import { openDataFiles, surahFileName, type DataFileWriter, type WrittenFile } from "./dataFiles";
-import { quranDiptotes, quranWordFacts } from "./quranAnalysis";
-import { buildSurahPart, checkWordGlossOverrides, joinSurahParts, revisedAyahs, wordTextIn, type QuranDocuments } from "./surahDocuments";
-import { readTreebankAyahs, type TreebankAyah, type TreebankHead } from "./treebankReading";
-import { startSurahPartThread } from "../surahPartThread";
+import { reviseMoods } from "./moodReadings";
+import { quranWordFacts } from "./quranAnalysis";
+import { buildSurahPart, checkCorpusOutline, joinSurahParts, wordTextIn, type QuranDocuments } from "./surahDocuments";
+import { readTreebankAyahs } from "./treebankReading";
 import { buildSurahRelations } from "./surahRelations";
 import { readQuranJson } from "./translations";
+import { diptoteEvidence, diptoteLexicon } from "./wordCategory";
 
 /** How long each step took, in milliseconds. */
 export interface BuildTimings {
@@ -47,55 +51,10 @@ function reviewText(findings: readonly StateFinding[]): string {
   return ["lokasi\tkata\tkeadaan korpus\tkeadaan dipakai\ttindakan\talasan", ...rows].join("\n") + "\n";
 }
 
-/** The corpus as the read step makes it: the ayahs' words and the treebank's reading. */
-interface CorpusRead {
-  readonly ayahs: QuranWordAyah[];
-  readonly treebank: Map<string, TreebankAyah>;
-}
-
-/** The share of the words the build's own thread analyses; the surah thread takes the rest. */
-const ownShare = 0.5;
-
-/** The first ayah of the surah thread's part: whole surahs, about `ownShare` of the words before it. */
-function splitAt(ayahs: readonly QuranWordAyah[]): number {
-  const total = ayahs.reduce((n, a) => n + a.words.length, 0);
-  let words = 0;
-  for (let k = 0; k < ayahs.length; k++) {
-    if (ayahs[k].ayah === 1 && words >= ownShare * total) return k;
-    words += ayahs[k].words.length;
-  }
-  return ayahs.length;
-}
-
-function surahOf(key: string): number {
-  return Number(key.slice(0, key.indexOf(":")));
-}
-
-/** The texts of the words outside `fromSurah`… that the treebank's readings of those surahs point at. */
-function outsideWords(treebank: ReadonlyMap<string, TreebankAyah>, fromSurah: number, wordText: (location: string) => string | undefined): Map<string, string> {
-  const words = new Map<string, string>();
-  const note = (head: TreebankHead | undefined) => {
-    if (head?.kind !== "outside") return;
-    const text = wordText(head.location);
-    if (text !== undefined) words.set(head.location, text);
-  };
-  for (const [key, reading] of treebank) {
-    if (surahOf(key) < fromSurah) continue;
-    for (const word of reading) {
-      if (word === undefined) continue;
-      note(word.own?.head);
-      note(word.phrase?.head);
-      note(word.governor);
-      for (const heads of word.dependents.values()) heads.forEach(note);
-    }
-  }
-  return words;
-}
-
 /**
  * Builds the 117 Quran data files into `<outDir>/json` and `<outDir>/quran`. A second thread
- * builds the later surahs while this one builds the first, then keeps the corpus for the next
- * build and writes its own surahs' files.
+ * builds the second part of the surahs while this one builds the first, keeps the corpus for the
+ * next build and writes its own surahs' files; the steps' times are this thread's.
  */
 export async function buildQuranDataFiles(outDir: string, kzvTool: string): Promise<QuranDataBuildResult> {
   const started = performance.now();
@@ -115,39 +74,46 @@ export async function buildQuranDataFiles(outDir: string, kzvTool: string): Prom
     mkdirSync(outDir, { recursive: true });
     const cacheFile = join(outDir, corpusCacheFileName);
     const cacheKey = corpusReadKey(corpusDir);
-    const kept = keptCorpusRead<CorpusRead>(cacheFile, cacheKey);
-    const corpus: CorpusRead = kept ?? (() => {
+    const kept = keptCorpusRead<CorpusParts>(cacheFile, cacheKey);
+    let first: CorpusPart;
+    let encoded: CorpusParts;
+    if (kept !== undefined) {
+      encoded = kept;
+      thread.start(kept.parts[1], quranJson);
+      first = decodeCorpusPart(kept.parts[0]);
+    } else {
       const words = readQuranWords(corpusDir);
-      return { ayahs: words, treebank: readTreebankAyahs(readTreebank(corpusDir), words) };
-    })();
+      const { outline, parts } = corpusParts(words, readTreebankAyahs(readTreebank(corpusDir), words));
+      const second = encodeCorpusPart(parts[1]);
+      thread.start(second, quranJson);
+      first = parts[0];
+      encoded = { outline, parts: [second] };
+    }
+    checkCorpusOutline(encoded.outline, quranJson);
     const read = lap();
 
-    const ayahs = revisedAyahs(corpus.ayahs, quranJson);
-    checkWordGlossOverrides(ayahs);
+    const ayahs = reviseMoods(first.ayahs);
     const facts = quranWordFacts(ayahs);
-    const diptotes = quranDiptotes(facts);
-    const wordText = wordTextIn(ayahs);
-    const split = splitAt(ayahs);
-    const firstTheirs = ayahs[split]?.surah ?? Infinity;
-    const theirs = thread.build({
-      ayahs: ayahs.slice(split),
-      quranJson: quranJson.filter((s) => s.id >= firstTheirs),
-      treebank: new Map([...corpus.treebank].filter(([key]) => surahOf(key) >= firstTheirs)),
-      diptotes,
-      outsideWords: outsideWords(corpus.treebank, firstTheirs, wordText),
-    });
-    const ours = buildSurahPart({ ayahs: ayahs.slice(0, split), quranJson, treebank: corpus.treebank, diptotes, facts: facts.slice(0, split), wordText });
+    const evidence = diptoteEvidence(facts.flat());
+    thread.sendEvidence(evidence);
+    const diptotes = diptoteLexicon([evidence, await thread.evidence()]);
+    const ownText = wordTextIn(ayahs);
+    const wordText = (location: string) => ownText(location) ?? first.outsideWords.get(location);
+    const ours = buildSurahPart({ ayahs, quranJson, treebank: first.treebank, diptotes, facts, wordText });
     // While the other thread still works.
-    if (kept === undefined) keepCorpusRead(cacheFile, cacheKey, corpus);
+    if (kept === undefined) keepCorpusRead<CorpusParts>(cacheFile, cacheKey, { outline: encoded.outline, parts: [encodeCorpusPart(first), encoded.parts[0]] });
     writer = openDataFiles(outDir, kzvTool);
     for (const file of ours.surahs) writer.write({ name: surahFileName(file.surahNumber), content: file });
-    const theirPart = await theirs;
-    const { index, surahs, search, analysis } = joinSurahParts(quranJson, [ours, theirPart]);
+    const ourAudit = auditData(ours.surahs.flatMap((file) => file.ayahs), first.ayahs, ours.analysis.glossAudit);
+    const theirs = await thread.built();
+    const decoder = new TextDecoder();
+    const theirSurahs = theirs.files.map((file) => JSON.parse(decoder.decode(file.bytes)) as SurahFile);
+    const { index, surahs, search, analysis } = joinSurahParts(quranJson, [ours, { surahs: theirSurahs, search: theirs.search, analysis: theirs.analysis }]);
     const analyse = lap();
     const relations = buildSurahRelations(index, surahs);
     const relationsTime = lap();
 
-    for (const file of surahs) if (file.surahNumber >= firstTheirs) writer.write({ name: surahFileName(file.surahNumber), content: file });
+    for (const file of theirs.files) writer.writeEncoded(surahFileName(file.surahNumber), file.bytes);
     writer.write({ name: "surahs-index", content: index });
     writer.write({ name: "verses-search", content: search });
     writer.write({ name: "surah-relations", content: relations });
@@ -161,7 +127,7 @@ export async function buildQuranDataFiles(outDir: string, kzvTool: string): Prom
       files,
       analysis,
       reviewFile,
-      audit: auditData(surahs.flatMap((file) => file.ayahs), corpus.ayahs, analysis.glossAudit),
+      audit: sumAudits([ourAudit, theirs.audit], analysis.glossAudit),
     };
   } finally {
     writer?.abort();

@@ -4,6 +4,7 @@ import { ayahGlosses } from "../glossary/ayahGlosses";
 import { loadGlossary } from "../glossary/glossary";
 import { loadWordGlossOverrides, unmatchedWordGlossOverrides, withWordGlossOverrides } from "../glossary/wordGlossOverrides";
 import { quranDataDir } from "../dataDir";
+import type { AyahOutline } from "../corpusParts";
 import type { QuranWordAyah } from "../quranWords";
 import { readTreebank } from "../treebank";
 import { describeAyah } from "./ayahSummary";
@@ -40,7 +41,7 @@ export function ayahId(surah: number, ayah: number): string {
 }
 
 /** Every translation belongs to the ayah of the same number: the two sources must agree on the ayahs. */
-function checkAlignment(ayahs: readonly QuranWordAyah[], surahs: readonly QuranJsonSurah[]): void {
+function checkAlignment(ayahs: readonly { readonly surah: number }[], surahs: readonly QuranJsonSurah[]): void {
   const counts = new Map<number, number>();
   for (const ayah of ayahs) counts.set(ayah.surah, (counts.get(ayah.surah) ?? 0) + 1);
   for (const surah of surahs) {
@@ -81,10 +82,15 @@ export interface SurahPartInput {
   readonly wordText: (location: string) => string | undefined;
 }
 
-/** The ayahs with their moods and the لَا before them as the text writes them, for the analysis and the glosses alike. */
-export function revisedAyahs(corpusAyahs: readonly QuranWordAyah[], quranJson: readonly QuranJsonSurah[]): QuranWordAyah[] {
-  checkAlignment(corpusAyahs, quranJson);
-  return reviseMoods(corpusAyahs);
+/**
+ * Checks the corpus against quran-json, ayah by ayah, and every reviewed gloss against the
+ * words of the corpus, from the outline of the whole text.
+ */
+export function checkCorpusOutline(outline: readonly AyahOutline[], quranJson: readonly QuranJsonSurah[]): void {
+  checkAlignment(outline, quranJson);
+  const wordCounts = new Map(outline.map((a) => [`${a.surah}:${a.ayah}`, a.words]));
+  const strayOverrides = unmatchedWordGlossOverrides(loadWordGlossOverrides(), (surah, ayah) => wordCounts.get(`${surah}:${ayah}`));
+  if (strayOverrides.length > 0) throw new Error(`reviewed glosses point at no word: ${strayOverrides.join(", ")}`);
 }
 
 /** A reader of any word's text by its location, over `ayahs`. */
@@ -96,21 +102,18 @@ export function wordTextIn(ayahs: readonly QuranWordAyah[]): (location: string) 
   };
 }
 
-/** Every reviewed gloss must point at a word of the text. */
-export function checkWordGlossOverrides(ayahs: readonly QuranWordAyah[]): void {
-  const wordCounts = new Map(ayahs.map((a) => [`${a.surah}:${a.ayah}`, a.words.length]));
-  const strayOverrides = unmatchedWordGlossOverrides(loadWordGlossOverrides(), (surah, ayah) => wordCounts.get(`${surah}:${ayah}`));
-  if (strayOverrides.length > 0) throw new Error(`reviewed glosses point at no word: ${strayOverrides.join(", ")}`);
-}
-
 /** The treebank's reading of the ayahs it covers; read from the Quran data folder unless given. */
 export function buildQuranDocuments(
   corpusAyahs: readonly QuranWordAyah[],
   quranJson: readonly QuranJsonSurah[],
   treebank: ReadonlyMap<string, TreebankAyah> = readTreebankAyahs(readTreebank(quranDataDir()), corpusAyahs),
 ): QuranDocuments {
-  const ayahs = revisedAyahs(corpusAyahs, quranJson);
-  checkWordGlossOverrides(ayahs);
+  checkCorpusOutline(
+    corpusAyahs.map((a) => ({ surah: a.surah, ayah: a.ayah, words: a.words.length })),
+    quranJson,
+  );
+  // The moods and the لَا before them as the text writes them, for the analysis and the glosses alike.
+  const ayahs = reviseMoods(corpusAyahs);
   const facts = quranWordFacts(ayahs);
   const part = buildSurahPart({ ayahs, quranJson, treebank, diptotes: quranDiptotes(facts), facts, wordText: wordTextIn(ayahs) });
   return joinSurahParts(quranJson, [part]);
