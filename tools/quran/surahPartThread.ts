@@ -5,7 +5,8 @@
 // the figures of its part.
 import { Worker } from "node:worker_threads";
 import type { DataAudit } from "./build/dataAudit";
-import type { PartAnalysis } from "./build/surahDocuments";
+import type { PartAnalysis, SurahCount } from "./build/surahDocuments";
+import type { SurahRelationInput } from "./build/surahRelations";
 import type { QuranJsonSurah } from "./build/translations";
 import type { DiptoteEvidence } from "./build/wordCategory";
 import type { VerseSearchEntry } from "../../frontend/quran/types";
@@ -19,6 +20,9 @@ export interface EncodedSurah {
 /** What the thread built of its part. */
 export interface BuiltPart {
   readonly files: EncodedSurah[];
+  readonly counts: SurahCount[];
+  /** What the relations take of each of the part's surahs. */
+  readonly relationInputs: SurahRelationInput[];
   readonly search: VerseSearchEntry[];
   readonly analysis: PartAnalysis;
   readonly audit: DataAudit;

@@ -5,7 +5,8 @@ import { auditData } from "./build/dataAudit";
 import { encodeDataDocument } from "./build/dataFiles";
 import { reviseMoods } from "./build/moodReadings";
 import { quranWordFacts } from "./build/quranAnalysis";
-import { buildSurahPart, wordTextIn } from "./build/surahDocuments";
+import { buildSurahPart, surahCounts, wordTextIn } from "./build/surahDocuments";
+import { surahRelationInput } from "./build/surahRelations";
 import { diptoteEvidence, diptoteLexicon } from "./build/wordCategory";
 import type { BuiltPart, FromSurahThread, ToSurahThread } from "./surahPartThread";
 
@@ -43,6 +44,8 @@ async function buildPart(): Promise<void> {
   const { surahs, search, analysis } = buildSurahPart({ ayahs, quranJson: work.quranJson, treebank: corpus.treebank, diptotes, facts, wordText });
   const part: BuiltPart = {
     files: surahs.map((file) => ({ surahNumber: file.surahNumber, bytes: ownBytes(encodeDataDocument(file)) })),
+    counts: surahCounts(surahs),
+    relationInputs: surahs.map(surahRelationInput),
     search,
     analysis,
     audit: auditData(surahs.flatMap((file) => file.ayahs), corpus.ayahs, analysis.glossAudit),

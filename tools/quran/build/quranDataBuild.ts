@@ -1,6 +1,5 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import type { SurahFile } from "../../../frontend/quran/types";
 import { corpusParts, decodeCorpusPart, encodeCorpusPart, type CorpusPart, type CorpusParts } from "../corpusParts";
 import { quranDataDir } from "../dataDir";
 import { readQuranWords } from "../quranWords";
@@ -12,9 +11,9 @@ import { corpusReadKey, keepCorpusRead, keptCorpusRead } from "./corpusReadCache
 import { openDataFiles, surahFileName, type DataFileWriter, type WrittenFile } from "./dataFiles";
 import { reviseMoods } from "./moodReadings";
 import { quranWordFacts } from "./quranAnalysis";
-import { buildSurahPart, checkCorpusOutline, joinSurahParts, wordTextIn, type QuranDocuments } from "./surahDocuments";
+import { buildSurahPart, checkCorpusOutline, joinSurahParts, surahCounts, wordTextIn, type QuranDocuments } from "./surahDocuments";
 import { readTreebankAyahs } from "./treebankReading";
-import { buildSurahRelations } from "./surahRelations";
+import { surahRelationInput, surahRelationsOf } from "./surahRelations";
 import { readQuranJson } from "./translations";
 import { diptoteEvidence, diptoteLexicon } from "./wordCategory";
 
@@ -105,12 +104,11 @@ export async function buildQuranDataFiles(outDir: string, kzvTool: string): Prom
     writer = openDataFiles(outDir, kzvTool);
     for (const file of ours.surahs) writer.write({ name: surahFileName(file.surahNumber), content: file });
     const ourAudit = auditData(ours.surahs.flatMap((file) => file.ayahs), first.ayahs, ours.analysis.glossAudit);
+    const ourRelationInputs = ours.surahs.map(surahRelationInput);
     const theirs = await thread.built();
-    const decoder = new TextDecoder();
-    const theirSurahs = theirs.files.map((file) => JSON.parse(decoder.decode(file.bytes)) as SurahFile);
-    const { index, surahs, search, analysis } = joinSurahParts(quranJson, [ours, { surahs: theirSurahs, search: theirs.search, analysis: theirs.analysis }]);
+    const { index, search, analysis } = joinSurahParts(quranJson, [{ ...ours, counts: surahCounts(ours.surahs) }, theirs]);
     const analyse = lap();
-    const relations = buildSurahRelations(index, surahs);
+    const relations = surahRelationsOf(index, [...ourRelationInputs, ...theirs.relationInputs]);
     const relationsTime = lap();
 
     for (const file of theirs.files) writer.writeEncoded(surahFileName(file.surahNumber), file.bytes);

@@ -116,7 +116,7 @@ export function buildQuranDocuments(
   const ayahs = reviseMoods(corpusAyahs);
   const facts = quranWordFacts(ayahs);
   const part = buildSurahPart({ ayahs, quranJson, treebank, diptotes: quranDiptotes(facts), facts, wordText: wordTextIn(ayahs) });
-  return joinSurahParts(quranJson, [part]);
+  return { ...joinSurahParts(quranJson, [{ ...part, counts: surahCounts(part.surahs) }]), surahs: part.surahs };
 }
 
 /** The surah files and search entries of a stretch of whole surahs, analysed on their own. */
@@ -191,25 +191,35 @@ export function buildSurahPart({ ayahs, quranJson, treebank, diptotes, facts, wo
   return { surahs, search, analysis: { ...analysis, glossesBySense, glossesByTranslation, glossAudit } };
 }
 
-/** The whole Quran's documents from its parts, which hold every surah once, in order. */
-export function joinSurahParts(quranJson: readonly QuranJsonSurah[], parts: readonly SurahPart[]): QuranDocuments {
-  const files = new Map(parts.flatMap((part) => part.surahs).map((file) => [file.surahNumber, file]));
-  const surahs: SurahFile[] = [];
-  const index: SurahIndexEntry[] = [];
-  for (const surah of quranJson) {
-    const file = files.get(surah.id)!;
-    const list = file.ayahs;
-    surahs.push(file);
-    index.push({
+/** How many ayahs and words a surah has, for the index. */
+export interface SurahCount {
+  readonly surahNumber: number;
+  readonly ayahs: number;
+  readonly words: number;
+}
+
+export function surahCounts(files: readonly SurahFile[]): SurahCount[] {
+  return files.map((file) => ({ surahNumber: file.surahNumber, ayahs: file.ayahs.length, words: file.ayahs.reduce((n, a) => n + a.tokens.length, 0) }));
+}
+
+/** The index, the search and the figures of the whole Quran from its parts, which hold every surah once, in order. */
+export function joinSurahParts(
+  quranJson: readonly QuranJsonSurah[],
+  parts: readonly { readonly counts: readonly SurahCount[]; readonly search: readonly VerseSearchEntry[]; readonly analysis: PartAnalysis }[],
+): Omit<QuranDocuments, "surahs"> {
+  const counts = new Map(parts.flatMap((part) => part.counts).map((count) => [count.surahNumber, count]));
+  const index = quranJson.map((surah): SurahIndexEntry => {
+    const count = counts.get(surah.id)!;
+    return {
       surahNumber: surah.id,
       surahName: surah.transliteration,
       surahArabic: surah.name,
       arti: surah.translation,
       tempatTurun: placeOfRevelation(surah.type),
-      jumlahAyat: list.length,
-      totalWords: list.reduce((n, a) => n + a.tokens.length, 0),
-    });
-  }
+      jumlahAyat: count.ayahs,
+      totalWords: count.words,
+    };
+  });
   const sum = (figure: (analysis: PartAnalysis) => number) => parts.reduce((n, part) => n + figure(part.analysis), 0);
   const analysis: PartAnalysis = {
     agreement: {
@@ -230,5 +240,5 @@ export function joinSurahParts(quranJson: readonly QuranJsonSurah[], parts: read
       otherSettled: sum((a) => a.glossAudit.otherSettled),
     },
   };
-  return { index, surahs, search: parts.flatMap((part) => part.search), analysis };
+  return { index, search: parts.flatMap((part) => part.search), analysis };
 }
