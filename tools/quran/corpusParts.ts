@@ -25,8 +25,12 @@ export interface CorpusParts {
   readonly parts: Uint8Array[];
 }
 
-/** The share of the words in the first part, the one the build's own thread analyses. */
-export const firstPartShare = 0.5;
+/**
+ * The share of the words in the first part, the one the build's own thread analyses. Under half:
+ * that thread also keeps the corpus after a first build, and the long ayahs of the first surahs
+ * cost more a word (a word's gloss is sought in its ayah's whole translation).
+ */
+export const firstPartShare = 0.46;
 
 /** The first ayah of the second part: whole surahs, about `firstPartShare` of the words before it. */
 function splitAt(ayahs: readonly QuranWordAyah[]): number {

@@ -108,10 +108,12 @@ export async function buildQuranDataFiles(outDir: string, kzvTool: string): Prom
     const theirs = await thread.built();
     const { index, search, analysis } = joinSurahParts(quranJson, [{ ...ours, counts: surahCounts(ours.surahs) }, theirs]);
     const analyse = lap();
+    // Handed to the packer first, so the kzv tool packs them on the other core while the relations are worked out.
+    for (const file of theirs.files) writer.writeEncoded(surahFileName(file.surahNumber), file.bytes);
+    const handedOver = lap();
     const relations = surahRelationsOf(index, [...ourRelationInputs, ...theirs.relationInputs]);
     const relationsTime = lap();
 
-    for (const file of theirs.files) writer.writeEncoded(surahFileName(file.surahNumber), file.bytes);
     writer.write({ name: "surahs-index", content: index });
     writer.write({ name: "verses-search", content: search });
     writer.write({ name: "surah-relations", content: relations });
@@ -119,7 +121,7 @@ export async function buildQuranDataFiles(outDir: string, kzvTool: string): Prom
     writeFileSync(reviewFile, reviewText(analysis.stateFindings));
     const files = writer.finish();
     writer = undefined;
-    const write = lap();
+    const write = handedOver + lap();
     return {
       timings: { read, analyse, relations: relationsTime, write, total: performance.now() - started, corpusFromCache: kept !== undefined },
       files,
