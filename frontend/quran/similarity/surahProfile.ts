@@ -4,7 +4,8 @@ import { logNormalizeCounts } from "./vectors";
 
 /** One ayah with the roots and theme words it holds, each set in order of first occurrence. */
 export interface VerseProfile {
-  readonly ayah: AnalysedAyah;
+  /** What a verse pair shows of the ayah. */
+  readonly ayah: Pick<AnalysedAyah, "ayahNumber" | "arabicText" | "translationDepag">;
   readonly vRoots: ReadonlySet<string>;
   readonly vThemes: ReadonlySet<string>;
 }
