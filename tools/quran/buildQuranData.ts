@@ -17,7 +17,7 @@ try {
   const args = process.argv.slice(2);
   const outDir = resolve(option(args, "--out"));
   const kzvTool = resolve(option(args, "--kzv"));
-  const { timings, files, analysis, reviewFile, audit } = await buildQuranDataFiles(outDir, kzvTool);
+  const { timings, files, analysis, reviewFile, audit } = buildQuranDataFiles(outDir, kzvTool);
   const kzvBytes = files.reduce((sum, f) => sum + f.kzvBytes, 0);
   const { agreement, undetermined, stateFindings, glossesBySense, glossesByTranslation } = analysis;
   const percent = (part: number, whole: number) => `${((100 * part) / Math.max(1, whole)).toFixed(1)}%`;

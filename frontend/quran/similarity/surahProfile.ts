@@ -4,8 +4,7 @@ import { logNormalizeCounts } from "./vectors";
 
 /** One ayah with the roots and theme words it holds, each set in order of first occurrence. */
 export interface VerseProfile {
-  /** What a verse pair shows of the ayah. */
-  readonly ayah: Pick<AnalysedAyah, "ayahNumber" | "arabicText" | "translationDepag">;
+  readonly ayah: AnalysedAyah;
   readonly vRoots: ReadonlySet<string>;
   readonly vThemes: ReadonlySet<string>;
 }

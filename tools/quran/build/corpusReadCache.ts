@@ -17,7 +17,6 @@ const readerModules = [
   "../treebank.ts",
   "./treebankReading.ts",
   "./corpusReadCache.ts",
-  "../corpusParts.ts",
 ].map((path) => fileURLToPath(new URL(path, import.meta.url)));
 
 function filesUnder(dir: string): string[] {
@@ -41,20 +40,21 @@ interface CacheFile<T> {
   readonly value: T;
 }
 
-/** The corpus kept in `cacheFile` when it was written for `key`; undefined when absent, stale or damaged. */
-export function keptCorpusRead<T>(cacheFile: string, key: string): T | undefined {
-  if (!existsSync(cacheFile)) return undefined;
-  try {
-    const cached = deserialize(readFileSync(cacheFile)) as CacheFile<T>;
-    if (cached.key === key) return cached.value;
-  } catch {
-    // damaged or from another format: read afresh
+/**
+ * `read()`'s result, from `cacheFile` when that was written for `key`, else read and written
+ * there for the next build. A copy that cannot be read is read again; one that cannot be
+ * written only costs the next build its time.
+ */
+export function cachedCorpusRead<T>(cacheFile: string, key: string, read: () => T): { readonly value: T; readonly fromCache: boolean } {
+  if (existsSync(cacheFile)) {
+    try {
+      const cached = deserialize(readFileSync(cacheFile)) as CacheFile<T>;
+      if (cached.key === key) return { value: cached.value, fromCache: true };
+    } catch {
+      // damaged or from another format: read afresh below
+    }
   }
-  return undefined;
-}
-
-/** Keeps `value` in `cacheFile` for the next build; one that cannot be written only costs that build its time. */
-export function keepCorpusRead<T>(cacheFile: string, key: string, value: T): void {
+  const value = read();
   const partial = `${cacheFile}.${process.pid}.partial`;
   try {
     writeFileSync(partial, serialize({ key, value } satisfies CacheFile<T>));
@@ -62,16 +62,5 @@ export function keepCorpusRead<T>(cacheFile: string, key: string, value: T): voi
   } catch {
     rmSync(partial, { force: true });
   }
-}
-
-/**
- * `read()`'s result, from `cacheFile` when that was written for `key`, else read and written
- * there for the next build. A copy that cannot be read is read again.
- */
-export function cachedCorpusRead<T>(cacheFile: string, key: string, read: () => T): { readonly value: T; readonly fromCache: boolean } {
-  const kept = keptCorpusRead<T>(cacheFile, key);
-  if (kept !== undefined) return { value: kept, fromCache: true };
-  const value = read();
-  keepCorpusRead(cacheFile, key, value);
   return { value, fromCache: false };
 }

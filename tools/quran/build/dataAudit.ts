@@ -156,24 +156,3 @@ export function auditLine(audit: DataAudit): string {
         `"you" after a call on God glossed lowercase: ${audit.glosses.calledLowercase}`)
   );
 }
-
-/** The audit of the whole text from the audits of its parts, with the glosses' audit of the whole. */
-export function sumAudits(audits: readonly DataAudit[], glosses?: GlossAudit): DataAudit {
-  const sum = (figure: (audit: DataAudit) => number) => audits.reduce((n, audit) => n + figure(audit), 0);
-  return {
-    governed: sum((a) => a.governed),
-    governorsWorkingNothing: {
-      ism: sum((a) => a.governorsWorkingNothing.ism),
-      fiil: sum((a) => a.governorsWorkingNothing.fiil),
-      harf: sum((a) => a.governorsWorkingNothing.harf),
-    },
-    writtenNunDropped: sum((a) => a.writtenNunDropped),
-    maqsuraShown: sum((a) => a.maqsuraShown),
-    laNahiyahUnworking: sum((a) => a.laNahiyahUnworking),
-    wordCountSummaries: sum((a) => a.wordCountSummaries),
-    summaries: sum((a) => a.summaries),
-    undeterminedRoles: sum((a) => a.undeterminedRoles),
-    passivesGlossedActive: sum((a) => a.passivesGlossedActive),
-    glosses,
-  };
-}

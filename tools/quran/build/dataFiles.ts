@@ -67,30 +67,11 @@ interface PackerReport {
 /** Longest the build waits for the kzv tool before it gives up. */
 const packTimeoutMs = 10 * 60 * 1000;
 
-/** Writes data files one by one while the kzv tool packs the ones already written. */
-export interface DataFileWriter {
-  /** Writes a document's JSON file and hands it to the packer. */
-  write(document: DataDocument): void;
-  /** Writes a document already encoded in the data files' JSON layout. */
-  writeEncoded(name: string, bytes: Uint8Array): void;
-  /** Waits for the packer to pack everything written; answers every file's sizes. */
-  finish(): WrittenFile[];
-  /** Stops the packer after a failure elsewhere. */
-  abort(): void;
-}
-
-/** A document in the data files' JSON layout, encoded a piece at a time. */
-export function encodeDataDocument(content: unknown): Buffer {
-  // Flattening the whole text of a large file first costs several times what encoding it does.
-  return Buffer.concat(dataFileJsonPieces(content).map((piece) => Buffer.from(piece)));
-}
-
 /**
- * Opens `<out>/json` and `<out>/quran` (emptied of earlier files) for documents written one by
- * one: each goes to `<out>/json/<name>.json` and is packed with the kzv tool to
- * `<out>/quran/<name>.kzv` (each file with its own IV) while the next is being written.
+ * Writes every document to `<out>/json/<name>.json` and packs them all with the kzv tool to
+ * `<out>/quran/<name>.kzv` (each file with its own IV); the packing overlaps the writing.
  */
-export function openDataFiles(outDir: string, kzvTool: string): DataFileWriter {
+export function writeDataFiles(outDir: string, kzvTool: string, documents: readonly DataDocument[]): WrittenFile[] {
   if (!existsSync(kzvTool) || !statSync(kzvTool).isFile()) {
     throw new Error(`kzv tool not found: ${kzvTool} (build it with "cmake --build build --target kzv")`);
   }
@@ -110,45 +91,32 @@ export function openDataFiles(outDir: string, kzvTool: string): DataFileWriter {
   });
   packer.unref();
   const jsonBytes = new Map<string, number>();
-  const writeEncoded = (name: string, bytes: Uint8Array) => {
-    const jsonPath = join(jsonDir, `${name}.json`);
-    writeFileSync(jsonPath, bytes);
-    jsonBytes.set(name, bytes.length);
-    packer.postMessage([jsonPath, join(kzvDir, `${name}.kzv`)]);
-  };
-  return {
-    write: ({ name, content }) => writeEncoded(name, encodeDataDocument(content)),
-    writeEncoded,
-    abort: () => {
-      replies.close();
-      void packer.terminate();
-    },
-    finish: () => {
-      packer.postMessage(null);
-      const waited = Atomics.wait(done, 0, 0, packTimeoutMs);
-      const report = receiveMessageOnPort(replies)?.message as PackerReport | undefined;
-      replies.close();
-      if (waited === "timed-out" || report === undefined) {
-        void packer.terminate();
-        throw new Error(`kzv pack did not finish within ${packTimeoutMs / 60000} minutes`);
-      }
-      if (report.status !== 0) throw new Error(`kzv pack failed (status ${report.status}): ${report.failure}`);
-      return [...jsonBytes].map(([name, bytes]) => ({ name, jsonBytes: bytes, kzvBytes: statSync(join(kzvDir, `${name}.kzv`)).size }));
-    },
-  };
-}
-
-/**
- * Writes every document to `<out>/json/<name>.json` and packs them all with the kzv tool to
- * `<out>/quran/<name>.kzv` (each file with its own IV); the packing overlaps the writing.
- */
-export function writeDataFiles(outDir: string, kzvTool: string, documents: readonly DataDocument[]): WrittenFile[] {
-  const writer = openDataFiles(outDir, kzvTool);
   try {
-    for (const document of documents) writer.write(document);
+    for (const { name, content } of documents) {
+      // Encoded a piece at a time: flattening the whole text of a large file first costs
+      // several times what encoding it does.
+      const bytes = Buffer.concat(dataFileJsonPieces(content).map((piece) => Buffer.from(piece)));
+      const jsonPath = join(jsonDir, `${name}.json`);
+      writeFileSync(jsonPath, bytes);
+      jsonBytes.set(name, bytes.length);
+      packer.postMessage([jsonPath, join(kzvDir, `${name}.kzv`)]);
+    }
   } catch (error) {
-    writer.abort();
+    void packer.terminate();
     throw error;
   }
-  return writer.finish();
+  packer.postMessage(null);
+  const waited = Atomics.wait(done, 0, 0, packTimeoutMs);
+  const report = receiveMessageOnPort(replies)?.message as PackerReport | undefined;
+  replies.close();
+  if (waited === "timed-out" || report === undefined) {
+    void packer.terminate();
+    throw new Error(`kzv pack did not finish within ${packTimeoutMs / 60000} minutes`);
+  }
+  if (report.status !== 0) throw new Error(`kzv pack failed (status ${report.status}): ${report.failure}`);
+  return documents.map(({ name }) => ({
+    name,
+    jsonBytes: jsonBytes.get(name)!,
+    kzvBytes: statSync(join(kzvDir, `${name}.kzv`)).size,
+  }));
 }

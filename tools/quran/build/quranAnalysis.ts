@@ -2,7 +2,7 @@ import type { QuranWordAyah } from "../quranWords";
 import { placeClauses } from "./amilGovernors";
 import { markElidedVocatives } from "./elidedVocatives";
 import { settleUndeterminedRoles } from "./undeterminedRoles";
-import { applyRoleReadings, loadRoleReadings, withReadTenses, type RoleReading } from "./roleReadings";
+import { applyRoleReadings, loadRoleReadings, withReadTenses } from "./roleReadings";
 import { relinkConjuncts, relinkListItems, sentenceOpeningConjuncts } from "./followerLinks";
 import { applyTreebank } from "./applyTreebank";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
@@ -10,7 +10,7 @@ import { correctCases, endingEvidence, loadStateCorrections, placedFindings, rev
 import { followerRoles, positionRoleName, rolePosition, undeterminedRoles } from "./positionRoles";
 import type { TreebankAyah } from "./treebankReading";
 import { treebankRole } from "./treebankRoles";
-import { buildDiptoteLexicon, wordCategory, type DiptoteLexicon } from "./wordCategory";
+import { buildDiptoteLexicon, wordCategory } from "./wordCategory";
 import { withRedundantMa, wordFacts, type WordFacts } from "./wordFacts";
 
 export interface AnalysedAyahWords {
@@ -39,29 +39,14 @@ export interface QuranAnalysis {
   readonly stateFindings: StateFinding[];
 }
 
-/** Each ayah's word facts, with the tenses the reviewed readings give. */
-export function quranWordFacts(ayahs: readonly QuranWordAyah[], roleReadings: ReadonlyMap<string, RoleReading> = loadRoleReadings()): WordFacts[][] {
-  return ayahs.map((ayah) => withReadTenses(withRedundantMa(ayah.words.map(wordFacts)), ayah.surah, ayah.ayah, roleReadings));
-}
-
-/** The diptotes the whole text shows, from every ayah's word facts. */
-export function quranDiptotes(facts: readonly (readonly WordFacts[])[]): DiptoteLexicon {
-  return buildDiptoteLexicon(facts.flat());
-}
-
 /**
  * Every ayah's words analysed, surah by surah, each ayah seeing how the one before it ended.
  * The rules analyse every ayah; where the treebank covers one, its reading then takes over.
  */
-export function analyseQuran(
-  ayahs: readonly QuranWordAyah[],
-  treebank: ReadonlyMap<string, TreebankAyah>,
-  known: { readonly facts?: readonly (readonly WordFacts[])[]; readonly diptotes?: DiptoteLexicon } = {},
-): QuranAnalysis {
+export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: ReadonlyMap<string, TreebankAyah>): QuranAnalysis {
   const roleReadings = loadRoleReadings();
-  const facts = known.facts ?? quranWordFacts(ayahs, roleReadings);
-  // A part of the Quran still needs the lexicon of the whole: a name is a diptote by all its uses.
-  const diptotes = known.diptotes ?? quranDiptotes(facts);
+  const facts: WordFacts[][] = ayahs.map((ayah) => withReadTenses(withRedundantMa(ayah.words.map(wordFacts)), ayah.surah, ayah.ayah, roleReadings));
+  const diptotes = buildDiptoteLexicon(facts.flat());
   const result: AnalysedAyahWords[] = [];
   const agreement = { nouns: 0, nounsAgreeing: 0, words: 0, wordsAgreeing: 0 };
   const stateFindings: StateFinding[] = [];

@@ -4,17 +4,14 @@ import { ayahGlosses } from "../glossary/ayahGlosses";
 import { loadGlossary } from "../glossary/glossary";
 import { loadWordGlossOverrides, unmatchedWordGlossOverrides, withWordGlossOverrides } from "../glossary/wordGlossOverrides";
 import { quranDataDir } from "../dataDir";
-import type { AyahOutline } from "../corpusParts";
 import type { QuranWordAyah } from "../quranWords";
 import { readTreebank } from "../treebank";
 import { describeAyah } from "./ayahSummary";
 import { reviseMoods } from "./moodReadings";
-import { analyseQuran, quranDiptotes, quranWordFacts, type QuranAnalysis } from "./quranAnalysis";
+import { analyseQuran, type QuranAnalysis } from "./quranAnalysis";
 import { readTreebankAyahs, type TreebankAyah } from "./treebankReading";
 import { ayahGovernors, toCorpusToken } from "./toCorpusToken";
 import { plainLemma } from "./transliteration";
-import type { DiptoteLexicon } from "./wordCategory";
-import type { WordFacts } from "./wordFacts";
 import { godsSubjects, namesGod, subjectsByLink, type SubjectCarry } from "./hiddenSubjects";
 import { godSubjectGlossFaults, type GlossAudit } from "./dataAudit";
 import { placeOfRevelation, withoutFootnoteMarkers, type QuranJsonSurah } from "./translations";
@@ -41,7 +38,7 @@ export function ayahId(surah: number, ayah: number): string {
 }
 
 /** Every translation belongs to the ayah of the same number: the two sources must agree on the ayahs. */
-function checkAlignment(ayahs: readonly { readonly surah: number }[], surahs: readonly QuranJsonSurah[]): void {
+function checkAlignment(ayahs: readonly QuranWordAyah[], surahs: readonly QuranJsonSurah[]): void {
   const counts = new Map<number, number>();
   for (const ayah of ayahs) counts.set(ayah.surah, (counts.get(ayah.surah) ?? 0) + 1);
   for (const surah of surahs) {
@@ -56,75 +53,26 @@ function checkAlignment(ayahs: readonly { readonly surah: number }[], surahs: re
   if (counts.size !== surahs.length) throw new Error(`the corpus has ${counts.size} surahs, quran-json ${surahs.length}`);
 }
 
-/** What one stretch of whole surahs adds to the analysis's figures. */
-export type PartAnalysis = QuranDocuments["analysis"];
-
-/** The documents of a stretch of whole surahs, built apart from the rest. */
-export interface SurahPart {
-  /** The surahs' files, in order. */
-  readonly surahs: SurahFile[];
-  readonly search: VerseSearchEntry[];
-  readonly analysis: PartAnalysis;
-}
-
-/** What a stretch of whole surahs is built from. */
-export interface SurahPartInput {
-  /** The ayahs of whole surahs in order, their moods revised. */
-  readonly ayahs: readonly QuranWordAyah[];
-  /** quran-json's surahs; the part takes those of its ayahs. */
-  readonly quranJson: readonly QuranJsonSurah[];
-  readonly treebank: ReadonlyMap<string, TreebankAyah>;
-  /** The diptotes of the whole text. */
-  readonly diptotes: DiptoteLexicon;
-  /** The word facts of `ayahs`, where already made. */
-  readonly facts?: readonly (readonly WordFacts[])[];
-  /** The text of a word by its location ("2:255:3"), for the words the treebank points at in other ayahs. */
-  readonly wordText: (location: string) => string | undefined;
-}
-
-/**
- * Checks the corpus against quran-json, ayah by ayah, and every reviewed gloss against the
- * words of the corpus, from the outline of the whole text.
- */
-export function checkCorpusOutline(outline: readonly AyahOutline[], quranJson: readonly QuranJsonSurah[]): void {
-  checkAlignment(outline, quranJson);
-  const wordCounts = new Map(outline.map((a) => [`${a.surah}:${a.ayah}`, a.words]));
-  const strayOverrides = unmatchedWordGlossOverrides(loadWordGlossOverrides(), (surah, ayah) => wordCounts.get(`${surah}:${ayah}`));
-  if (strayOverrides.length > 0) throw new Error(`reviewed glosses point at no word: ${strayOverrides.join(", ")}`);
-}
-
-/** A reader of any word's text by its location, over `ayahs`. */
-export function wordTextIn(ayahs: readonly QuranWordAyah[]): (location: string) => string | undefined {
-  const ayahWords = new Map(ayahs.map((a) => [`${a.surah}:${a.ayah}`, a.words]));
-  return (location) => {
-    const [surah, ayah, word] = location.split(":");
-    return ayahWords.get(`${surah}:${ayah}`)?.[Number(word) - 1]?.text;
-  };
-}
-
 /** The treebank's reading of the ayahs it covers; read from the Quran data folder unless given. */
 export function buildQuranDocuments(
   corpusAyahs: readonly QuranWordAyah[],
   quranJson: readonly QuranJsonSurah[],
   treebank: ReadonlyMap<string, TreebankAyah> = readTreebankAyahs(readTreebank(quranDataDir()), corpusAyahs),
 ): QuranDocuments {
-  checkCorpusOutline(
-    corpusAyahs.map((a) => ({ surah: a.surah, ayah: a.ayah, words: a.words.length })),
-    quranJson,
-  );
+  checkAlignment(corpusAyahs, quranJson);
   // The moods and the لَا before them as the text writes them, for the analysis and the glosses alike.
   const ayahs = reviseMoods(corpusAyahs);
-  const facts = quranWordFacts(ayahs);
-  const part = buildSurahPart({ ayahs, quranJson, treebank, diptotes: quranDiptotes(facts), facts, wordText: wordTextIn(ayahs) });
-  return { ...joinSurahParts(quranJson, [{ ...part, counts: surahCounts(part.surahs) }]), surahs: part.surahs };
-}
-
-/** The surah files and search entries of a stretch of whole surahs, analysed on their own. */
-export function buildSurahPart({ ayahs, quranJson, treebank, diptotes, facts, wordText }: SurahPartInput): SurahPart {
   const glossary = loadGlossary();
   const glossOverrides = loadWordGlossOverrides();
   const bySurah = new Map(quranJson.map((s) => [s.id, s]));
-  const { ayahs: analysed, ...analysis } = analyseQuran(ayahs, treebank, { facts, diptotes });
+  const { ayahs: analysed, ...analysis } = analyseQuran(ayahs, treebank);
+  const ayahWords = new Map(ayahs.map((a) => [`${a.surah}:${a.ayah}`, a.words]));
+  const strayOverrides = unmatchedWordGlossOverrides(glossOverrides, (surah, ayah) => ayahWords.get(`${surah}:${ayah}`)?.length);
+  if (strayOverrides.length > 0) throw new Error(`reviewed glosses point at no word: ${strayOverrides.join(", ")}`);
+  const wordText = (location: string) => {
+    const [surah, ayah, word] = location.split(":");
+    return ayahWords.get(`${surah}:${ayah}`)?.[Number(word) - 1]?.text;
+  };
   const surahAyahs = new Map<number, AnalysedAyah[]>();
   let glossesBySense = 0;
   let glossesByTranslation = 0;
@@ -187,58 +135,20 @@ export function buildSurahPart({ ayahs, quranJson, treebank, diptotes, facts, wo
     search.push({ s: ayah.surah, a: ayah.ayah, sn: surah.transliteration, ar: stripHarakat(arabicText), tr: translation });
   });
 
-  const surahs = [...surahAyahs].map(([surahNumber, list]): SurahFile => ({ surahNumber, ayahs: list }));
-  return { surahs, search, analysis: { ...analysis, glossesBySense, glossesByTranslation, glossAudit } };
-}
-
-/** How many ayahs and words a surah has, for the index. */
-export interface SurahCount {
-  readonly surahNumber: number;
-  readonly ayahs: number;
-  readonly words: number;
-}
-
-export function surahCounts(files: readonly SurahFile[]): SurahCount[] {
-  return files.map((file) => ({ surahNumber: file.surahNumber, ayahs: file.ayahs.length, words: file.ayahs.reduce((n, a) => n + a.tokens.length, 0) }));
-}
-
-/** The index, the search and the figures of the whole Quran from its parts, which hold every surah once, in order. */
-export function joinSurahParts(
-  quranJson: readonly QuranJsonSurah[],
-  parts: readonly { readonly counts: readonly SurahCount[]; readonly search: readonly VerseSearchEntry[]; readonly analysis: PartAnalysis }[],
-): Omit<QuranDocuments, "surahs"> {
-  const counts = new Map(parts.flatMap((part) => part.counts).map((count) => [count.surahNumber, count]));
-  const index = quranJson.map((surah): SurahIndexEntry => {
-    const count = counts.get(surah.id)!;
-    return {
+  const surahs: SurahFile[] = [];
+  const index: SurahIndexEntry[] = [];
+  for (const surah of quranJson) {
+    const list = surahAyahs.get(surah.id)!;
+    surahs.push({ surahNumber: surah.id, ayahs: list });
+    index.push({
       surahNumber: surah.id,
       surahName: surah.transliteration,
       surahArabic: surah.name,
       arti: surah.translation,
       tempatTurun: placeOfRevelation(surah.type),
-      jumlahAyat: count.ayahs,
-      totalWords: count.words,
-    };
-  });
-  const sum = (figure: (analysis: PartAnalysis) => number) => parts.reduce((n, part) => n + figure(part.analysis), 0);
-  const analysis: PartAnalysis = {
-    agreement: {
-      nouns: sum((a) => a.agreement.nouns),
-      nounsAgreeing: sum((a) => a.agreement.nounsAgreeing),
-      words: sum((a) => a.agreement.words),
-      wordsAgreeing: sum((a) => a.agreement.wordsAgreeing),
-    },
-    undetermined: sum((a) => a.undetermined),
-    stateFindings: parts.flatMap((part) => part.analysis.stateFindings),
-    glossesBySense: sum((a) => a.glossesBySense),
-    glossesByTranslation: sum((a) => a.glossesByTranslation),
-    glossAudit: {
-      godLowercase: sum((a) => a.glossAudit.godLowercase),
-      otherCapital: sum((a) => a.glossAudit.otherCapital),
-      calledLowercase: sum((a) => a.glossAudit.calledLowercase),
-      godSettled: sum((a) => a.glossAudit.godSettled),
-      otherSettled: sum((a) => a.glossAudit.otherSettled),
-    },
-  };
-  return { index, search: parts.flatMap((part) => part.search), analysis };
+      jumlahAyat: list.length,
+      totalWords: list.reduce((n, a) => n + a.tokens.length, 0),
+    });
+  }
+  return { index, surahs, search, analysis: { ...analysis, glossesBySense, glossesByTranslation, glossAudit } };
 }

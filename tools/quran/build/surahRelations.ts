@@ -49,21 +49,15 @@ function characteristicKeys(countsBySurah: readonly Map<string, number>[], limit
   });
 }
 
-/** A root's sample word and its gloss: the root's first word, as the live comparison takes them. */
-type RootSample = { readonly sampleArabic: string; readonly gloss_id: string };
-
-function rootSamplesOf(file: SurahFile): Map<string, RootSample> {
-  const sample = new Map<string, RootSample>();
+function topRootsOf(file: SurahFile, ranked: readonly { key: string; weight: number; count: number }[]): TopRoot[] {
+  // The sample word and its gloss come from the root's first word, as the live comparison takes them.
+  const sample = new Map<string, { sampleArabic: string; gloss_id: string }>();
   for (const ayah of file.ayahs) {
     for (const token of ayah.tokens) {
-      if (!sample.has(token.root) && isUsableRoot(token.root)) sample.set(token.root, { sampleArabic: token.surface_text, gloss_id: token.gloss_id });
+      if (!sample.has(token.root)) sample.set(token.root, { sampleArabic: token.surface_text, gloss_id: token.gloss_id });
     }
   }
-  return sample;
-}
-
-function topRootsOf(samples: ReadonlyMap<string, RootSample>, ranked: readonly { key: string; weight: number; count: number }[]): TopRoot[] {
-  return ranked.map(({ key, weight, count }) => ({ root: key, ...samples.get(key)!, weight, count }));
+  return ranked.map(({ key, weight, count }) => ({ root: key, ...sample.get(key)!, weight, count }));
 }
 
 // "Fir'aun" splits into two theme words at its apostrophe; a learner also types it "firaun".
@@ -87,45 +81,12 @@ function searchWordsOf(file: SurahFile): SearchWord[] {
   return [...ayahCounts];
 }
 
-/** What the relations take of one surah's file, small enough to hand from one thread to another. */
-export interface SurahRelationInput {
-  readonly profile: SurahProfile;
-  readonly rootCounts: Map<string, number>;
-  readonly themeCounts: Map<string, number>;
-  readonly rootSamples: Map<string, RootSample>;
-  readonly searchWords: SearchWord[];
-}
-
-/** A surah file reduced to what its relations need. */
-export function surahRelationInput(file: SurahFile): SurahRelationInput {
-  const profile = buildSurahProfile(file.ayahs);
-  const rootCounts = new Map<string, number>();
-  for (const ayah of file.ayahs) for (const t of ayah.tokens) if (isUsableRoot(t.root)) rootCounts.set(t.root, (rootCounts.get(t.root) ?? 0) + 1);
-  const themeCounts = new Map<string, number>();
-  for (const ayah of file.ayahs) for (const word of extractThemeWords(ayah.translationDepag)) themeCounts.set(word, (themeCounts.get(word) ?? 0) + 1);
-  return {
-    profile: {
-      ...profile,
-      verseData: profile.verseData.map(({ ayah: { ayahNumber, arabicText, translationDepag }, vRoots, vThemes }) => ({ ayah: { ayahNumber, arabicText, translationDepag }, vRoots, vThemes })),
-    },
-    rootCounts,
-    themeCounts,
-    rootSamples: rootSamplesOf(file),
-    searchWords: searchWordsOf(file),
-  };
-}
-
 /** The relations file: per surah its characteristic roots and themes and its most similar surahs. */
 export function buildSurahRelations(index: readonly SurahIndexEntry[], files: readonly SurahFile[]): SurahRelationNode[] {
-  return surahRelationsOf(index, files.map(surahRelationInput));
-}
-
-/** The relations file from each surah's relation input, in the index's order. */
-export function surahRelationsOf(index: readonly SurahIndexEntry[], inputs: readonly SurahRelationInput[]): SurahRelationNode[] {
   // Each surah is profiled once; every pair is scored from the profiles, and only each
   // surah's closest few get the full comparison with shared words and the best ayah pair.
-  const profiles = inputs.map((input) => input.profile);
-  const n = inputs.length;
+  const profiles = files.map((file) => buildSurahProfile(file.ayahs));
+  const n = files.length;
   const overall: number[][] = Array.from({ length: n }, () => new Array<number>(n).fill(0));
   for (let a = 0; a < n; a++) {
     for (let b = a + 1; b < n; b++) {
@@ -135,10 +96,20 @@ export function surahRelationsOf(index: readonly SurahIndexEntry[], inputs: read
     }
   }
 
-  const rankedRoots = characteristicKeys(inputs.map((input) => input.rootCounts), topRootCount);
-  const rankedThemes = characteristicKeys(inputs.map((input) => input.themeCounts), topThemeCount);
+  const rootCounts = files.map((file) => {
+    const counts = new Map<string, number>();
+    for (const ayah of file.ayahs) for (const t of ayah.tokens) if (isUsableRoot(t.root)) counts.set(t.root, (counts.get(t.root) ?? 0) + 1);
+    return counts;
+  });
+  const themeCounts = files.map((file) => {
+    const counts = new Map<string, number>();
+    for (const ayah of file.ayahs) for (const word of extractThemeWords(ayah.translationDepag)) counts.set(word, (counts.get(word) ?? 0) + 1);
+    return counts;
+  });
+  const rankedRoots = characteristicKeys(rootCounts, topRootCount);
+  const rankedThemes = characteristicKeys(themeCounts, topThemeCount);
 
-  return inputs.map((input, a): SurahRelationNode => {
+  return files.map((file, a): SurahRelationNode => {
     const entry = index[a];
     const others = [...Array(n).keys()].filter((b) => b !== a);
     others.sort((x, y) => overall[a][y] - overall[a][x]);
@@ -170,10 +141,10 @@ export function surahRelationsOf(index: readonly SurahIndexEntry[], inputs: read
       surahName: entry.surahName,
       surahArabic: entry.surahArabic,
       arti: entry.arti,
-      topRoots: topRootsOf(input.rootSamples, rankedRoots[a]),
+      topRoots: topRootsOf(file, rankedRoots[a]),
       topThemes,
       related,
-      searchWords: input.searchWords,
+      searchWords: searchWordsOf(file),
     };
   });
 }

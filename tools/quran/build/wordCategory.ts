@@ -182,17 +182,6 @@ export function wordCategory(facts: WordFacts, diptotes: DiptoteLexicon): WordCa
  * genitive with fathah, and never with tanwin anywhere.
  */
 export function buildDiptoteLexicon(words: Iterable<WordFacts>): DiptoteLexicon {
-  return diptoteLexicon([diptoteEvidence(words)]);
-}
-
-/** What some of the text shows of its diptotes: the keys seen bare in jarr with fathah, and those seen with tanwin. */
-export interface DiptoteEvidence {
-  readonly diptote: ReadonlySet<string>;
-  readonly tanwin: ReadonlySet<string>;
-}
-
-/** The diptote evidence of `words`, so parts of the text read apart make one lexicon. */
-export function diptoteEvidence(words: Iterable<WordFacts>): DiptoteEvidence {
   const seenDiptote = new Set<string>();
   const seenTanwin = new Set<string>();
   for (const facts of words) {
@@ -208,12 +197,5 @@ export function diptoteEvidence(words: Iterable<WordFacts>): DiptoteEvidence {
     const bare = !facts.prefixes.has("article") && facts.pronounSuffixes.length === 0;
     if (bare && stem.case === "genitive" && /a$/.test(withoutTrailingMarks(stem.ascii))) seenDiptote.add(key);
   }
-  return { diptote: seenDiptote, tanwin: seenTanwin };
-}
-
-/** The lexicon of the evidence of every part of the text: a key seen with tanwin anywhere is no diptote. */
-export function diptoteLexicon(evidence: readonly DiptoteEvidence[]): DiptoteLexicon {
-  const tanwin = new Set(evidence.flatMap((e) => [...e.tanwin]));
-  // In first-seen order, part by part, as one pass over the whole text would add them.
-  return new Set(evidence.flatMap((e) => [...e.diptote]).filter((key) => !tanwin.has(key)));
+  return new Set([...seenDiptote].filter((key) => !seenTanwin.has(key)));
 }
