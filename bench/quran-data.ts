@@ -1,17 +1,18 @@
-// Times the Quran data build as the build runs it, on two cores, with its steps; the relations
-// step alone; the size of each kind of file; and the gzip level the files are packed at, as size
-// against time (the decoding of the files is bench/data-decode.ts).
+// Times the Quran data build as the build runs it, on two cores, with its steps, first and from
+// the kept corpus; the relations step alone; the size of each kind of file; and the gzip level
+// the files are packed at, as size against time (the decoding of the files is bench/data-decode.ts).
 // Run: npx tsx bench/quran-data.ts
 // Settings: ORVANTA_QURAN_DATA (corpus folder), ORVANTA_KZV_TOOL (default build/kzv),
 // ORVANTA_DATA_BUILD_RUNS (default 3).
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readdirSync, rmSync, statSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { dataFileKeyHex } from "../tools/build-settings";
 import { quranDataDir } from "../tools/quran/dataDir";
 import { readQuranWords } from "../tools/quran/quranWords";
+import { corpusCacheFileName } from "../tools/quran/build/quranDataBuild";
 import { buildQuranDocuments } from "../tools/quran/build/surahDocuments";
 import { buildSurahRelations } from "../tools/quran/build/surahRelations";
 import { readQuranJson } from "../tools/quran/build/translations";
@@ -41,17 +42,26 @@ function timed(command: readonly string[], env: NodeJS.ProcessEnv = process.env)
 
 const out = mkdtempSync(join(tmpdir(), "quran-data-bench-"));
 try {
-  // 1. The build's own command on two cores, as CMake runs it (node with tsx as an import hook).
-  const buildCommand = [...twoCores, process.execPath, "--import", "tsx", "tools/quran/buildQuranData.ts", "--out", out, "--kzv", kzvTool];
-  const walls: number[] = [];
-  let report = "";
-  for (let run = 0; run < buildRuns; run++) {
-    const { ms, stdout } = timed(buildCommand);
-    walls.push(ms);
-    report = stdout.trim().split("\n")[0];
+  // 1. The build's own command on two cores, as CMake runs it (node with tsx as an import hook and
+  // one V8 helper thread): first builds, with no corpus kept, and builds from the kept corpus.
+  const buildCommand = [...twoCores, process.execPath, "--v8-pool-size=1", "--import", "tsx", "tools/quran/buildQuranData.ts", "--out", out, "--kzv", kzvTool];
+  console.log(`load average before: ${loadavg().map((n) => n.toFixed(2)).join(" ")}`);
+  for (const kept of [false, true]) {
+    const walls: number[] = [];
+    let report = "";
+    for (let run = 0; run < buildRuns; run++) {
+      if (!kept) rmSync(join(out, corpusCacheFileName), { force: true });
+      const { ms, stdout } = timed(buildCommand);
+      walls.push(ms);
+      report = stdout.trim().split("\n")[0];
+    }
+    console.log(
+      `${kept ? "build from the kept corpus" : "first build"} on 2 cores (taskset -c 0,1): ${seconds(median(walls))} median, ` +
+        `${seconds(Math.min(...walls))} best of ${buildRuns} (${walls.map(seconds).join(", ")}); goal 8 s`,
+    );
+    console.log(`  its own report of the last run: ${report}`);
   }
-  console.log(`whole data build on 2 cores (taskset -c 0,1): ${seconds(median(walls))} median of ${buildRuns} (${walls.map(seconds).join(", ")})`);
-  console.log(`  its own report of the last run: ${report}`);
+  console.log(`load average after: ${loadavg().map((n) => n.toFixed(2)).join(" ")}`);
 
   // 2. The relations step alone, on documents already in memory.
   const { index, surahs } = buildQuranDocuments(readQuranWords(quranDataDir()), readQuranJson());
