@@ -1,5 +1,5 @@
 import { Globe } from "lucide-react";
-import type { ReactNode } from "react";
+import { memo, type ReactNode } from "react";
 import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { searchNeedle } from "../grammar/searchFold";
 import { QuranSearchBox } from "./QuranSearchBox";
@@ -38,20 +38,32 @@ export function VerseSearchMode({ verseQuery, loading, notice, results, onQuery,
       )}
       <div className="quran-search-results">
         {results.map((entry) => (
-          <button key={`${entry.s}:${entry.a}`} type="button" className="corpus-item" onClick={() => onOpenVerse(entry.s, entry.a)}>
-            <span className="corpus-item-meta quran-spread">
-              <span className="pill-badge">
-                QS. {entry.sn} [{entry.s}:{entry.a}]
-              </span>
-              <span className="quran-open-link">Buka Pecahan Per-Kata →</span>
-            </span>
-            <span className="arabic-text quran-search-ar" dir="rtl">
-              {entry.ar}
-            </span>
-            <span className="quran-preview-translation">{entry.tr}</span>
-          </button>
+          <VerseResultRow key={`${entry.s}:${entry.a}`} entry={entry} onOpenVerse={onOpenVerse} />
         ))}
       </div>
     </section>
   );
 }
+
+interface VerseResultRowProps {
+  entry: VerseSearchEntry;
+  onOpenVerse: (surah: number, ayah: number) => void;
+}
+
+// Most rows stay from one keystroke to the next: those are not rendered again.
+const VerseResultRow = memo(function VerseResultRow({ entry, onOpenVerse }: VerseResultRowProps) {
+  return (
+    <button type="button" className="corpus-item" onClick={() => onOpenVerse(entry.s, entry.a)}>
+      <span className="corpus-item-meta quran-spread">
+        <span className="pill-badge">
+          QS. {entry.sn} [{entry.s}:{entry.a}]
+        </span>
+        <span className="quran-open-link">Buka Pecahan Per-Kata →</span>
+      </span>
+      <span className="arabic-text quran-search-ar" dir="rtl">
+        {entry.ar}
+      </span>
+      <span className="quran-preview-translation">{entry.tr}</span>
+    </button>
+  );
+});

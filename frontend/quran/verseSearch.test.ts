@@ -27,6 +27,8 @@ describe("the verse search", () => {
     ["a typographic apostrophe against the keyboard's", "Ali ‘Imran", ["3:7"]],
     ["pattern characters as plain text", ".*", ["3:7"]],
     ["a bracket that is no pattern", "(kursi", ["2:255"]],
+    ["no hit that runs from an entry's translation into its Arabic", "bertakwa\nذلك", []],
+    ["no hit that runs from an entry's Arabic into its surah name", "الرحيم\nal-fatihah", []],
   ])("finds %s", (_, query, references) => {
     expect(found(query)).toEqual(references);
   });

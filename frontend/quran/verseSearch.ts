@@ -11,19 +11,28 @@ export interface PreparedVerseIndex {
   readonly translation: readonly string[];
   readonly surahName: readonly string[];
   readonly reference: readonly string[];
+  /** Translation, Arabic and surah name joined by a line break: one substring test finds a hit in any of them. */
+  readonly searched: readonly string[];
 }
+
+// A text box holds no line break, so a query never reaches across two of the joined texts.
+const fieldBreak = "\n";
 
 const prepared = new WeakMap<readonly VerseSearchEntry[], PreparedVerseIndex>();
 
 export function prepareVerseIndex(entries: readonly VerseSearchEntry[]): PreparedVerseIndex {
   let index = prepared.get(entries);
   if (!index) {
+    const arabic = entries.map((entry) => foldForSearch(entry.ar));
+    const translation = entries.map((entry) => foldForSearch(entry.tr));
+    const surahName = entries.map((entry) => foldForSearch(entry.sn));
     index = {
       entries,
-      arabic: entries.map((entry) => foldForSearch(entry.ar)),
-      translation: entries.map((entry) => foldForSearch(entry.tr)),
-      surahName: entries.map((entry) => foldForSearch(entry.sn)),
+      arabic,
+      translation,
+      surahName,
       reference: entries.map((entry) => `${entry.s}:${entry.a}`),
+      searched: entries.map((_, at) => translation[at] + fieldBreak + arabic[at] + fieldBreak + surahName[at]),
     };
     prepared.set(entries, index);
   }
@@ -41,16 +50,13 @@ export function searchVerses(index: PreparedVerseIndex | null, query: string): V
   const q = searchNeedle(query);
   if (q === "") return index.entries.slice(0, emptyQueryResultLimit);
   const hits: VerseSearchEntry[] = [];
-  const { entries, arabic, translation, surahName, reference } = index;
+  const { entries, arabic, translation, surahName, reference, searched } = index;
+  // A pasted line break could join the end of one text to the start of the next: such a query is tested text by text.
+  const contains = q.includes(fieldBreak)
+    ? (at: number) => translation[at].includes(q) || arabic[at].includes(q) || surahName[at].includes(q)
+    : (at: number) => searched[at].includes(q);
   for (let at = 0; at < entries.length && hits.length < queryResultLimit; at += 1) {
-    if (
-      translation[at].includes(q) ||
-      arabic[at].includes(q) ||
-      surahName[at].includes(q) ||
-      reference[at] === q
-    ) {
-      hits.push(entries[at]);
-    }
+    if (contains(at) || reference[at] === q) hits.push(entries[at]);
   }
   return hits;
 }
