@@ -12,10 +12,10 @@ import type { CorpusToken } from "../../frontend/grammar/types";
 import { compareSurahs, extractThemeWords } from "../../frontend/quran/similarity/index";
 import type { AnalysedAyah, SurahFile, SurahIndexEntry, SurahRelationNode, VerseSearchEntry } from "../../frontend/quran/types";
 import { quranDataDir } from "../../tools/quran/dataDir";
-import { activeVerbGloss } from "../../tools/quran/build/dataAudit";
+import { activeVerbGloss } from "../../tools/quran/analysis/dataAudit";
 import { isPassive, passiveByVowels } from "../../tools/quran/glossary/verbVoice";
 import { readQuranWords, type QuranWordAyah } from "../../tools/quran/quranWords";
-import { positionRoleName, undeterminedRoles } from "../../tools/quran/build/positionRoles";
+import { positionRoleName, undeterminedRoles } from "../../tools/quran/analysis/positionRoles";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
 const filesDir = process.env.ORVANTA_QURAN_FILES
