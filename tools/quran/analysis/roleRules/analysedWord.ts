@@ -37,7 +37,7 @@ export interface AyahCarry {
 
 export const emptyCarry: AyahCarry = { endedWithVerb: false };
 
-
+/** The state of the position a word stands in: its own, or the one it stands in place of. */
 export function positionState(word: AnalysedWord): IrabStateId | undefined {
   return word.state === "mabni" ? word.mahal : word.state;
 }
