@@ -12,10 +12,10 @@ import { fileURLToPath } from "node:url";
 import { dataFileKeyHex } from "../tools/build-settings";
 import { quranDataDir } from "../tools/quran/dataDir";
 import { readQuranWords } from "../tools/quran/quranWords";
-import { corpusCacheFileName } from "../tools/quran/build/quranDataBuild";
-import { buildQuranDocuments } from "../tools/quran/build/surahDocuments";
-import { buildSurahRelations } from "../tools/quran/build/surahRelations";
-import { readQuranJson } from "../tools/quran/build/translations";
+import { corpusCacheFileName } from "../tools/quran/analysis/quranDataBuild";
+import { buildQuranDocuments } from "../tools/quran/analysis/surahDocuments";
+import { buildSurahRelations } from "../tools/quran/analysis/surahRelations";
+import { readQuranJson } from "../tools/quran/analysis/translations";
 
 const repoRoot = fileURLToPath(new URL("..", import.meta.url));
 const kzvTool = process.env.ORVANTA_KZV_TOOL ?? join(repoRoot, "build", "kzv");

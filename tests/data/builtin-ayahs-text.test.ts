@@ -1,6 +1,6 @@
 // The hand-analysed ayahs against the sources the data build reads: the
 // corpus's Uthmani text and the ministry translation of quran-json.
-import { readQuranJson, withoutFootnoteMarkers } from "../../tools/quran/build/translations";
+import { readQuranJson, withoutFootnoteMarkers } from "../../tools/quran/analysis/translations";
 import { quranDataDir, readQuranAyahs, type QuranAyahText } from "../../tools/quran/index";
 import { analysedAyahs } from "../../frontend/quran/builtin/index";
 

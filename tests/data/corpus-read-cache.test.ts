@@ -2,7 +2,7 @@
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { cachedCorpusRead, corpusReadKey } from "../../tools/quran/build/corpusReadCache";
+import { cachedCorpusRead, corpusReadKey } from "../../tools/quran/analysis/corpusReadCache";
 
 describe("the kept corpus", () => {
   const dir = mkdtempSync(join(tmpdir(), "orvanta-corpus-cache-"));

@@ -5,7 +5,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { decodeDataFile } from "../../frontend/frame/dataFile";
-import { writeDataFiles } from "../../tools/quran/build/dataFiles";
+import { writeDataFiles } from "../../tools/quran/analysis/dataFiles";
 
 const kzvTool = process.env.ORVANTA_KZV_TOOL ?? fileURLToPath(new URL("../../build/kzv", import.meta.url));
 

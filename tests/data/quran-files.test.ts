@@ -12,10 +12,10 @@ import type { CorpusToken } from "../../frontend/grammar/types";
 import { compareSurahs, extractThemeWords } from "../../frontend/quran/similarity/index";
 import type { AnalysedAyah, SurahFile, SurahIndexEntry, SurahRelationNode, VerseSearchEntry } from "../../frontend/quran/types";
 import { quranDataDir } from "../../tools/quran/dataDir";
-import { activeVerbGloss } from "../../tools/quran/build/dataAudit";
+import { activeVerbGloss } from "../../tools/quran/analysis/dataAudit";
 import { isPassive, passiveByVowels } from "../../tools/quran/glossary/verbVoice";
 import { readQuranWords, type QuranWordAyah } from "../../tools/quran/quranWords";
-import { positionRoleName, undeterminedRoles } from "../../tools/quran/build/positionRoles";
+import { positionRoleName, undeterminedRoles } from "../../tools/quran/analysis/positionRoles";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
 const filesDir = process.env.ORVANTA_QURAN_FILES
@@ -55,6 +55,11 @@ interface MendedWord {
 }
 
 const mendsFixture: MendedWord[] = JSON.parse(readFileSync(new URL("./fixtures/quran-mends.json", import.meta.url), "utf8"));
+
+/** The mended words whose role a module of tools/quran/analysis/roleRules/ decides, by the module's name. */
+const roleRuleMends = ["particles", "presentVerbMood", "nounRoles", "followers", "accusativeRoles", "nominativeRoles", "indeclinableRoles"].map(
+  (name) => [name, JSON.parse(readFileSync(new URL(`./fixtures/role-rules/${name}.json`, import.meta.url), "utf8")) as MendedWord[]] as const,
+);
 
 async function load<T>(name: string): Promise<T> {
   const path = join(filesDir, `${name}.kzv`);
@@ -487,27 +492,34 @@ describe("the analysis in the data files", () => {
     expect(faults).toEqual([]);
   });
 
-  it.each(mendsFixture.map((word) => [word.ref, word.checks, word] as const))("%s: %s", (ref, _, expected) => {
-    const [surah, ayah, word] = ref.split(":").map(Number);
-    const token = ayahById.get(`q${surah}-${ayah}`)!.tokens[word - 1];
-    const grammar = expected.role !== undefined;
-    expect({
-      text: token.surface_text,
-      ...(grammar ? { role: token.irab.role, state: token.irab.state, governor: token.irab.governor_id } : {}),
-      ...(expected.position ? { position: token.irab.mahal_state } : {}),
-      ...(expected.wazan !== undefined ? { wazan: token.wazan } : {}),
-      ...(expected.gloss !== undefined ? { gloss: token.gloss_id } : {}),
-      ...(expected.sign !== undefined ? { sign: token.irab.sign } : {}),
-    }).toEqual({
-      text: expected.text,
-      ...(grammar ? { role: expected.role, state: expected.state, governor: expected.governor } : {}),
-      ...(expected.position ? { position: expected.position } : {}),
-      ...(expected.wazan !== undefined ? { wazan: expected.wazan } : {}),
-      ...(expected.gloss !== undefined ? { gloss: expected.gloss } : {}),
-      ...(expected.sign !== undefined ? { sign: expected.sign } : {}),
-    });
-  });
+  it.each(mendsFixture.map((word) => [word.ref, word.checks, word] as const))("%s: %s", (ref, _, expected) => expectMended(ref, expected));
 });
+
+describe.each(roleRuleMends)("the mended words decided by the role rules in %s", (_, rows) => {
+  it.each(rows.map((word) => [word.ref, word.checks, word] as const))("%s: %s", (ref, _, expected) => expectMended(ref, expected));
+});
+
+/** The built token of a mended word against the fixture's row: only the fields the row checks. */
+function expectMended(ref: string, expected: MendedWord): void {
+  const [surah, ayah, word] = ref.split(":").map(Number);
+  const token = ayahById.get(`q${surah}-${ayah}`)!.tokens[word - 1];
+  const grammar = expected.role !== undefined;
+  expect({
+    text: token.surface_text,
+    ...(grammar ? { role: token.irab.role, state: token.irab.state, governor: token.irab.governor_id } : {}),
+    ...(expected.position ? { position: token.irab.mahal_state } : {}),
+    ...(expected.wazan !== undefined ? { wazan: token.wazan } : {}),
+    ...(expected.gloss !== undefined ? { gloss: token.gloss_id } : {}),
+    ...(expected.sign !== undefined ? { sign: token.irab.sign } : {}),
+  }).toEqual({
+    text: expected.text,
+    ...(grammar ? { role: expected.role, state: expected.state, governor: expected.governor } : {}),
+    ...(expected.position ? { position: expected.position } : {}),
+    ...(expected.wazan !== undefined ? { wazan: expected.wazan } : {}),
+    ...(expected.gloss !== undefined ? { gloss: expected.gloss } : {}),
+    ...(expected.sign !== undefined ? { sign: expected.sign } : {}),
+  });
+}
 
 describe("the relations and the live comparison", () => {
   it.each([1, 2, 36, 112])("show the same figures for surah %i and its closest surah", (surah) => {

@@ -1,8 +1,8 @@
 // Builds the Quran data files: npx tsx tools/quran/buildQuranData.ts --out <dir> --kzv <kzv tool>
 // The corpus folder is the build setting ORVANTA_QURAN_DATA; the key is ORVANTA_DATA_FILE_KEY.
 import { resolve } from "node:path";
-import { auditLine } from "./build/dataAudit";
-import { buildQuranDataFiles } from "./build/quranDataBuild";
+import { auditLine } from "./analysis/dataAudit";
+import { buildQuranDataFiles } from "./analysis/quranDataBuild";
 
 function option(args: readonly string[], name: string): string {
   const at = args.indexOf(name);

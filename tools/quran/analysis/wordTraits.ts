@@ -1,4 +1,4 @@
-import type { AnalysedWord } from "./ayahGrammar";
+import type { AnalysedWord } from "./roleRules/analysedWord";
 import { plainLemma, withoutTrailingMarks } from "./transliteration";
 import type { WordCategory } from "./wordCategory";
 import type { WordFacts } from "./wordFacts";

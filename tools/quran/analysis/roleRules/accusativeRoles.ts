@@ -1,0 +1,191 @@
+// The accusative: the isim of inna, the khabar of kana, the excepted, and the verb's complements
+// (its objects, maf'ul muthlaq, maf'ul li-ajlih, hal and tamyiz).
+import {
+  absoluteObjectLemmas,
+  halLemmas,
+  intransitiveLemmas,
+  masdarPatterns,
+  kanaLikeLemmas,
+  reasonLemmas,
+  tamyizVerbRoots,
+  twoObjectVerbs,
+} from "../lexicalSets";
+import { plainLemma } from "../transliteration";
+import { wordWazan } from "../wazan";
+import {
+  hasObjectSuffix,
+  hasTanwin,
+  isAdjectival,
+  isElative,
+  isIndefinite,
+  isVerbOfSaying,
+  subjectIsAttached,
+} from "../wordTraits";
+import type { AnalysedWord } from "./analysedWord";
+import { surface, setNoun, type AyahState } from "./ayahState";
+import { indefiniteAt, mudhafFollows, followsJarMajrur } from "./wordPlace";
+
+/** A manshub noun: the slot of the clause it fills, in the order the slots are tried. */
+export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): void {
+  const { words, out } = ayah;
+  const facts = words[i];
+  const stem = facts.stem;
+  const nasikh = ayah.clause.nasikh;
+  if (nasikh && nasikh.work !== "laysa" && nasikh.ismOpen) {
+    nasikh.ismOpen = false;
+    nasikh.ism = i;
+    // "إِنَّ فِى ذَٰلِكَ لَءَايَةً": a jar-majrur before the isim is the fronted khabar.
+    if (i - 1 > nasikh.index && followsJarMajrur(ayah, i)) nasikh.khabarOpen = false;
+    if (nasikh.work === "la_jinsi" && nasikh.index === i - 1 && !hasTanwin(facts) && !mudhafFollows(ayah, i)) {
+      w.state = "mabni";
+      setNoun(w, "ism_inna", "manshub", `Isim ${surface(ayah, nasikh.index)} nafiyah lil jinsi yang mabni 'alal fath, menempati posisi nashab`, nasikh.index);
+      return;
+    }
+    setNoun(w, "ism_inna", "manshub", `Dinashabkan oleh ${surface(ayah, nasikh.index)}`, nasikh.index);
+    return;
+  }
+  if (ayah.clause.exception !== undefined) {
+    setNoun(w, "mustatsna", "manshub", `Mustatsna yang dinashabkan sesudah ${surface(ayah, ayah.clause.exception)}`, ayah.clause.exception);
+    return;
+  }
+  const verb = ayah.clause.verb;
+  if (verb?.kana && verb.kanaKhabarOpen) {
+    verb.kanaKhabarOpen = false;
+    setNoun(w, "khabar_kana", "manshub", `Khabar yang dinashabkan oleh ${surface(ayah, verb.index)}`, verb.index);
+    return;
+  }
+  if (nasikh?.work === "laysa" && nasikh.khabarOpen) {
+    nasikh.khabarOpen = false;
+    setNoun(w, "khabar_kana", "manshub", `Khabar yang dinashabkan oleh ${surface(ayah, nasikh.index)}`, nasikh.index);
+    return;
+  }
+  const before = words[i - 1];
+  if (stem.tense === "verbalNoun" && before && before.stem.tense === "participle" && before.stem.root === stem.root) {
+    setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq: mashdar yang menguatkan ${before.text}`, i - 1);
+    return;
+  }
+  const lemma = plainLemma(stem.lemma);
+  if (absoluteObjectLemmas.has(lemma)) {
+    w.hidden = true;
+    w.badges.push("taqdir_hadzf");
+    setNoun(w, "maful_muthlaq", "manshub", "Maf'ul muthlaq bagi fi'il yang dibuang (diperkirakan أُسَبِّحُ)");
+    return;
+  }
+  if (halLemmas.has(lemma)) {
+    setNoun(w, "hal", "manshub", `Hal (keterangan keadaan) yang manshub${verb ? ` dalam kalimat fi'il ${surface(ayah, verb.index)}` : ""}`, verb?.index);
+    return;
+  }
+  // After a comparative ("أَشَدُّ قَسْوَةً") the indefinite accusative says in what respect.
+  if (before && isIndefinite(facts) && !isAdjectival(facts) && isElative(before)) {
+    setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan ${before.text}`, i - 1);
+    return;
+  }
+  // "أَشَدُّ مِنَّا قُوَّةً", "أَشَدُّ مِنْهُمْ قُوَّةً": the comparison with مِنْ comes between; "أَكْثَرَ شَىْءٍ جَدَلًا": the
+  // elative's own mudhaf ilaih does.
+  const elativeAt =
+    before?.stem.pos === "preposition" && before.pronounSuffixes.length > 0
+      ? i - 2
+      : out[i - 1]?.role === "ism_majrur" && words[i - 2]?.stem.pos === "preposition"
+        ? i - 3
+        : out[i - 1]?.role === "ism_majrur" && words[i - 1].prefixes.has("preposition")
+          ? i - 2
+          : before !== undefined && before.stem.case === "genitive" && before.prefixes.size === 0 && isIndefinite(before) && words[i - 2] !== undefined && isElative(words[i - 2]) && words[i - 2].pronounSuffixes.length === 0
+            ? i - 2
+            : undefined;
+  if (elativeAt !== undefined && elativeAt >= 0 && isIndefinite(facts) && !isAdjectival(facts) && isElative(words[elativeAt])) {
+    setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan ${surface(ayah, elativeAt)}`, elativeAt);
+    return;
+  }
+  if (verb && !verb.kana) {
+    // The verb's own mashdar, or a noun of its root in a mashdar's pattern described by the word after it
+    // (زُلْزِلُوا۟ زِلْزَالًا شَدِيدًا، ضَلَّ ضَلَٰلًۢا بَعِيدًا), says how it was done.
+    const next = words[i + 1];
+    const described = next !== undefined && isAdjectival(next) && next.stem.case === "accusative" && !next.prefixes.has("coordinating");
+    const cognate =
+      stem.root !== undefined &&
+      stem.root === verb.root &&
+      (stem.tense === "verbalNoun" ||
+        (described && indefiniteAt(ayah, i) && !isAdjectival(facts) && stem.nu !== "p" && masdarPatterns.has(wordWazan({ stem })) && !(twoObjectVerbs.has(verb.kind) && verb.objects < 2)));
+    if (cognate) {
+      setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq: mashdar dari fi'il ${surface(ayah, verb.index)} yang dinashabkan olehnya`, verb.index);
+      return;
+    }
+    // ٱبْتِغَآءَ names the aim whatever the verb has taken (يُوقِدُونَ عَلَيْهِ فِى ٱلنَّارِ ٱبْتِغَآءَ حِلْيَةٍ).
+    if (reasonLemmas.has(lemma) && (isIndefinite(facts) || mudhafFollows(ayah, i)) && (verb.objects > 0 || verb.intransitive || lemma === "{botigaA^'")) {
+      setNoun(w, "maful_li_ajlih", "manshub", `Maf'ul li-ajlih: menerangkan alasan perbuatan ${surface(ayah, verb.index)}`, verb.index);
+      return;
+    }
+    if (tamyizVerbRoots.has(verb.root ?? "") && isIndefinite(facts) && verb.index >= i - 3) {
+      setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan fi'il ${surface(ayah, verb.index)}`, verb.index);
+      return;
+    }
+    // A passive verb of two objects keeps its second; the passive of a verb of one object keeps none.
+    const objectPlaces = verb.intransitive ? 0 : (twoObjectVerbs.has(verb.kind) ? 2 : 1) - (verb.passive ? 1 : 0);
+    const twoObjects = twoObjectVerbs.has(verb.kind) && verb.objects === objectPlaces - 1;
+    const indefinite = indefiniteAt(ayah, i);
+    const objectsFull = verb.objects >= objectPlaces;
+    // A describing word in the plural or dual agrees with the verb's subject: it tells the doers' state.
+    // Not "we": God speaking of His acts in the plural (أَرْسَلْنَا فِيهِم مُّنذِرِينَ).
+    const describesSubject = isAdjectival(facts) && facts.stem.nu !== undefined && facts.stem.nu === words[verb.index].stem.nu && facts.stem.nu !== "s" && words[verb.index].stem.ps !== "1";
+    // شَيْـًٔا where no object place is left stands for the verb's own masdar (لَا تُظْلَمُ نَفْسٌ شَيْـًٔا: no wrong at all).
+    if (indefinite && objectsFull && (stem.tense === "verbalNoun" || lemma === "$aYo'") && !isAdjectival(facts)) {
+      setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq yang menerangkan fi'il ${surface(ayah, verb.index)}`, verb.index);
+      return;
+    }
+    // An indefinite accusative that no object place is left for, or a describing word, tells a state.
+    if (indefinite && ((isAdjectival(facts) && !twoObjects && (verb.objects > 0 || describesSubject)) || objectsFull)) {
+      setNoun(w, "hal", "manshub", `Hal (keterangan keadaan) yang manshub dalam kalimat fi'il ${surface(ayah, verb.index)}`, verb.index);
+      return;
+    }
+    verb.objectOpen = false;
+    verb.objects += 1;
+    setNoun(
+      w,
+      "maful_bih",
+      "manshub",
+      verb.objects === 2 ? `Maf'ul bih kedua yang dinashabkan oleh fi'il ${surface(ayah, verb.index)}` : `Maf'ul bih yang dinashabkan oleh fi'il ${surface(ayah, verb.index)}`,
+      verb.index,
+    );
+    return;
+  }
+  // No verb in this clause: an indefinite describing word tells the state of what went before.
+  if (indefiniteAt(ayah, i) && isAdjectival(facts) && !verb) {
+    setNoun(w, "hal", "manshub", "Hal (keterangan keadaan) yang manshub, menerangkan keadaan yang disebut sebelumnya");
+    return;
+  }
+  // No verb in the clause: a participle before it works like its verb ("إِنِّى جَاعِلٌ فِى ٱلْأَرْضِ خَلِيفَةً").
+  for (let k = i - 1; k >= 0 && k >= i - 4; k--) {
+    const f = words[k];
+    if (f.wordClass === "fiil") break;
+    if (f.stem.tense === "participle" && f.stem.voice !== "passive" && !f.prefixes.has("coordinating")) {
+      setNoun(w, "maful_bih", "manshub", `Maf'ul bih yang dinashabkan oleh isim fa'il ${f.text}`, k);
+      return;
+    }
+  }
+  setNoun(w, "isim_manshub", "manshub", "Isim manshub; 'amil nashab-nya dipahami dari susunan kalimat");
+}
+
+/**
+ * The verb that word `i`, standing before it, is the object of: a verb within the next words
+ * (past the word's own complement) that has no object of its own and can take one, in a sentence
+ * with no verb before the word.
+ */
+export function objectVerbAfter(ayah: AyahState, i: number): number | undefined {
+  const { words } = ayah;
+  const facts = words[i];
+  const opens = i === 0 || facts.prefixes.has("interrogative") || facts.prefixes.has("resumption") || facts.prefixes.has("coordinating") || words[i - 1]?.wordClass === "harf";
+  if (!opens || (ayah.clause.verb !== undefined && !ayah.clause.verb.silah && ayah.clause.verb.index > (ayah.clause.mubtada?.index ?? -1) && !facts.prefixes.has("interrogative"))) return undefined;
+  for (let k = i + 1; k <= i + 4 && k < words.length; k++) {
+    const next = words[k];
+    if (next.wordClass === "fiil") {
+      const stem = next.stem;
+      const usable = stem.voice !== "passive" && stem.sp !== "kaAn" && !kanaLikeLemmas.has(plainLemma(stem.lemma)) && !hasObjectSuffix(next) && !intransitiveLemmas.has(plainLemma(stem.lemma)) && !isVerbOfSaying(next);
+      // The verb must be the word's sentence's own: the words between are its complement, not a new subject.
+      return usable && (subjectIsAttached(next) || stem.ps !== "3") ? k : undefined;
+    }
+    if (next.wordClass === "ism" && (next.stem.case === "genitive" || next.prefixes.has("preposition"))) continue;
+    if (next.stem.pos === "preposition") continue;
+    return undefined;
+  }
+  return undefined;
+}
