@@ -1,6 +1,6 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
-import { AppShell } from "./frame/AppShell";
+import { AppShell } from "./shell/AppShell";
 import { RenderErrorBoundary } from "./frame/RenderErrorBoundary";
 import "./frame/stylesheet.css";
 

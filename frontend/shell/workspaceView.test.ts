@@ -1,5 +1,5 @@
 import { grammarCorpus, type CorpusToken } from "../grammar/index";
-import { makeCustomXrayEntry } from "./makeCustomXrayEntry";
+import { makeCustomXrayEntry } from "../frame/makeCustomXrayEntry";
 import { firstTokenId, selectedTokenOf } from "./tokenSelection";
 import { deriveWorkspaceView, type WorkspaceViewInputs } from "./workspaceView";
 

@@ -1,10 +1,10 @@
 import { grammarCorpus, type CorpusSentence, type CorpusToken } from "../grammar/index";
-import type { AppMode, LibrarySubTab, SidebarTab } from "./appModes";
-import { recordDrillResult, type DrilledWord } from "./recordDrillResult";
+import type { AppMode, LibrarySubTab, SidebarTab } from "../frame/appModes";
+import { recordDrillResult, type DrilledWord } from "../frame/recordDrillResult";
 import type { ShellState } from "./shellState";
 import { firstTokenId } from "./tokenSelection";
-import { correctWord, keptEntry, withCorrections } from "./customTexts";
-import type { CustomXrayEntry, OpenCustomEntry, UserState } from "./userState";
+import { correctWord, keptEntry, withCorrections } from "../frame/customTexts";
+import type { CustomXrayEntry, OpenCustomEntry, UserState } from "../frame/userState";
 
 /**
  * Every move the root makes. Values that need the clock or another

@@ -1,7 +1,7 @@
 import { grammarCorpus, type CorpusSentence } from "../grammar/index";
-import type { AppMode, LibrarySubTab, SidebarTab } from "./appModes";
+import type { AppMode, LibrarySubTab, SidebarTab } from "../frame/appModes";
 import { allChip } from "./corpusFilter";
-import { defaultUserState, type InitialVerseRequest, type OpenCustomEntry, type UserState } from "./userState";
+import { defaultUserState, type InitialVerseRequest, type OpenCustomEntry, type UserState } from "../frame/userState";
 
 /** Everything the root holds that more than one view needs. Only `userState` is persisted. */
 export interface ShellState {

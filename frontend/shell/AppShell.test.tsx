@@ -2,10 +2,10 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { grammarCorpus } from "../grammar/index";
 import { AppShell } from "./AppShell";
-import { hostBridgeProperty } from "./hostBridge";
-import { RenderErrorBoundary } from "./RenderErrorBoundary";
-import { defaultUserState } from "./userState";
-import { userStateStorageKey } from "./userStateStore";
+import { hostBridgeProperty } from "../frame/hostBridge";
+import { RenderErrorBoundary } from "../frame/RenderErrorBoundary";
+import { defaultUserState } from "../frame/userState";
+import { userStateStorageKey } from "../frame/userStateStore";
 
 // A build that names its contact address and donation page.
 vi.mock("./buildSettings", () => ({

@@ -1,7 +1,7 @@
 import type { CorpusSentence, CorpusToken, SyntaxTreeNode } from "../grammar/index";
 import { readableTokens } from "../workspace/readableToken";
-import type { AppMode } from "./appModes";
-import type { OpenCustomEntry } from "./userState";
+import type { AppMode } from "../frame/appModes";
+import type { OpenCustomEntry } from "../frame/userState";
 
 /** What the canvas and the inspector show for the current mode. `Diffs` is the sandbox's change map. */
 export interface WorkspaceView<Diffs = unknown> {

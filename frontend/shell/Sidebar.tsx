@@ -1,6 +1,6 @@
 import { BookMarked, Library } from "lucide-react";
 import type { ReactNode } from "react";
-import type { SidebarTab } from "./appModes";
+import type { SidebarTab } from "../frame/appModes";
 
 interface SidebarProps {
   sidebarTab: SidebarTab;

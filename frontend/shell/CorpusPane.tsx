@@ -2,7 +2,7 @@ import { BookMarked, Search } from "lucide-react";
 import type { CorpusSentence } from "../grammar/index";
 import { corpusLevelFilters, corpusTagFilters } from "./corpusFilter";
 import { CorpusListItem } from "./CorpusListItem";
-import { FilterChipRow } from "./FilterChipRow";
+import { FilterChipRow } from "../frame/FilterChipRow";
 
 interface CorpusPaneProps {
   filteredCorpus: readonly CorpusSentence[];

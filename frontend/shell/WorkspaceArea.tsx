@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import type { CorpusSentence, CorpusToken } from "../grammar/index";
-import type { AppMode } from "./appModes";
+import type { AppMode } from "../frame/appModes";
 import { LockedInspectorCard } from "./LockedInspectorCard";
 import { SentenceSummaryCard } from "./SentenceSummaryCard";
 

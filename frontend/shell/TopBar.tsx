@@ -1,6 +1,6 @@
 import { HardDrive, Info, Moon, Sun } from "lucide-react";
 import { useRef } from "react";
-import type { AppMode } from "./appModes";
+import type { AppMode } from "../frame/appModes";
 import { BrandEmblem } from "./BrandEmblem";
 import { ModeTabBar } from "./ModeTabBar";
 import { useTopBarFit } from "./useTopBarFit";

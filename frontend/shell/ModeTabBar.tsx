@@ -1,5 +1,5 @@
 import { BookOpenText, Compass, Library, Repeat, ScanSearch, WandSparkles, type LucideIcon } from "lucide-react";
-import { appModes, type AppMode } from "./appModes";
+import { appModes, type AppMode } from "../frame/appModes";
 import type { TabLabelForm } from "./useTopBarFit";
 
 const modeIcons: Record<AppMode, LucideIcon> = {

@@ -1,9 +1,9 @@
 import { grammarCorpus, type CorpusSentence, type CorpusToken } from "../grammar/index";
-import { makeCustomXrayEntry } from "./makeCustomXrayEntry";
+import { makeCustomXrayEntry } from "../frame/makeCustomXrayEntry";
 import { reduceShellState, type ShellAction } from "./reduceShellState";
 import { initialShellState, type ShellState } from "./shellState";
-import { keptEntry } from "./customTexts";
-import type { CustomXrayEntry, OpenCustomEntry, UserState } from "./userState";
+import { keptEntry } from "../frame/customTexts";
+import type { CustomXrayEntry, OpenCustomEntry, UserState } from "../frame/userState";
 
 const [first, second] = grammarCorpus;
 const word = (token_id: number, surface_text = "كَلِمَةٌ"): CorpusToken => ({ ...first.tokens[0], token_id, surface_text });
