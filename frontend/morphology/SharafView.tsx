@@ -6,6 +6,7 @@ import { IsthilahiTab } from "./IsthilahiTab";
 import { LughawiTab } from "./LughawiTab";
 import { initialSharafViewState, reduceSharafView, type SharafTab } from "./sharafViewState";
 import type { ArabicRendering } from "./types";
+import "./sharafView.css";
 
 export interface SharafViewProps {
   showHarakat: boolean;
