@@ -1,6 +1,6 @@
 import { Sparkles } from "lucide-react";
 import { binaTypes } from "./binaTypes";
-import type { ArabicRendering } from "./SharafView";
+import type { ArabicRendering } from "./types";
 
 export function BinaTab({ arabic }: { arabic: ArabicRendering }) {
   return (

@@ -1,8 +1,8 @@
 import { useRef } from "react";
 import { useRevealOnChange } from "../frame/revealInView";
-import type { ArabicRendering } from "./SharafView";
 import { currentPatternOf, filterPatterns, groupFilterChips, type GroupFilter } from "./sharafViewState";
 import { ShighahSlotCard } from "./ShighahSlotCard";
+import type { ArabicRendering } from "./types";
 
 interface IsthilahiTabProps {
   selectedPatternId: string;

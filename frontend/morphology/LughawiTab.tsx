@@ -1,7 +1,7 @@
 import { Split } from "lucide-react";
 import { lughawiTables } from "./lughawiTables";
-import type { ArabicRendering } from "./SharafView";
 import { currentTableOf } from "./sharafViewState";
+import type { ArabicRendering } from "./types";
 
 interface LughawiTabProps {
   selectedTableId: string;

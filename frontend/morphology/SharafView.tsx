@@ -5,6 +5,8 @@ import { BinaTab } from "./BinaTab";
 import { IsthilahiTab } from "./IsthilahiTab";
 import { LughawiTab } from "./LughawiTab";
 import { initialSharafViewState, reduceSharafView, type SharafTab } from "./sharafViewState";
+import type { ArabicRendering } from "./types";
+import "./sharafView.css";
 
 export interface SharafViewProps {
   showHarakat: boolean;
@@ -13,9 +15,6 @@ export interface SharafViewProps {
   initialPatternId?: string | null;
   onOpenKitabSharaf: () => void;
 }
-
-/** Arabic as the harakat switch wants it: with its marks, or bare. */
-export type ArabicRendering = (text: string) => string;
 
 const tabs: readonly { readonly id: SharafTab; readonly label: string; readonly icon: LucideIcon }[] = [
   { id: "isthilahi", label: "Tashrif 11 (Isthilahi)", icon: Layers },

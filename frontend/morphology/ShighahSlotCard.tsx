@@ -1,5 +1,4 @@
-import type { ArabicRendering } from "./SharafView";
-import type { ShighahSlot } from "./types";
+import type { ArabicRendering, ShighahSlot } from "./types";
 
 /** One form of a pattern; a form the pattern lacks is drawn the same way, with its dash texts. */
 export function ShighahSlotCard({ slot, arabic }: { slot: ShighahSlot; arabic: ArabicRendering }) {

@@ -90,3 +90,6 @@ export interface BinaType {
   readonly ilalRule: string;
   readonly vorelImpact: string;
 }
+
+/** Arabic as the harakat switch wants it: with its marks, or bare. */
+export type ArabicRendering = (text: string) => string;

@@ -23,6 +23,7 @@ import { useCompareSurahFile, useSurahFile, useSurahIndex, useSurahRelations, us
 import { VerseSearchMode } from "./VerseSearchMode";
 import { searchVerses } from "./verseSearch";
 import { tajwidColour } from "./tajwidColours";
+import "./quranStudy.css";
 
 export interface QuranStudyViewProps {
   showHarakat: boolean;

@@ -2,6 +2,7 @@ import { RotateCcw, Sparkles, WandSparkles } from "lucide-react";
 import { amilModifiers } from "./amilModifiers";
 import { sandboxPresets } from "./sandboxPresets";
 import type { SandboxEvaluation, SandboxPreset } from "./sandboxTypes";
+import "./sentenceWorkspace.css";
 
 export interface AmilSandboxPanelProps {
   activePreset: SandboxPreset;

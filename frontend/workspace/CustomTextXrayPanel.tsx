@@ -1,6 +1,7 @@
 import { ChevronLeft, ChevronRight, FilePlus, Save, ScanSearch, Trash2 } from "lucide-react";
 import { useState } from "react";
 import { xraySampleTexts } from "./xraySampleTexts";
+import "./sentenceWorkspace.css";
 
 /** One of the user's own analysed texts, as the archive lists it. */
 export interface CustomTextEntry {

@@ -6,6 +6,7 @@ import { isArabicPiece } from "./arabicPiece";
 import { checkWizardAnswer, type WizardVerdict } from "./checkWizardAnswer";
 import { wizardSignOptions } from "./signOptions";
 import { stateFixedByRole } from "./wizardRoleState";
+import "./sentenceWorkspace.css";
 
 /** The drill counters the header shows. */
 export interface DrillCounters {

@@ -14,6 +14,7 @@ import {
 import { isArabicPiece } from "./arabicPiece";
 import { editCategory, editGloss, editRole, editRoot, editState, editWordClass } from "./inspectorEdits";
 import { stateInkVariables } from "./stateInk";
+import "./sentenceWorkspace.css";
 
 export interface IrabInspectorProps {
   token: CorpusToken | undefined;

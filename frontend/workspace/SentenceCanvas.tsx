@@ -8,6 +8,7 @@ import type { TokenDiff } from "./sandboxTypes";
 import { SyntaxTreeView } from "./SyntaxTreeView";
 import { TokenChip } from "./TokenChip";
 import { useRelationArcs } from "./useRelationArcs";
+import "./sentenceWorkspace.css";
 
 export interface SentenceCanvasProps {
   title: string;

@@ -1,8 +1,15 @@
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { blurredEdge, layeredShadowCss, shadowLayers, stylesheetShadows } from "../../tools/stylesheet/layeredShadow";
 
-const stylesheet = readFileSync(fileURLToPath(new URL("../../frontend/frame/stylesheet.css", import.meta.url)), "utf8");
+// The frame's stylesheet and each view's own, together.
+const frontend = fileURLToPath(new URL("../../frontend", import.meta.url));
+const stylesheet = readdirSync(frontend, { recursive: true, encoding: "utf8" })
+  .filter((path) => path.endsWith(".css"))
+  .sort()
+  .map((path) => readFileSync(join(frontend, path), "utf8"))
+  .join("\n");
 
 /** Opacity the layers make together at `x` px outside the shadow's edge. */
 function layeredAt(layers: ReturnType<typeof shadowLayers>, x: number): number {

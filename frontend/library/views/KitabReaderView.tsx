@@ -6,6 +6,7 @@ import { ChapterReader } from "./ChapterReader";
 import { KitabHeaderCard } from "./KitabHeaderCard";
 import { MatrixPanel } from "./MatrixPanel";
 import { PustakaPanel } from "./PustakaPanel";
+import "./kitabReader.css";
 
 export interface KitabReaderViewProps {
   showHarakat: boolean;

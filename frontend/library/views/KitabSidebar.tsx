@@ -8,6 +8,7 @@ import { bookInkVariables } from "../bookInk";
 import { allLevels, filterKitabBooks } from "../filterKitabBooks";
 import { kitabBooks } from "../kitabBooks";
 import { levelStyleClass } from "../levelStyleClass";
+import "./kitabSidebar.css";
 
 /** The level chips: the value filters by a book's level, the label is what the chip shows. */
 export const kitabLevelChips: readonly { readonly value: string; readonly label: string }[] = [
