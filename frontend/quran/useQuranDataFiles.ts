@@ -1,4 +1,4 @@
-import { createContext, useContext, useEffect, useRef, useState } from "react";
+import { createContext, useContext, useEffect, useState } from "react";
 import { loadDataFile } from "../frame/dataFile";
 import {
   readSurahFile,
@@ -62,15 +62,6 @@ export interface SurahFileState {
   readonly retrySurahLoad: () => void;
 }
 
-/** A surah file's load begun while the view renders for that surah, waiting for the effect to take it. */
-interface EarlySurahLoad {
-  readonly surah: number;
-  readonly attempt: number;
-  readonly load: DataFileLoader;
-  readonly file: Promise<unknown>;
-  taken: boolean;
-}
-
 export function useSurahFile(currentSurah: number): SurahFileState {
   const load = useContext(DataFileLoaderContext);
   const [loaded, setLoaded] = useState<SurahFile | null>(null);
@@ -79,18 +70,6 @@ export function useSurahFile(currentSurah: number): SurahFileState {
   );
   const [failedSurah, setFailedSurah] = useState<number | null>(null);
   const [attempt, setAttempt] = useState(0);
-
-  // The fetch starts as the view begins to render a newly chosen surah rather than after the
-  // render: the file is then on its way while the fallback is built and painted. The effect
-  // below takes the load over; one it never takes (a discarded render) changes nothing.
-  const early = useRef<EarlySurahLoad | null>(null);
-  if (surahFileCache.has(currentSurah)) {
-    early.current = null;
-  } else if (early.current?.surah !== currentSurah || early.current.attempt !== attempt || early.current.load !== load) {
-    const file = load(surahFilePath(currentSurah));
-    file.catch(() => undefined);
-    early.current = { surah: currentSurah, attempt, load, file, taken: false };
-  }
 
   useEffect(() => {
     if (surahFileCache.has(currentSurah)) {
@@ -111,15 +90,7 @@ export function useSurahFile(currentSurah: number): SurahFileState {
       }
       setLoadingSurah(null);
     };
-    const pending = early.current;
-    let file: Promise<unknown>;
-    if (pending && !pending.taken && pending.surah === currentSurah && pending.attempt === attempt && pending.load === load) {
-      pending.taken = true;
-      file = pending.file;
-    } else {
-      file = load(surahFilePath(currentSurah));
-    }
-    file.then(
+    load(surahFilePath(currentSurah)).then(
       (value) => settle(readSurahFile(value, currentSurah)),
       () => settle(null),
     );
