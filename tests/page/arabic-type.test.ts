@@ -51,7 +51,8 @@ async function setSecondary(on: boolean): Promise<void> {
   if (isOn !== on) await chip.click();
 }
 
-describe("Arabic type in Chromium", () => {
+// Each case takes and decodes a dozen tall screenshots: on a loaded machine that alone nears a minute.
+describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
   it("paints the tajwid colours of 2:2, 2:255 and 2:282 without moving any ink", async () => {
     for (const ayah of [2, 255, 282]) {
       await openAyah(ayah);

@@ -169,7 +169,13 @@ describe("the Quran view in Chromium over the built data files", () => {
 describe("the way from the Quran view to the X-ray canvas", () => {
   it("opens the shown ayah there with the chosen word selected", async () => {
     await page.getByRole("button", { name: "Pecah Per Ayat" }).click();
+    // Narrowed first, as a learner finds a surah near the end: on a loaded machine a click at the
+    // foot of the long list, scrolled there by the driver, was seen to be lost.
+    const surahSearch = page.getByPlaceholder("Cari no, nama, Arab, arti...");
+    await surahSearch.fill("Ikhlas");
     await page.getByRole("button", { name: /^112 Al-Ikhlas/ }).click();
+    await page.locator(".quran-surah-item.active", { hasText: "Al-Ikhlas" }).waitFor();
+    await surahSearch.fill("");
     await ayahBadge().filter({ hasText: "QS. Al-Ikhlas [112:1]" }).waitFor();
     await page.locator(".quran-table .quran-clickable-row", { hasText: "Allah" }).first().click();
     await page.getByRole("button", { name: "Bedah di Kanvas X-Ray" }).click();
