@@ -28,6 +28,14 @@ function nodesOfType(otype: TextFabricFeature, type: string, source: string): nu
 function slotSpan(oslots: TextFabricFeature, node: number, source: string): [number, number] {
   const nodeList = oslots.values[node];
   if (nodeList === undefined) throw new Error(`${source}: node ${node} has no slots`);
+  // Nearly every node is one run "first-last"; that is read here without building the message
+  // an error would need.
+  const dash = nodeList.indexOf("-");
+  if (dash > 0 && !nodeList.includes(",")) {
+    const first = Number(nodeList.slice(0, dash));
+    const last = Number(nodeList.slice(dash + 1));
+    if (Number.isInteger(first) && Number.isInteger(last) && first >= 1 && last >= first) return [first, last];
+  }
   const ranges = parseNodeRanges(nodeList, `${source} (node ${node})`);
   for (let k = 1; k < ranges.length; k++) {
     if (ranges[k][0] !== ranges[k - 1][1] + 1) throw new Error(`${source}: node ${node} has a gap in its slots`);
@@ -54,40 +62,44 @@ export function walkCorpusAyahs<W>(
     throw new Error(`Quran data folder not found: ${dir} (the folder is chosen by ${quranDataSetting})`);
   }
   const path: FeaturePath = (name) => join(dir, corpusFolder, `${name}.tf`);
-  const otype = readTextFabricFeature(path("otype"));
-  const oslots = readTextFabricFeature(path("oslots"));
-  const number = readTextFabricFeature(path("number"));
+  // Named once: the walk checks every word's slots against them.
+  const otypePath = path("otype");
+  const oslotsPath = path("oslots");
+  const numberPath = path("number");
+  const otype = readTextFabricFeature(otypePath);
+  const oslots = readTextFabricFeature(oslotsPath);
+  const number = readTextFabricFeature(numberPath);
   const makeWord = prepareWord(path);
 
-  const surahs = nodesOfType(otype, "sura", path("otype")).map((node) => ({ node, span: slotSpan(oslots, node, path("oslots")) }));
-  const wordNodes = nodesOfType(otype, "group", path("otype"));
+  const surahs = nodesOfType(otype, "sura", otypePath).map((node) => ({ node, span: slotSpan(oslots, node, oslotsPath) }));
+  const wordNodes = nodesOfType(otype, "group", otypePath);
   const ayahs: CorpusAyah<W>[] = [];
   let surahAt = 0;
   let wordAt = 0;
-  for (const ayahNode of nodesOfType(otype, "aya", path("otype"))) {
-    const [first, last] = slotSpan(oslots, ayahNode, path("oslots"));
+  for (const ayahNode of nodesOfType(otype, "aya", otypePath)) {
+    const [first, last] = slotSpan(oslots, ayahNode, oslotsPath);
     while (surahAt < surahs.length && surahs[surahAt].span[1] < first) surahAt += 1;
     const surah = surahs[surahAt];
     if (surah === undefined || surah.span[0] > first) {
-      throw new Error(`${path("oslots")}: ayah node ${ayahNode} lies in no surah`);
+      throw new Error(`${oslotsPath}: ayah node ${ayahNode} lies in no surah`);
     }
     const words: W[] = [];
     while (wordAt < wordNodes.length) {
-      const [wordFirst, wordLast] = slotSpan(oslots, wordNodes[wordAt], path("oslots"));
+      const [wordFirst, wordLast] = slotSpan(oslots, wordNodes[wordAt], oslotsPath);
       if (wordFirst > last) break;
       if (wordFirst < first || wordLast > last) {
-        throw new Error(`${path("oslots")}: word node ${wordNodes[wordAt]} crosses an ayah boundary`);
+        throw new Error(`${oslotsPath}: word node ${wordNodes[wordAt]} crosses an ayah boundary`);
       }
       words.push(makeWord(wordFirst, wordLast));
       wordAt += 1;
     }
-    if (words.length === 0) throw new Error(`${path("oslots")}: ayah node ${ayahNode} has no words`);
+    if (words.length === 0) throw new Error(`${oslotsPath}: ayah node ${ayahNode} has no words`);
     ayahs.push({
-      surah: integerOn(number, surah.node, path("number")),
-      ayah: integerOn(number, ayahNode, path("number")),
+      surah: integerOn(number, surah.node, numberPath),
+      ayah: integerOn(number, ayahNode, numberPath),
       words,
     });
   }
-  if (wordAt < wordNodes.length) throw new Error(`${path("oslots")}: word node ${wordNodes[wordAt]} lies in no ayah`);
+  if (wordAt < wordNodes.length) throw new Error(`${oslotsPath}: word node ${wordNodes[wordAt]} lies in no ayah`);
   return ayahs;
 }

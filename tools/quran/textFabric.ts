@@ -38,22 +38,31 @@ export function parseNodeRanges(nodeList: string, where: string): [number, numbe
 
 /** Parses the text of a feature file; `source` names it in error messages. */
 export function parseTextFabricFeature(text: string, source: string): TextFabricFeature {
-  const lines = text.split("\n");
+  // Read line by line in place: a feature file has a line per node, some 130,000, and splitting
+  // it first left an array of them for the collector in each of the thirty files a build reads.
   // A final newline ends the last line; it is not an empty value of one more node.
-  if (lines.length > 0 && lines[lines.length - 1] === "") lines.pop();
+  const limit = text.endsWith("\n") ? text.length - 1 : text.length;
+  let from = 0;
+  let lineNumber = 0;
+  const nextLine = (): string | undefined => {
+    if (from > limit) return undefined;
+    let stop = text.indexOf("\n", from);
+    if (stop < 0 || stop > limit) stop = limit;
+    const line = text.slice(from, stop);
+    from = stop + 1;
+    lineNumber += 1;
+    return line;
+  };
 
-  const first = lines[0];
+  const first = nextLine();
   if (first !== "@node" && first !== "@edge") {
     throw new Error(`${source}: not a Text-Fabric feature file (first line is not @node or @edge)`);
   }
   const kind = first === "@node" ? "node" : "edge";
 
   const meta: Record<string, string> = {};
-  let at = 1;
-  for (; at < lines.length; at++) {
-    const line = lines[at];
-    if (line === "") break;
-    if (!line.startsWith("@")) throw new Error(`${source}:${at + 1}: header line without "@"`);
+  for (let line = nextLine(); line !== undefined && line !== ""; line = nextLine()) {
+    if (!line.startsWith("@")) throw new Error(`${source}:${lineNumber}: header line without "@"`);
     const eq = line.indexOf("=");
     if (eq < 0) meta[line.slice(1)] = "";
     else meta[line.slice(1, eq)] = line.slice(eq + 1);
@@ -61,8 +70,7 @@ export function parseTextFabricFeature(text: string, source: string): TextFabric
 
   const values: (string | undefined)[] = [];
   let previous = 0;
-  for (at += 1; at < lines.length; at++) {
-    const line = lines[at];
+  for (let line = nextLine(); line !== undefined; line = nextLine()) {
     const tab = line.indexOf("\t");
     if (tab < 0) {
       previous += 1;
@@ -70,21 +78,20 @@ export function parseTextFabricFeature(text: string, source: string): TextFabric
       continue;
     }
     if (kind === "edge" && line.indexOf("\t", tab + 1) >= 0) {
-      throw new Error(`${source}:${at + 1}: edge values are not supported`);
+      throw new Error(`${source}:${lineNumber}: edge values are not supported`);
     }
     const value = unescapeValue(line.slice(tab + 1));
-    const where = `${source}:${at + 1}`;
     const nodeList = line.slice(0, tab);
     const dash = nodeList.indexOf("-");
     if (dash < 0 && !nodeList.includes(",")) {
       const node = Number(nodeList);
       if (!Number.isInteger(node) || node < 1 || nodeList === "") {
-        throw new Error(`${where}: bad node list "${nodeList}"`);
+        throw new Error(`${source}:${lineNumber}: bad node list "${nodeList}"`);
       }
       values[node] = value;
       previous = node;
     } else {
-      for (const [from, to] of parseNodeRanges(nodeList, where)) {
+      for (const [from, to] of parseNodeRanges(nodeList, `${source}:${lineNumber}`)) {
         for (let node = from; node <= to; node++) values[node] = value;
         previous = to;
       }
