@@ -28,15 +28,7 @@ function nodesOfType(otype: TextFabricFeature, type: string, source: string): nu
 function slotSpan(oslots: TextFabricFeature, node: number, source: string): [number, number] {
   const nodeList = oslots.values[node];
   if (nodeList === undefined) throw new Error(`${source}: node ${node} has no slots`);
-  // Nearly every node is one run "first-last"; that is read here without building the message
-  // an error would need.
-  const dash = nodeList.indexOf("-");
-  if (dash > 0 && !nodeList.includes(",")) {
-    const first = Number(nodeList.slice(0, dash));
-    const last = Number(nodeList.slice(dash + 1));
-    if (Number.isInteger(first) && Number.isInteger(last) && first >= 1 && last >= first) return [first, last];
-  }
-  const ranges = parseNodeRanges(nodeList, `${source} (node ${node})`);
+  const ranges = parseNodeRanges(nodeList, () => `${source} (node ${node})`);
   for (let k = 1; k < ranges.length; k++) {
     if (ranges[k][0] !== ranges[k - 1][1] + 1) throw new Error(`${source}: node ${node} has a gap in its slots`);
   }

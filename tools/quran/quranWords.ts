@@ -74,9 +74,6 @@ export function readQuranWords(dir: string): QuranWordAyah[] {
     const ascii = readTextFabricFeature(path("ascii"));
     const component = readTextFabricFeature(path("component"));
     const features = segmentFeatureNames.map((name) => [name, readTextFabricFeature(path(name)).values] as const);
-    const valuesOf = (wanted: SegmentFeatureName) => features.find(([name]) => name === wanted)![1];
-    const voices = valuesOf("voice");
-    const tenses = valuesOf("tense");
 
     // Named once: a path built for every one of the corpus's segments costs the read a tenth of a second.
     const unicodePath = path("unicode");
@@ -89,13 +86,12 @@ export function readQuranWords(dir: string): QuranWordAyah[] {
         ascii: ascii.values[slot] ?? "",
         component: componentOf(component.values[slot], slot, componentPath),
       };
-      // The text's own vowels outweigh a voice the corpus mistook.
-      const mistakenPassive =
-        voices[slot] === "passive" && tenses[slot] === "imperfect" && activeByVowels(segment.ascii);
       for (const [name, values] of features) {
         const value = values[slot];
-        if (value !== undefined && value !== "" && !(mistakenPassive && name === "voice")) segment[name] = value;
+        if (value !== undefined && value !== "") segment[name] = value;
       }
+      // The text's own vowels outweigh a voice the corpus mistook.
+      if (segment.voice === "passive" && segment.tense === "imperfect" && activeByVowels(segment.ascii)) delete segment.voice;
       return segment as QuranSegment;
     };
 

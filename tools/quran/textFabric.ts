@@ -20,16 +20,17 @@ function unescapeValue(raw: string): string {
 
 /**
  * The ranges of a node list ("5", "1-7", "3,9-11") as [first, last] pairs, in order.
- * `where` names the file and line for the error on a malformed node list.
+ * `where` names the file and line for the error on a malformed node list; given as a function,
+ * it is asked only then, as a build reads some 200,000 node lists.
  */
-export function parseNodeRanges(nodeList: string, where: string): [number, number][] {
+export function parseNodeRanges(nodeList: string, where: string | (() => string)): [number, number][] {
   const ranges: [number, number][] = [];
   for (const part of nodeList.split(",")) {
     const dash = part.indexOf("-");
     const from = Number(dash < 0 ? part : part.slice(0, dash));
     const to = dash < 0 ? from : Number(part.slice(dash + 1));
     if (!Number.isInteger(from) || !Number.isInteger(to) || from < 1 || to < from || part === "") {
-      throw new Error(`${where}: bad node list "${nodeList}"`);
+      throw new Error(`${typeof where === "string" ? where : where()}: bad node list "${nodeList}"`);
     }
     ranges.push([from, to]);
   }
