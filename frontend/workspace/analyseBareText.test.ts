@@ -10,6 +10,8 @@ const lexicon = "Terdeteksi otomatis oleh kamus amil & mabniyat";
 const readAs = (key: string) => `${lexicon} (dikenali sebagai ${key})`;
 const written = "Status mengikuti harakat akhir yang ditulis — klik token untuk menyempurnakan i’rab";
 const notArabic = "Bukan teks Arab (angka atau huruf Latin) — tidak dii’rab";
+const pastVerb = "Harakatnya sesuai pola fi’il madhi di awal kalimat dan diikuti isim marfu’ — klik token untuk menyempurnakan i’rab";
+const madhi = (bare: string) => [bare, "fiil_madhi", "mabni", "Fi'il Madhi (Saran)", null, pastVerb] as [string, string, string, string, null, string];
 
 describe("analyseBareText", () => {
   it.each<[string, Row]>([
@@ -115,6 +117,53 @@ describe("analyseBareText", () => {
       ["إن", "harf_amil", "mabni", "Harf Taukid & Nashab", null, lexicon],
       ["المسلمات", "jamak_muannats_salim", "manshub", "Manshub (Maf'ul / Ism Inna)", 2, "Dipengaruhi oleh 'إِنَّ'"],
     ]],
+    // A word vocalised as a past verb that heads its clause before a marfu' noun is a fi'il madhi.
+    ["كَتَبَ الطَّالِبُ الدَّرْسَ", [
+      madhi("كتب"),
+      ["الطالب", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, written],
+      ["الدرس", "mufrad", "manshub", "Manshub (Maf'ul / Ism Inna)", null, written],
+    ]],
+    ["ذَهَبَ مُحَمَّدٌ", [madhi("ذهب"), ["محمد", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, written]]],
+    ["جَاءَ زَيْدٌ", [madhi("جاء"), ["زيد", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, written]]],
+    // Added letters: the hamza of أَفْعَلَ is no imperfect prefix once the vowels are written.
+    ["أَكْرَمَ الْأُسْتَاذُ الطَّالِبَ", [
+      madhi("أكرم"),
+      ["الأستاذ", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, written],
+      ["الطالب", "mufrad", "manshub", "Manshub (Maf'ul / Ism Inna)", null, written],
+    ]],
+    ["اِسْتَقَامَ الْأَمْرُ", [madhi("استقام"), ["الأمر", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, written]]],
+    ["رَمَى الْوَلَدُ", [madhi("رمى"), ["الولد", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, written]]],
+    // A full stop or an Arabic comma opens a new clause; an unvocalised noun is marfu' by default.
+    ["ذَهَبَ زَيْدٌ، جَلَسَ عمرو", [
+      madhi("ذهب"),
+      ["زيد", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, written],
+      madhi("جلس"),
+      ["عمرو", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, fallback],
+    ]],
+    ["قَالَ ٱلْمَلَأُ", [madhi("قال"), ["ٱلملأ", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, written]]],
+    // Without a marfu' noun after it the word may still be a verb: its fatha is no sign of nashab.
+    ["كَتَبَ الدَّرْسَ", [
+      ["كتب", "mufrad", "marfu", "Mubtada' (Saran)", null, fallback],
+      ["الدرس", "mufrad", "manshub", "Manshub (Maf'ul / Ism Inna)", null, written],
+    ]],
+    // Not at the head of its clause; nor a word whose vowels fit no past verb; nor one with the article.
+    ["الطَّالِبُ كَتَبَ", [
+      ["الطالب", "mufrad", "marfu", "Mubtada' (Saran)", null, written],
+      ["كتب", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, fallback],
+    ]],
+    ["كِتَابَ زَيْدٌ", [
+      ["كتاب", "mufrad", "manshub", "Manshub (Maf'ul / Ism Inna)", null, written],
+      ["زيد", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, written],
+    ]],
+    ["الْقَمَرَ زَيْدٌ", [
+      ["القمر", "mufrad", "manshub", "Manshub (Maf'ul / Ism Inna)", null, written],
+      ["زيد", "mufrad", "marfu", "Marfu' (Fa'il / Khabar)", null, written],
+    ]],
+    // After a governing particle the word is no past verb, and its written vowel counts again.
+    ["إِنَّ قَمَرَ", [
+      ["إن", "harf_amil", "mabni", "Harf Taukid & Nashab", null, lexicon],
+      ["قمر", "mufrad", "manshub", "Manshub (Maf'ul / Ism Inna)", 1, "Dipengaruhi oleh 'إِنَّ'"],
+    ]],
     // Pieces with no Arabic letter get no i'rab and break a pending government.
     ["في 2024 البيت ١٢ Allah", [
       ["في", "harf_amil", "mabni", "Harf Jar", null, lexicon],
@@ -151,6 +200,11 @@ describe("analyseBareText", () => {
     }
     const [huwa] = analyseBareText("هو");
     expect(huwa.irab).toMatchObject({ mahal_state: "marfu", badges: ["mahalli"], sign: "Mabni (Tetap)" });
+    // A past verb has no place in i'rab; the token keeps the analyser's shape.
+    const [kataba] = analyseBareText("كَتَبَ الطَّالِبُ");
+    expect(kataba).toMatchObject({ surface_text: "كَتَبَ", pos: "fiil", inflectable: "mabni", root: "— (klik edit)" });
+    expect(kataba.irab).toMatchObject({ sign: "Mabni (Tetap)", sign_type: "la_mahalla", badges: [], role_ar: "تحليل مبدئي" });
+    expect(kataba.irab).not.toHaveProperty("mahal_state");
     // A state the category never takes gets the generic sign.
     expect(analyseBareText("لم يدع")[1].irab.sign).toBe("Mabni / Mahalli");
   });

@@ -9,14 +9,19 @@ import type { LexiconEntry } from "./amilLexicon";
 import { isArabicPiece } from "./arabicPiece";
 import { guessMorphologyType } from "./guessMorphologyType";
 import { findLexiconEntry } from "./lexiconSpellings";
+import { fitsPastVerb } from "./pastVerbShape";
 import { finalWrittenVowel, stateFromWrittenVowel } from "./writtenCaseVowel";
 
 // Arabic comma, semicolon and question mark, full stop, exclamation mark, guillemets, double quote, parentheses.
 const separators = /[\u060C\u061B\u061F.!\u00AB\u00BB"()]/g;
+// The separators among them that end a clause: the word after one heads a new clause.
+const clauseBreaks = /[\u060C\u061B\u061F.!]/;
 
 const lexiconRelation = "Terdeteksi otomatis oleh kamus amil & mabniyat";
 const heuristicRelation = "Analisis heuristik awal — klik token untuk menyempurnakan i’rab";
 const writtenVowelRelation = "Status mengikuti harakat akhir yang ditulis — klik token untuk menyempurnakan i’rab";
+const pastVerbRelation =
+  "Harakatnya sesuai pola fi’il madhi di awal kalimat dan diikuti isim marfu’ — klik token untuk menyempurnakan i’rab";
 const notArabicRole = "Bukan Teks Arab";
 const notArabicRelation = "Bukan teks Arab (angka atau huruf Latin) — tidak dii’rab";
 
@@ -97,8 +102,11 @@ function guessedToken(token_id: number, word: string, bare: string, pending: Pen
   const { pos, morphology } = guessMorphologyType(plain);
   const guessedState: IrabStateId =
     pending?.state ?? (plain.startsWith("ال") && plain.endsWith("ين") ? "manshub" : "marfu");
-  // A case vowel the learner wrote decides; the governing word stays linked only where it agrees.
-  const writtenState = stateFromWrittenVowel(finalWrittenVowel(word), pos, morphology, pending?.state);
+  // A case vowel the learner wrote decides, but only on a word known not to be a past verb:
+  // the fatha that ends كَتَبَ is no sign of nashab. A governing particle before it tells.
+  const writtenVowel = pending === null && fitsPastVerb(word) ? undefined : finalWrittenVowel(word);
+  // The governing word stays linked only where the written vowel agrees with it.
+  const writtenState = stateFromWrittenVowel(writtenVowel, pos, morphology, pending?.state);
   const state = writtenState ?? guessedState;
   const governed = pending !== null && pending.state === state;
   return {
@@ -121,16 +129,62 @@ function guessedToken(token_id: number, word: string, bare: string, pending: Pen
   };
 }
 
+/** A word written as a past verb, taken for one: indeclinable, with no place of its own. */
+function pastVerbToken(token: CorpusToken): CorpusToken {
+  return {
+    ...token,
+    pos: "fiil",
+    morphology_type: "fiil_madhi",
+    inflectable: "mabni",
+    irab: {
+      ...resolveIrabSign("fiil_madhi", "mabni"),
+      state: "mabni",
+      role: "Fi'il Madhi (Saran)",
+      role_ar: token.irab.role_ar,
+      governor_id: null,
+      relation_label: pastVerbRelation,
+    },
+  };
+}
+
+/** The word heads its clause and the next word of the clause is a noun read as marfu'. */
+function opensVerbalClause(tokens: readonly CorpusToken[], index: number, clauseHeads: ReadonlySet<number>): boolean {
+  const next = tokens[index + 1];
+  return (
+    clauseHeads.has(index) &&
+    next !== undefined &&
+    !clauseHeads.has(index + 1) &&
+    next.pos === "ism" &&
+    next.irab.state === "marfu" &&
+    !fitsPastVerb(next.surface_text)
+  );
+}
+
+/** The words of a text in order, and the positions of those that open a clause. */
+function splitWords(text: string): { words: string[]; clauseHeads: Set<number> } {
+  const words: string[] = [];
+  const clauseHeads = new Set<number>();
+  for (const clause of text.trim().split(clauseBreaks)) {
+    const clauseWords = clause.replace(separators, " ").split(/\s+/).filter((word) => word !== "");
+    if (clauseWords.length > 0) clauseHeads.add(words.length);
+    words.push(...clauseWords);
+  }
+  return { words, clauseHeads };
+}
+
 /**
  * A first analysis of Arabic text, vocalised or not: one token per word.
  * Fifteen words are known by heart, also in their usual hamza-less spellings;
  * every other word's category is guessed, a governing word fixes the state of
  * the word right after it only, and a case vowel written on a word's last
- * letter decides its state. A piece with no Arabic letter gets no i'rab.
+ * letter decides its state once the word is known to be no past verb. A word
+ * vocalised as a past verb that heads its clause before a marfu' noun is one.
+ * A piece with no Arabic letter gets no i'rab.
  */
 export function analyseBareText(text: string): CorpusToken[] {
-  const words = text.trim().replace(separators, " ").split(/\s+/).filter((word) => word !== "");
+  const { words, clauseHeads } = splitWords(text);
   const tokens: CorpusToken[] = [];
+  const guessed = new Set<number>();
   let pending: PendingGovernment | null = null;
   words.forEach((word, index) => {
     const token_id = index + 1;
@@ -150,8 +204,14 @@ export function analyseBareText(text: string): CorpusToken[] {
         : null;
       return;
     }
+    if (pending === null) guessed.add(index);
     tokens.push(guessedToken(token_id, word, bare, pending));
     pending = null;
   });
-  return tokens;
+  // The verb is known only from the word after it, so it is settled once every word is read.
+  return tokens.map((token, index) =>
+    guessed.has(index) && fitsPastVerb(token.surface_text) && opensVerbalClause(tokens, index, clauseHeads)
+      ? pastVerbToken(token)
+      : token,
+  );
 }

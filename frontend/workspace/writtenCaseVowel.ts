@@ -25,7 +25,7 @@ const vowelOfMark: Readonly<Record<string, WrittenVowel>> = {
 const letter = /[\u0621-\u063A\u0641-\u064A\u0671]/;
 
 /** The letters of a word, each with the marks written on it. */
-function letterClusters(word: string): { letter: string; marks: string }[] {
+export function letterClusters(word: string): { letter: string; marks: string }[] {
   const clusters: { letter: string; marks: string }[] = [];
   for (const char of word) {
     if (letter.test(char)) clusters.push({ letter: char, marks: "" });
