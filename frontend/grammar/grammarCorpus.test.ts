@@ -165,16 +165,18 @@ describe("grammarCorpus", () => {
     }
     const having = (field: keyof StoredAnalysis) => analyses.filter((analysis) => analysis[field] !== undefined);
     expect(having("matan_ref")).toHaveLength(45);
-    expect(having("badges")).toHaveLength(41);
-    expect(having("badges").filter((analysis) => analysis.badges!.length === 0)).toHaveLength(22);
-    expect(having("reason")).toHaveLength(27);
-    expect(having("mahal_state")).toHaveLength(13);
+    expect(having("badges")).toHaveLength(40);
+    expect(having("badges").filter((analysis) => analysis.badges!.length === 0)).toHaveLength(21);
+    expect(having("reason")).toHaveLength(28);
+    // 13 indeclinable words in a position, and the fused مِمَّا and كُنَّا whose مَا and نَا hold one.
+    expect(having("mahal_state")).toHaveLength(15);
     // 11 quotes of their own, the 23 verbs and particles quoting the line on their bina',
     // and the 9 nouns quoting the line that names their resemblance to particles.
     expect(having("matan_quote")).toHaveLength(43);
     expect(having("manifestation")).toHaveLength(0);
     const ownSigns = allTokens.filter((token) => stored(token).sign !== undefined);
-    expect(ownSigns.map((token) => token.surface_text)).toEqual(["يَحْمِلِ", "رَيْبَ"]);
+    // Two signs of their own, and three fused words whose sign names the part that holds the place.
+    expect(ownSigns.map((token) => token.surface_text)).toEqual(["مِمَّا", "يَحْمِلِ", "رَيْبَ", "كُنَّا", "فِيهَا"]);
     for (const token of ownSigns) {
       expect(stored(token).sign_type).toBeDefined();
       expect(stored(token).sign_ar).toBeDefined();
@@ -331,12 +333,12 @@ describe("grammarCorpus", () => {
     }
   });
 
-  it("calls a mabni word mahalli only where it stands in a position, and the 25 others la mahalla", () => {
+  it("calls a mabni word mahalli only where it stands in a position, and the 23 others la mahalla", () => {
     const mabni = allTokens.filter((token) => token.irab.state === "mabni");
     for (const token of mabni) {
       expect(token.irab.sign_type, token.surface_text).toBe(token.irab.mahal_state ? "mahalli" : "la_mahalla");
     }
-    expect(mabni.filter((token) => token.irab.sign_type === "la_mahalla")).toHaveLength(25);
+    expect(mabni.filter((token) => token.irab.sign_type === "la_mahalla")).toHaveLength(23);
   });
 
   it("writes الْمَاءُ on the pattern of its base مَوَهٌ, فَعَلٌ", () => {

@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { fireEvent, render, screen, within } from "@testing-library/react";
 import { grammarCorpus, type CorpusToken } from "../grammar/index";
+import { builtinAyahsById } from "../quran/builtin/index";
 import { analyseBareText } from "./analyseBareText";
 import { editCategory, editGloss, editRole, editRoot, editState, editWordClass } from "./inspectorEdits";
 import { IrabInspector } from "./IrabInspector";
@@ -9,6 +10,9 @@ const sentence = (id: string) => grammarCorpus.find((candidate) => candidate.id 
 const fihi = sentence("qur-dzalika-kitabu").tokens[4]; // harf with a position (marfu)
 const kitabi = sentence("aj-kalam-fail-dasar").tokens[4]; // noun in jar
 const dzalika = sentence("qur-dzalika-kitabu").tokens[0]; // demonstrative with a position
+const mimma = sentence("qur-afalul-khamsah").tokens[5]; // مِنْ + مَا: the relative is majrur
+const alayhim = builtinAyahsById.get("q1-7")!.tokens[3]; // عَلَى + هِمْ: the pronoun is majrur
+const anamta = builtinAyahsById.get("q1-7")!.tokens[2]; // أَنْعَمَ + تَ: the pronoun is the fa'il
 
 describe("the inspector's edits", () => {
   it.each<[string, CorpusToken, [string, string, string, string, string, string[]]]>([
@@ -74,9 +78,24 @@ describe("IrabInspector", () => {
   it.each([
     ["a particle without a position", tokens[0], "Tanda I’rab (la mahalla lahu)"],
     ["a particle in a position", fihi, "Tanda I’rab (mahalli)"],
+    ["a past verb the analyser read from its vowels", analyseBareText("كَتَبَ الطَّالِبُ")[0], "Tanda I’rab (la mahalla lahu)"],
   ])("names the sign type of %s", (_, token, heading) => {
     render(<IrabInspector token={token} allTokens={[token]} onSelectToken={() => {}} />);
     expect(screen.getByText(heading)).toBeTruthy();
+  });
+
+  it.each([
+    ["مِمَّا", mimma, "majrur", "Mabni (Tetap); مَا fi mahalli jarr"],
+    ["عَلَيْهِمْ", alayhim, "majrur", "Mabni (Tetap); هِمْ fi mahalli jarr"],
+    ["أَنْعَمْتَ", anamta, "marfu", "Mabni (Tetap); تَ fi mahalli raf'"],
+  ])("shows the place of the part of %s, and never la mahalla lahu", (_, token, place, sign) => {
+    const { container } = render(<IrabInspector token={token} allTokens={[token]} onSelectToken={() => {}} />);
+    const text = container.textContent ?? "";
+    expect(screen.getByText("Tanda I’rab (mahalli)")).toBeTruthy();
+    expect(text).toContain(` → Fi Mahalli ${place}`);
+    expect(text).toContain(sign);
+    expect(text).toContain("menempati posisi i’rab");
+    expect(text).not.toContain("la mahalla lahu");
   });
 
   it("names why a diptote takes no tanwin in its special-case note", () => {

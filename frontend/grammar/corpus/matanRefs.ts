@@ -22,3 +22,6 @@ export const syibhIftiqariQuote = "وَكَنِيَابَةٍ عَنِ الْف�
 
 /** The sound masculine plural and the words joined to it, such as عِشْرُونَ. */
 export const jamakMudzakkarVerses = "Alfiyah Bait 35–36";
+/** The words joined to that plural that the verse names one by one, عَالَمُونَ among them. */
+export const mulhaqJamakVerse = "Alfiyah Bait 37";
+export const mulhaqJamakQuote = "أُولُو وَعَالَمُونَ عِلِّيُّونَا ... وَأَرَضُونَ شَذَّ وَالسِّنُونَا";

@@ -1,4 +1,5 @@
 import { makeCorpusToken } from "../makeCorpusToken";
+import { partInPlace } from "../partInPlace";
 import type { CorpusSentence } from "../types";
 import { binaHuruf, binaHurufQuote } from "./matanRefs";
 
@@ -62,12 +63,13 @@ export const qurAfalulKhamsah: CorpusSentence = {
     }),
     makeCorpusToken(6, "مِمَّا", "ح-ر-ف + —", "مِنْ + مَا", "dari apa yang", "harf", "harf_amil", "mabni", {
       state: "mabni",
+      ...partInPlace("مَا", "ما", "majrur"),
       role: "Jar-Majrur (مِنْ + Maushul)",
       role_ar: "جار ومجرور",
       governor_id: 5,
       relation_label: "Berta'alluq dengan تُنْفِقُوا",
       reason:
-        "مِنْ harf jar dan مَا isim maushul yang mabni 'alas sukun fi mahalli jarr; keduanya berta'alluq dengan تُنْفِقُوا.",
+        "مِنْ harf jar yang tidak memiliki mahal i'rab, dan مَا isim maushul mabni 'alas sukun fi mahalli jarr; jar-majrur ini berta'alluq dengan تُنْفِقُوا.",
       matan_ref: binaHuruf,
       matan_quote: binaHurufQuote,
       badges: ["mahalli"],

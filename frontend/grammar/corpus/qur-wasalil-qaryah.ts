@@ -1,4 +1,5 @@
 import { makeCorpusToken } from "../makeCorpusToken";
+import { partInPlace } from "../partInPlace";
 import type { CorpusSentence } from "../types";
 import { binaFiil, binaFiilQuote, binaHuruf, binaHurufQuote, syibhIftiqari, syibhIftiqariQuote } from "./matanRefs";
 
@@ -60,23 +61,25 @@ export const qurWasalilQaryah: CorpusSentence = {
     }),
     makeCorpusToken(5, "كُنَّا", "ك-و-ن + ض-م-ر", "كَانَ + نَا", "kami berada", "fiil", "fiil_madhi", "mabni", {
       state: "mabni",
+      ...partInPlace("نَا", "نا", "marfu"),
       role: "Fi'il Madhi Naqish & Isim-nya",
       role_ar: "فعل ماض ناقص واسمه",
       governor_id: null,
       relation_label: "'Amil yang merafa'kan isim-nya (نَا) dan menashabkan khabar-nya",
       reason:
-        "Fi'il madhi naqish mabni 'alas sukun karena bersambung dengan dhamir rafa' نَا yang menjadi isim-nya; jumlahnya adalah shilah yang tidak memiliki mahal i'rab.",
+        "Fi'il madhi naqish mabni 'alas sukun karena bersambung dengan dhamir rafa' نَا; نَا sendiri mabni 'alas sukun fi mahalli raf' sebagai isim-nya. Jumlahnya adalah shilah yang tidak memiliki mahal i'rab.",
       matan_ref: binaFiil,
       matan_quote: binaFiilQuote,
-      badges: [],
     }),
     makeCorpusToken(6, "فِيهَا", "ح-ر-ف + ض-م-ر", "حَرْفُ جَرٍّ + ضَمِيرٌ مُتَّصِلٌ", "di sana", "harf", "harf_amil", "mabni", {
       state: "mabni",
-      mahal_state: "manshub",
+      ...partInPlace("هَا", "ها", "majrur", "manshub"),
       role: "Khabar Kana (Syibhul Jumlah)",
       role_ar: "خبر كان",
       governor_id: 5,
       relation_label: "Dinashabkan (mahallan) oleh كُنَّا",
+      reason:
+        "فِي harf jar yang tidak memiliki mahal i'rab, dan dhamir هَا mabni 'alas sukun fi mahalli jarr; jar-majrur فِيهَا menempati posisi nashab sebagai khabar كَانَ.",
       matan_ref: binaHuruf,
       matan_quote: binaHurufQuote,
       badges: ["mahalli"],

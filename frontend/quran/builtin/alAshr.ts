@@ -1,5 +1,11 @@
 import { makeCorpusToken } from "../../grammar/makeCorpusToken";
+import { partInPlace } from "../../grammar/partInPlace";
 import type { AnalysedAyah } from "../types";
+
+// The plural wawu on the past verbs of the third ayah is their fa'il.
+const wawuJamakInPlace = partInPlace("Wawu jamak", "واو الجماعة", "marfu");
+const tawashawReason =
+  "Wawu di awalnya harf 'athaf yang tidak memiliki mahal i'rab; تَوَاصَوْا fi'il madhi yang huruf akhirnya (alif) dibuang karena bertemu dua sukun, dan Wawu jamak padanya dhamir muttashil mabni 'alas sukun fi mahalli raf' sebagai fa'il. Jumlahnya di-'athaf-kan kepada shilah, maka tidak memiliki mahal i'rab.";
 
 const surah = { surahNumber: 103, surahName: "Al-'Ashr", surahArabic: "سُورَةُ الْعَصْرِ" } as const;
 
@@ -106,17 +112,23 @@ export const ashr3: AnalysedAyah = {
     }),
     makeCorpusToken(3, "ءَامَنُوا۟", "أ-م-ن", "أَفْعَلُوا", "beriman", "fiil", "fiil_madhi", "mabni", {
       state: "mabni",
+      ...wawuJamakInPlace,
       role: "Fi'il Madhi (Shilah)",
       role_ar: "فعل ماض",
       governor_id: 2,
       relation_label: "Jumlah ءَامَنُوا۟ menjadi shilah bagi ٱلَّذِينَ; fa'il-nya Wawu jamak",
+      reason:
+        "ءَامَنَ fi'il madhi mabni 'alad dhamm karena bersambung dengan Wawu jamak; Wawu jamak adalah dhamir muttashil mabni 'alas sukun fi mahalli raf' sebagai fa'il, dan alif sesudahnya alif fariqah. Jumlahnya menjadi shilah bagi ٱلَّذِينَ, maka tidak memiliki mahal i'rab.",
     }),
     makeCorpusToken(4, "وَعَمِلُوا۟", "ع-م-ل", "وَ + فَعِلُوا", "dan mengerjakan", "fiil", "fiil_madhi", "mabni", {
       state: "mabni",
+      ...wawuJamakInPlace,
       role: "Fi'il Madhi Ma'thuf",
       role_ar: "فعل ماض معطوف",
       governor_id: null,
       relation_label: "Di-'athaf-kan kepada ءَامَنُوا۟; fa'il-nya Wawu jamak",
+      reason:
+        "Wawu di awalnya harf 'athaf yang tidak memiliki mahal i'rab; عَمِلَ fi'il madhi mabni 'alad dhamm karena bersambung dengan Wawu jamak, dan Wawu jamak itu dhamir muttashil mabni 'alas sukun fi mahalli raf' sebagai fa'il. Jumlahnya di-'athaf-kan kepada shilah, maka tidak memiliki mahal i'rab.",
     }),
     makeCorpusToken(5, "ٱلصَّٰلِحَٰتِ", "ص-ل-ح", "الْفَاعِلَاتِ", "amal-amal saleh", "ism", "jamak_muannats_salim", "murab", {
       state: "manshub",
@@ -128,10 +140,12 @@ export const ashr3: AnalysedAyah = {
     }),
     makeCorpusToken(6, "وَتَوَاصَوْا۟", "و-ص-ي", "وَ + تَفَاعَوْا", "dan saling menasihati", "fiil", "fiil_madhi", "mabni", {
       state: "mabni",
+      ...wawuJamakInPlace,
       role: "Fi'il Madhi Ma'thuf",
       role_ar: "فعل ماض معطوف",
       governor_id: null,
       relation_label: "Di-'athaf-kan kepada ءَامَنُوا۟; fa'il-nya Wawu jamak",
+      reason: tawashawReason,
     }),
     makeCorpusToken(7, "بِٱلْحَقِّ", "ح-ق-ق", "بِ + الْفَعْلِ", "dengan kebenaran", "ism", "mufrad", "murab", {
       state: "majrur",
@@ -142,10 +156,12 @@ export const ashr3: AnalysedAyah = {
     }),
     makeCorpusToken(8, "وَتَوَاصَوْا۟", "و-ص-ي", "وَ + تَفَاعَوْا", "dan saling menasihati", "fiil", "fiil_madhi", "mabni", {
       state: "mabni",
+      ...wawuJamakInPlace,
       role: "Fi'il Madhi Ma'thuf",
       role_ar: "فعل ماض معطوف",
       governor_id: null,
       relation_label: "Di-'athaf-kan kepada ءَامَنُوا۟ seperti fi'il-fi'il sebelumnya; fa'il-nya Wawu jamak",
+      reason: tawashawReason,
     }),
     makeCorpusToken(9, "بِٱلصَّبْرِ", "ص-ب-ر", "بِ + الْفَعْلِ", "dengan kesabaran", "ism", "mufrad", "murab", {
       state: "majrur",

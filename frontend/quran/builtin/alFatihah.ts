@@ -1,5 +1,15 @@
-import { binaFiil, binaFiilQuote, syibhIftiqari, syibhIftiqariQuote, syibhWadhi, syibhWadhiMaknawiQuote } from "../../grammar/corpus/matanRefs";
+import {
+  binaFiil,
+  binaFiilQuote,
+  mulhaqJamakQuote,
+  mulhaqJamakVerse,
+  syibhIftiqari,
+  syibhIftiqariQuote,
+  syibhWadhi,
+  syibhWadhiMaknawiQuote,
+} from "../../grammar/corpus/matanRefs";
 import { makeCorpusToken } from "../../grammar/makeCorpusToken";
+import { partInPlace } from "../../grammar/partInPlace";
 import type { AnalysedAyah } from "../types";
 
 const surah = { surahNumber: 1, surahName: "Al-Fatihah", surahArabic: "سُورَةُ الْفَاتِحَةِ" } as const;
@@ -100,6 +110,8 @@ export const fatihah2: AnalysedAyah = {
       relation_label: "Dijarkan karena رَبِّ disandarkan kepadanya",
       reason:
         "عَالَمٌ adalah isim jenis, bukan nama diri ('alam) dan bukan sifat, sehingga tidak memenuhi syarat jamak mudzakkar salim; karena itu ٱلْعَٰلَمِينَ hanya mulhaq (disamakan) dengannya dan dijarkan dengan Ya' sebagai pengganti Kasrah.",
+      matan_ref: mulhaqJamakVerse,
+      matan_quote: mulhaqJamakQuote,
       badges: ["fariyyah"],
     }),
   ],
@@ -300,19 +312,23 @@ export const fatihah7: AnalysedAyah = {
     }),
     makeCorpusToken(3, "أَنْعَمْتَ", "ن-ع-م", "أَفْعَلْتَ", "Engkau beri nikmat", "fiil", "fiil_madhi", "mabni", {
       state: "mabni",
+      ...partInPlace("تَ", "التاء", "marfu"),
       role: "Fi'il Madhi (Shilah)",
       role_ar: "فعل ماض",
       governor_id: 2,
       relation_label: "Jumlah أَنْعَمْتَ عَلَيْهِمْ menjadi shilah bagi ٱلَّذِينَ; fa'il-nya Ta' dhamir yang melekat",
-      badges: [],
+      reason:
+        "أَنْعَمَ fi'il madhi mabni 'alas sukun karena bersambung dengan dhamir rafa' mutaharrik; تَ dhamir muttashil mabni 'alal fath fi mahalli raf' sebagai fa'il. Jumlahnya menjadi shilah bagi ٱلَّذِينَ, maka tidak memiliki mahal i'rab.",
     }),
     makeCorpusToken(4, "عَلَيْهِمْ", "ح-ر-ف + ض-م-ر", "عَلَى + هُمْ", "kepada mereka", "harf", "harf_amil", "mabni", {
       state: "mabni",
+      ...partInPlace("هِمْ", "هم", "majrur"),
       role: "Jar-Majrur",
       role_ar: "جار ومجرور",
       governor_id: 3,
       relation_label: "Berta'alluq dengan أَنْعَمْتَ",
-      badges: [],
+      reason:
+        "عَلَى harf jar yang tidak memiliki mahal i'rab, dan هِمْ dhamir muttashil mabni 'alas sukun fi mahalli jarr; jar-majrur ini berta'alluq dengan أَنْعَمْتَ.",
     }),
     makeCorpusToken(5, "غَيْرِ", "غ-ي-ر", "فَعْلِ", "bukan", "ism", "mufrad", "murab", {
       state: "majrur",
@@ -330,12 +346,14 @@ export const fatihah7: AnalysedAyah = {
     }),
     makeCorpusToken(7, "عَلَيْهِمْ", "ح-ر-ف + ض-م-ر", "عَلَى + هُمْ", "atas mereka", "harf", "harf_amil", "mabni", {
       state: "mabni",
-      mahal_state: "marfu",
+      ...partInPlace("هِمْ", "هم", "majrur", "marfu"),
       role: "Na'ibul Fa'il (Jar-Majrur)",
       role_ar: "نائب فاعل",
       governor_id: 6,
       relation_label: "Dirafa'kan (mahallan) oleh isim maf'ul ٱلْمَغْضُوبِ",
       badges: ["mahalli"],
+      reason:
+        "عَلَى harf jar yang tidak memiliki mahal i'rab, dan هِمْ dhamir muttashil mabni 'alas sukun fi mahalli jarr; jar-majrur ini menempati posisi rafa' sebagai na'ibul fa'il bagi isim maf'ul ٱلْمَغْضُوبِ.",
     }),
     makeCorpusToken(8, "وَلَا", "ح-ر-ف", "وَاوُ الْعَطْفِ + لَا الزَّائِدَةُ", "dan bukan pula", "harf", "harf_ghairu_amil", "mabni", {
       state: "mabni",

@@ -1,4 +1,5 @@
 import { makeCorpusToken } from "../../grammar/makeCorpusToken";
+import { partInPlace } from "../../grammar/partInPlace";
 import type { AnalysedAyah } from "../types";
 
 const surah = { surahNumber: 112, surahName: "Al-Ikhlas", surahArabic: "سُورَةُ الْإِخْلَاصِ" } as const;
@@ -144,11 +145,13 @@ export const ikhlas4: AnalysedAyah = {
     }),
     makeCorpusToken(3, "لَّهُۥ", "ح-ر-ف + ض-م-ر", "لِ + هُ", "bagi-Nya", "harf", "harf_amil", "mabni", {
       state: "mabni",
+      ...partInPlace("هُ", "الهاء", "majrur"),
       role: "Jar-Majrur",
       role_ar: "جار ومجرور",
       governor_id: 4,
       relation_label: "Berta'alluq dengan كُفُوًا",
-      badges: [],
+      reason:
+        "Lam adalah harf jar yang tidak memiliki mahal i'rab, dan هُ dhamir muttashil mabni 'alad dhamm fi mahalli jarr; jar-majrur ini berta'alluq dengan كُفُوًا.",
     }),
     makeCorpusToken(4, "كُفُوًا", "ك-ف-أ", "فُعُلًا", "yang setara", "ism", "mufrad", "murab", {
       state: "manshub",

@@ -66,7 +66,8 @@ describe("the built-in analysed ayahs", () => {
       mudhaf_ya_mutakallim: 1,
     });
     expect(countBy((token) => (token.irab.governor_id === null ? "free" : "governed"))).toEqual({ governed: 52, free: 34 });
-    expect(countBy((token) => token.irab.mahal_state)).toEqual({ marfu: 7, manshub: 6, majrur: 2 });
+    // Beside the 15 indeclinable words in a position, eight fused words whose attached part holds one.
+    expect(countBy((token) => token.irab.mahal_state)).toEqual({ marfu: 12, manshub: 6, majrur: 5 });
   });
 
   it("store their own reason, source and sign only where the resolved sign would not do", () => {
@@ -74,9 +75,17 @@ describe("the built-in analysed ayahs", () => {
       allTokens
         .filter(({ token }) => token.irab[field] !== resolveIrabSign(token.morphology_type, token.irab.state, token.irab.mahal_state)[field])
         .map(({ ayah, token }) => `${ayah.id}:${token.token_id}`);
-    expect(overridden("reason")).toEqual(["q1-2:5", "q1-6:1", "q2-2:4"]);
-    expect(overridden("matan_ref")).toEqual(["q1-5:1", "q1-6:1", "q1-7:2", "q2-2:1"]);
-    expect(overridden("sign")).toEqual(["q2-2:4"]);
+    // A fused word whose part holds a place says in its sign and its reason which part holds which.
+    const fusedWithPlace = [
+      "q1-7:3", "q1-7:4", "q1-7:7", "q112-4:3", "q103-3:3", "q103-3:4", "q103-3:6", "q103-3:8",
+      "q2-2:5", "q3-92:6", "q19-4:3", "q19-4:6",
+    ];
+    const others = (ids: string[]) => ids.filter((id) => !fusedWithPlace.includes(id));
+    expect(overridden("reason").filter((id) => fusedWithPlace.includes(id))).toEqual(fusedWithPlace);
+    expect(overridden("sign").filter((id) => fusedWithPlace.includes(id))).toEqual(fusedWithPlace);
+    expect(others(overridden("reason"))).toEqual(["q1-2:5", "q1-6:1", "q2-2:4"]);
+    expect(overridden("matan_ref")).toEqual(["q1-2:5", "q1-5:1", "q1-6:1", "q1-7:2", "q2-2:1"]);
+    expect(others(overridden("sign"))).toEqual(["q2-2:4"]);
   });
 
   it("call a mabni word mahalli only where it stands in a position, and la mahalla where it has none", () => {
@@ -84,7 +93,7 @@ describe("the built-in analysed ayahs", () => {
     for (const { ayah, token } of mabni) {
       expect(token.irab.sign_type, `${ayah.id}:${token.token_id}`).toBe(token.irab.mahal_state ? "mahalli" : "la_mahalla");
     }
-    expect(mabni.filter(({ token }) => token.irab.sign_type === "la_mahalla")).toHaveLength(24);
+    expect(mabni.filter(({ token }) => token.irab.sign_type === "la_mahalla")).toHaveLength(16);
   });
 
   it("keep every word consistent with its category, state and ayah", () => {

@@ -1,5 +1,6 @@
 import { syibhMaknawi, syibhWadhiMaknawiQuote } from "../../grammar/corpus/matanRefs";
 import { makeCorpusToken } from "../../grammar/makeCorpusToken";
+import { partInPlace } from "../../grammar/partInPlace";
 import type { AnalysedAyah } from "../types";
 
 export const baqarah2: AnalysedAyah = {
@@ -56,12 +57,14 @@ export const baqarah2: AnalysedAyah = {
     }),
     makeCorpusToken(5, "فِيهِ", "ح-ر-ف + ض-م-ر", "حَرْفُ جَرٍّ + ضَمِيرٌ مُتَّصِلٌ", "padanya", "harf", "harf_amil", "mabni", {
       state: "mabni",
-      mahal_state: "marfu",
+      ...partInPlace("هِ", "الهاء", "majrur", "marfu"),
       role: "Khabar La (Jar-Majrur)",
       role_ar: "خبر لا",
       governor_id: 3,
       relation_label: "Dirafa'kan (mahallan) oleh لَا",
       badges: ["mahalli"],
+      reason:
+        "فِي harf jar yang tidak memiliki mahal i'rab, dan هِ dhamir muttashil mabni 'alal kasr fi mahalli jarr; jar-majrur فِيهِ menempati posisi rafa' sebagai khabar لَا.",
     }),
     makeCorpusToken(6, "هُدًى", "ه-د-ي", "فُعَلٌ (مَقْصُورٌ)", "petunjuk", "ism", "isim_maqshur", "murab", {
       state: "marfu",
@@ -135,12 +138,14 @@ export const aliImran92: AnalysedAyah = {
     }),
     makeCorpusToken(6, "مِمَّا", "ح-ر-ف + —", "مِنْ + مَا", "sebagian dari apa yang", "ism", "mabni_maushul", "mabni", {
       state: "mabni",
-      mahal_state: "majrur",
+      ...partInPlace("مَا", "ما", "majrur"),
       role: "Isim Maushul Majrur (dengan مِنْ)",
       role_ar: "اسم موصول في محل جر بمن",
       governor_id: 5,
       relation_label: "مَا dijarkan (mahallan) oleh مِنْ; jar-majrur ini berta'alluq dengan تُنفِقُوا۟",
       badges: ["mahalli"],
+      reason:
+        "مِنْ harf jar yang tidak memiliki mahal i'rab, dan مَا isim maushul mabni 'alas sukun fi mahalli jarr; jar-majrur ini berta'alluq dengan تُنفِقُوا۟.",
     }),
     makeCorpusToken(7, "تُحِبُّونَ", "ح-ب-ب", "تُفْعِلُونَ", "kalian cintai", "fiil", "afalul_khamsah", "murab", {
       state: "marfu",
@@ -182,12 +187,14 @@ export const maryam4: AnalysedAyah = {
     }),
     makeCorpusToken(3, "إِنِّى", "ح-ر-ف + ض-م-ر", "إِنَّ + يَاءُ الْمُتَكَلِّمِ", "sesungguhnya aku", "harf", "harf_amil", "mabni", {
       state: "mabni",
-      mahal_state: "manshub",
+      ...partInPlace("Ya' mutakallim", "ياء المتكلم", "manshub"),
       role: "Harf Nasikh & Ism Inna (Ya' Mutakallim)",
       role_ar: "إنّ واسمها ياء المتكلم",
       governor_id: null,
       relation_label: "Ya' mutakallim menempati posisi nashab sebagai isim إِنَّ; khabarnya jumlah وَهَنَ ٱلْعَظْمُ مِنِّى",
       badges: ["mahalli"],
+      reason:
+        "إِنَّ harf taukid dan nashab yang tidak memiliki mahal i'rab, dan Ya' mutakallim mabni 'alas sukun fi mahalli nashb sebagai isim إِنَّ.",
     }),
     makeCorpusToken(4, "وَهَنَ", "و-ه-ن", "فَعَلَ (مِثَالٌ)", "telah lemah", "fiil", "fiil_madhi", "mabni", {
       state: "mabni",
@@ -207,11 +214,13 @@ export const maryam4: AnalysedAyah = {
     }),
     makeCorpusToken(6, "مِنِّى", "ح-ر-ف + ض-م-ر", "مِنْ + يَاءُ الْمُتَكَلِّمِ", "dariku", "harf", "harf_amil", "mabni", {
       state: "mabni",
+      ...partInPlace("Ya' mutakallim", "ياء المتكلم", "majrur"),
       role: "Jar-Majrur",
       role_ar: "جار ومجرور",
       governor_id: 4,
       relation_label: "Berta'alluq dengan وَهَنَ (ada pula yang menjadikannya hal dari ٱلْعَظْمُ)",
-      badges: [],
+      reason:
+        "مِنْ harf jar yang tidak memiliki mahal i'rab, dan Ya' mutakallim mabni 'alas sukun fi mahalli jarr; jar-majrur ini berta'alluq dengan وَهَنَ.",
     }),
     makeCorpusToken(7, "وَٱشْتَعَلَ", "ش-ع-ل", "وَ + اِفْتَعَلَ", "dan telah menyala", "fiil", "fiil_madhi", "mabni", {
       state: "mabni",
