@@ -30,6 +30,7 @@ EndSignals::~EndSignals() {
         if (source.id != 0) g_source_remove(source.id);
     }
     if (too_late_ != 0) g_source_remove(too_late_);
+    if (asking_ != nullptr) asking_->owner = nullptr;
 }
 
 gboolean EndSignals::on_signal(gpointer source_pointer) {
@@ -47,12 +48,16 @@ void EndSignals::begin(int signal) {
     WebKitWebView* view = hooks_.view ? hooks_.view() : nullptr;
     if (view == nullptr) return finish(true);
     too_late_ = g_timeout_add(kSettleLimitMs, on_too_late, this);
+    asking_ = new Asking{this};
     webkit_web_view_call_async_javascript_function(view, kSettleScript, -1, nullptr, nullptr, nullptr, nullptr, on_settled,
-                                                   this);
+                                                   asking_);
 }
 
-void EndSignals::on_settled(GObject* view, GAsyncResult* result, gpointer self_pointer) {
-    auto* self = static_cast<EndSignals*>(self_pointer);
+void EndSignals::on_settled(GObject* view, GAsyncResult* result, gpointer asking_pointer) {
+    auto* asking = static_cast<Asking*>(asking_pointer);
+    EndSignals* self = asking->owner;
+    delete asking;
+    if (self != nullptr) self->asking_ = nullptr;
     GError* error = nullptr;
     JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
     // No answer at all means the page is gone (the session ended its web process too): what it
@@ -63,7 +68,7 @@ void EndSignals::on_settled(GObject* view, GAsyncResult* result, gpointer self_p
         g_object_unref(value);
     }
     if (error != nullptr) g_error_free(error);
-    self->finish(saved);
+    if (self != nullptr) self->finish(saved);
 }
 
 gboolean EndSignals::on_too_late(gpointer self_pointer) {

@@ -28,6 +28,10 @@ private:
         int signal;
         guint id;
     };
+    // The page's answer may come after the run has ended; it then finds no owner.
+    struct Asking {
+        EndSignals* owner;
+    };
 
     static gboolean on_signal(gpointer source);
     static void on_settled(GObject* view, GAsyncResult* result, gpointer self);
@@ -41,6 +45,7 @@ private:
     bool ending_ = false;
     bool finished_ = false;
     guint too_late_ = 0;
+    Asking* asking_ = nullptr;
 };
 
 }  // namespace orvanta
