@@ -1,6 +1,7 @@
 // Kills a process with SIGKILL again and again while it saves the user state, and checks after each
 // kill that the state file holds one whole save, that nothing was kept aside (every save was a
-// state the page restores), and that the next run saves again over what the killed one left.
+// state the page restores), that the next load says the last change was not saved exactly when
+// the killed save left its temporary, and that the next run saves again over what the killed one left.
 // usage: state_kill_soak [kills]   (part of `make soak`)
 
 #include <signal.h>
@@ -50,6 +51,19 @@ void save(const fs::path& home, int round) {
     orvanta::handle_invoke(std::move(record));
 }
 
+// Whether a load now tells the page that the last change was not saved.
+bool load_says_unsaved(const fs::path& home) {
+    orvanta::InvokeRecord record;
+    record.command = "load_user_state";
+    record.arguments = nlohmann::json{{"withNotes", true}};
+    record.app = orvanta::AppHandle{"com.brennick.dravo", [home] { return orvanta::FolderLookup{home, {}}; }};
+    bool unsaved = false;
+    record.resolve = [&](nlohmann::json answer) { unsaved = answer.is_object() && answer.value("lastChangeUnsaved", false); };
+    record.reject = [](nlohmann::json) {};
+    orvanta::handle_invoke(std::move(record));
+    return unsaved;
+}
+
 std::string read_all(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
@@ -68,6 +82,7 @@ int main(int argc, char** argv) {
     std::set<int> rounds_seen;
     int next_round = 0;
     int failures = 0;
+    int cuts = 0;
     const auto started = std::chrono::steady_clock::now();
 
     for (int kill_number = 0; kill_number < kills; ++kill_number) {
@@ -87,6 +102,13 @@ int main(int argc, char** argv) {
             continue;
         }
         if (!fs::exists(file)) continue;  // killed before its first save of all
+        const bool cut_off = fs::exists(file.string() + ".tmp");
+        cuts += cut_off;
+        if (load_says_unsaved(home) != cut_off) {
+            std::fprintf(stderr, "after kill %d the load %s the last change was not saved\n", kill_number,
+                         cut_off ? "did not say" : "wrongly said");
+            ++failures;
+        }
         const std::string text = read_all(file);
         const size_t comma = text.find(',');
         const int round = text.starts_with("{\"round\":") && comma != std::string::npos ? std::atoi(text.c_str() + 9) : -1;
@@ -108,7 +130,8 @@ int main(int argc, char** argv) {
     for (const auto& entry : fs::directory_iterator(folder)) leftovers += entry.path().filename() != "vorel_user_state.json";
     fs::remove_all(home);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%d kills during saves in %.1f s: %zu different whole states found, %d failures, %zu temporaries left at the end\n",
-                kills, seconds, rounds_seen.size(), failures, leftovers);
+    std::printf("%d kills during saves in %.1f s: %zu different whole states found, %d saves cut off and told, %d failures, "
+                "%zu temporaries left at the end\n",
+                kills, seconds, rounds_seen.size(), cuts, failures, leftovers);
     return failures == 0 ? 0 : 1;
 }

@@ -14,6 +14,37 @@ constexpr std::string_view kSaveUserState = "save_user_state";
 constexpr const char* kKeepPreviousAside = "keepPreviousAside";
 // Optional: the rest of the state after `payload`, in pieces (state_pieces.h).
 constexpr const char* kPieces = "pieces";
+// Optional on a load: the page also wants to hear what the host found about the file, so the
+// answer is {text, missingLinkTarget?, lastChangeUnsaved?} instead of the text alone.
+constexpr const char* kWithNotes = "withNotes";
+
+bool asks_for(const InvokeRecord& record, const char* flag) {
+    const auto* arguments = std::get_if<nlohmann::json>(&record.arguments);
+    if (arguments == nullptr || !arguments->is_object()) return false;
+    const auto value = arguments->find(flag);
+    return value != arguments->end() && value->is_boolean() && value->get<bool>();
+}
+
+nlohmann::json loaded(StateFileResult result, bool with_notes) {
+    if (!with_notes) return std::move(result.text);
+    nlohmann::json answer{{"text", std::move(result.text)}};
+    if (!result.missing_link_target.empty()) answer["missingLinkTarget"] = result.missing_link_target;
+    if (result.last_change_unsaved) answer["lastChangeUnsaved"] = true;
+    return answer;
+}
+
+// What the page tells the learner after a save: where the replaced file was kept, and where the
+// state lives when a link at its place gave way.
+nlohmann::json saved(const StateFileResult& result) {
+    nlohmann::json answer = nlohmann::json::object();
+    if (!result.kept_aside.empty()) answer["keptAside"] = result.kept_aside;
+    if (!result.replaced_link_target.empty()) {
+        answer["replacedLink"] = {{"target", result.replaced_link_target},
+                                  {"reason", result.replaced_link_reason},
+                                  {"stateFile", result.state_file}};
+    }
+    return answer.empty() ? nlohmann::json(nullptr) : answer;
+}
 
 // The pieces the page sent with its last save; the window's one page names them in the next.
 HeldStatePieces& held_pieces() {
@@ -40,7 +71,7 @@ bool handle_invoke(InvokeRecord record) {
     if (record.command == kLoadUserState) {
         StateFileResult result = read_user_state(record.app);
         if (result.ok) {
-            record.resolve(std::move(result.text));
+            record.resolve(loaded(std::move(result), asks_for(record, kWithNotes)));
         } else {
             record.reject(result.text);
         }
@@ -62,8 +93,7 @@ bool handle_invoke(InvokeRecord record) {
         record.reject(argument_error(kSaveUserState, "payload", "expected a string, found " + std::string(payload->type_name())));
         return true;
     }
-    const auto keep = arguments->find(kKeepPreviousAside);
-    const bool keep_previous_aside = keep != arguments->end() && keep->is_boolean() && keep->get<bool>();
+    const bool keep_previous_aside = asks_for(record, kKeepPreviousAside);
     const auto pieces = arguments->find(kPieces);
     std::string composed;
     if (pieces != arguments->end()) {
@@ -76,8 +106,7 @@ bool handle_invoke(InvokeRecord record) {
     }
     const std::string_view text = pieces != arguments->end() ? std::string_view(composed) : payload->get_ref<const std::string&>();
     const StateFileResult result = write_user_state(record.app, text, keep_previous_aside);
-    // The page tells the learner where the file it replaced was kept.
-    answer(record, result, result.kept_aside.empty() ? nlohmann::json(nullptr) : nlohmann::json{{"keptAside", result.kept_aside}});
+    answer(record, result, saved(result));
     return true;
 }
 

@@ -44,6 +44,9 @@ bool is_hex_digit(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >
 
 class JsonScanner {
 public:
+    // Top-level texts longer than this are not kept: only short values (a name, a setting) are looked at.
+    static constexpr size_t kShortText = 64;
+
     explicit JsonScanner(std::string_view text) : text_(text) {}
 
     JsonTextCheck run() {
@@ -59,6 +62,8 @@ public:
             if (next == Next::value) {
                 if (at_end()) return fail("the text ends where a value should be");
                 const char c = text_[i_];
+                const bool top_member = open.size() == 1 && open.back() == '{';
+                if (top_member) result.members.back().kind = c;
                 if (c == '{' || c == '[') {
                     open.push_back(c);
                     ++i_;
@@ -73,11 +78,17 @@ public:
                     }
                     continue;
                 }
+                const size_t value_start = i_;
                 if (!scan_scalar()) return fail(error_);
+                if (top_member && c == '"' && i_ - value_start <= kShortText + 2) {
+                    result.members.back().short_text = text_.substr(value_start + 1, i_ - value_start - 2);
+                }
                 next = Next::after_value;
             } else if (next == Next::key) {
                 if (at_end() || text_[i_] != '"') return fail("a member name in double quotes was expected");
+                const size_t name_start = i_ + 1;
                 if (!scan_string()) return fail(error_);
+                if (open.size() == 1) result.members.push_back({std::string(text_.substr(name_start, i_ - 1 - name_start)), 0, {}});
                 skip_space();
                 if (at_end() || text_[i_] != ':') return fail("':' was expected after the member name");
                 ++i_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "command_handler.h"
+#include "state_file.h"
 
 namespace orvanta {
 namespace {
@@ -72,7 +73,7 @@ void run_application(const StartupSeams& seams) {
     const GeneratedContext context = build_context_on_its_own_thread(seams);
 
     std::unique_ptr<WindowShell> shell = seams.make_shell();
-    if (const auto error = shell->build(context, handle_invoke)) {
+    if (const auto error = shell->build(context, handle_invoke, mark_last_change_unsaved)) {
         fatal_stop("main", "running the application failed: " + *error);
     }
     const RunOutcome outcome = shell->run();

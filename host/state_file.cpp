@@ -74,11 +74,21 @@ KnownFiles& restorable_reads() {
     return files;
 }
 
-// What this process last found at each state path, read or written; a file that differs from it
-// when the next save comes was put there by someone else (a second window, a sync program).
+// Files read and found to hold a state this app wrote, so a save through a link need not judge them again.
+KnownFiles& own_state_reads() {
+    static KnownFiles files;
+    return files;
+}
+
+size_t content_hash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+
+// What this process last found at each state path, read or written; a file whose content differs
+// from it when the next save comes was put there by someone else (a second window, a sync program).
 struct LastSeen {
     bool present = false;
     FileIdentity identity;
+    bool content_known = false;
+    size_t hash = 0;
 };
 
 std::map<std::string, LastSeen>& last_seen() {
@@ -90,12 +100,8 @@ void remember(const fs::path& path, const struct stat* info) {
     last_seen()[path.string()] = info != nullptr ? LastSeen{true, FileIdentity::of(*info)} : LastSeen{};
 }
 
-// True when this process saw the path before and what lies there now is not what it saw.
-bool changed_since_seen(const fs::path& path, const struct stat* info) {
-    const auto seen = last_seen().find(path.string());
-    if (seen == last_seen().end()) return false;
-    if (info == nullptr) return false;
-    return !seen->second.present || !(seen->second.identity == FileIdentity::of(*info));
+void remember(const fs::path& path, const FileIdentity& identity, std::string_view content) {
+    last_seen()[path.string()] = LastSeen{true, identity, true, content_hash(content)};
 }
 
 class FileDescriptor {
@@ -181,6 +187,34 @@ ReadResult read_state_bytes(const fs::path& path) {
     result.ok = true;
     return result;
 }
+
+// True when this process saw the path before and what lies there now holds other bytes than it
+// saw. A new time alone is no change: a sync tool, a backup restore or `touch` gives one, and
+// writing the same bytes again gives a new file with them.
+bool changed_since_seen(const fs::path& path, const struct stat& info, const fs::path& file) {
+    const auto seen = last_seen().find(path.string());
+    if (seen == last_seen().end()) return false;
+    const LastSeen& before = seen->second;
+    if (!before.present) return true;
+    if (before.identity == FileIdentity::of(info)) return false;
+    if (!before.content_known || info.st_size != before.identity.size) return true;
+    const ReadResult now = read_state_bytes(file);
+    return !now.ok || content_hash(now.bytes) != before.hash;
+}
+
+// Holds the state folder's lock while alive (state_file_path made the folder). Writers take it
+// whole; a read shares it, so it never sees another Orvanta process's save half done.
+class FolderLock {
+public:
+    FolderLock(const fs::path& folder, int mode) : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (folder_.get() < 0) return;
+        while (::flock(folder_.get(), mode) != 0 && errno == EINTR) {
+        }
+    }
+
+private:
+    FileDescriptor folder_;
+};
 
 int write_all(int fd, std::string_view text) {
     size_t written = 0;
@@ -329,13 +363,34 @@ bool page_restores(std::string_view bytes) {
     return check.valid && check.object;
 }
 
-// Whether the file holds a state the page could restore, judged without trusting its size.
-bool holds_restorable_state(const fs::path& file, const struct stat& info) {
+// The page's own top-level fields and the first character of the value it writes in each ('b': a boolean).
+struct OwnField {
+    std::string_view name;
+    char kind;
+};
+constexpr OwnField kOwnFields[] = {
+    {"theme", '"'},           {"showHarakat", 'b'},   {"showTranslation", 'b'},
+    {"customXrayEntries", '['}, {"drillProgress", '{'}, {"bookmarkedIds", '['},
+};
+
+// "theme" is a common name in other programs' settings; it counts only with one of the page's themes.
+bool is_own_member(const JsonTopMember& member) {
+    for (const OwnField& field : kOwnFields) {
+        if (member.name != field.name) continue;
+        if (field.kind == 'b') return member.kind == 't' || member.kind == 'f';
+        if (member.kind != field.kind) return false;
+        return field.name != "theme" || member.short_text == "parchment" || member.short_text == "obsidian";
+    }
+    return false;
+}
+
+// Whether the file holds a state this app wrote, judged without trusting its size.
+bool holds_own_state(const fs::path& file, const struct stat& info) {
     const FileIdentity identity = FileIdentity::of(info);
-    if (own_writes().contains(identity) || restorable_reads().contains(identity)) return true;
+    if (own_writes().contains(identity) || own_state_reads().contains(identity)) return true;
     if (static_cast<size_t>(info.st_size) > kStateFileLimit) return false;
     const ReadResult bytes = read_state_bytes(file);
-    return bytes.ok && page_restores(bytes.bytes);
+    return bytes.ok && is_own_state(bytes.bytes);
 }
 
 // Keeps the present file aside when the page could not have restored it, or says it did not take all of it.
@@ -376,6 +431,17 @@ LinkTarget resolve_links(const fs::path& path) {
     return {current, ELOOP};
 }
 
+fs::path temporary_of(const fs::path& target) { return target.string() + std::string(kTempSuffix); }
+
+// Whether a save never finished: its temporary still lies beside the file it was to replace (the
+// process ended inside it), or the window ended before its last change reached the host.
+bool unfinished_save_left(const fs::path& path) {
+    struct stat info {};
+    const fs::path temporary = temporary_of(resolve_links(path).path);
+    if (::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return true;
+    return ::lstat((path.parent_path() / kUnsavedMarkerName).c_str(), &info) == 0;
+}
+
 struct Temporary {
     fs::path path;
     int fd = -1;
@@ -385,7 +451,7 @@ struct Temporary {
 // Creates the temporary file beside the target. Whatever an interrupted save left under its
 // name (a file, an empty directory, a link) is cleared first; if the name stays taken, a unique one is used.
 Temporary create_temporary(const fs::path& target) {
-    Temporary temporary{target.string() + std::string(kTempSuffix)};
+    Temporary temporary{temporary_of(target)};
     if (::unlink(temporary.path.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) ::rmdir(temporary.path.c_str());
     temporary.fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (temporary.fd >= 0) return temporary;
@@ -416,23 +482,55 @@ StatePathResult state_file_path(const AppHandle& app) {
     return {folder / kStateFileName, {}};
 }
 
+bool is_own_state(std::string_view bytes) {
+    if (!is_valid_utf8(bytes)) return false;
+    const JsonTextCheck check = check_json_text(without_byte_order_mark(bytes));
+    if (!check.valid || !check.object) return false;
+    for (const JsonTopMember& member : check.members) {
+        if (is_own_member(member)) return true;
+    }
+    return false;
+}
+
 StateFileResult read_user_state(const AppHandle& app) {
     const StatePathResult path = state_file_path(app);
     if (!path.error.empty()) return {false, path.error};
+    const FolderLock lock(path.path.parent_path(), LOCK_SH);
+    StateFileResult result{true, "{}"};
+    result.last_change_unsaved = unfinished_save_left(path.path);
     struct stat info {};
     if (::stat(path.path.c_str(), &info) != 0) {
+        const int error_number = errno;
+        struct stat link {};
+        if (error_number == ENOENT && ::lstat(path.path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            result.missing_link_target = resolve_links(path.path).path.string();
+        }
         remember(path.path, nullptr);
-        return {true, "{}"};
+        return result;
     }
     remember(path.path, &info);
     ReadResult file = read_state_bytes(path.path);
     if (!file.ok) return {false, "Failed to read state file: " + file.error};
-    last_seen()[path.path.string()] = {true, file.identity};
+    remember(path.path, file.identity, file.bytes);
     if (!is_valid_utf8(file.bytes)) return {false, "Failed to read state file: stream did not contain valid UTF-8"};
-    if (page_restores(file.bytes)) restorable_reads().add(file.identity);
+    if (page_restores(file.bytes)) {
+        restorable_reads().add(file.identity);
+        if (is_own_state(file.bytes)) own_state_reads().add(file.identity);
+    }
     // The page's JSON parser refuses a byte-order mark, which would cost the user the whole state.
     if (without_byte_order_mark(file.bytes).size() != file.bytes.size()) file.bytes.erase(0, 3);
-    return {true, std::move(file.bytes)};
+    result.text = std::move(file.bytes);
+    return result;
+}
+
+void mark_last_change_unsaved(const AppHandle& app) {
+    const StatePathResult path = state_file_path(app);
+    if (!path.error.empty()) return;
+    const fs::path marker = path.path.parent_path() / kUnsavedMarkerName;
+    FileDescriptor file(::open(marker.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (file.get() < 0) return;
+    file.close();
+    sync_folder(path.path.parent_path());
 }
 
 StateFileResult write_user_state(const AppHandle& app, std::string_view payload, bool keep_previous_aside) {
@@ -443,11 +541,7 @@ StateFileResult write_user_state(const AppHandle& app, std::string_view payload,
     // Two Orvanta processes on one folder (no session bus to keep them to one) check and replace
     // the file one after the other, so neither replaces what the other wrote between its check and
     // its rename. Other programs take no such lock; for them the check alone stands.
-    FileDescriptor folder_lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder_lock.get() >= 0) {
-        while (::flock(folder_lock.get(), LOCK_EX) != 0 && errno == EINTR) {
-        }
-    }
+    const FolderLock lock(folder, LOCK_EX);
 
     LinkTarget target = resolve_links(path.path);
     if (target.error_number != 0) return failure(os_error_text(target.error_number));
@@ -458,9 +552,13 @@ StateFileResult write_user_state(const AppHandle& app, std::string_view payload,
         if (S_ISDIR(old.st_mode)) return failure(os_error_text(EISDIR));
         if (!S_ISREG(old.st_mode)) return failure(kNotRegular);
     }
-    // A link is written through only to a file that holds a state; whatever else it points to
-    // (notes, a system file, nothing yet) stays as it is, and the link itself gives way to the state.
-    if (target.path != path.path && (!old_exists || !holds_restorable_state(target.path, old))) {
+    // A link is written through only to a state this app wrote; whatever else it points to (notes,
+    // another program's settings, a system file, nothing yet) stays as it is, and the link itself
+    // gives way to the state. The page tells the learner where the state lives from now on.
+    std::string replaced_link_target, replaced_link_reason;
+    if (target.path != path.path && (!old_exists || !holds_own_state(target.path, old))) {
+        replaced_link_target = target.path.string();
+        replaced_link_reason = old_exists ? "notState" : "missing";
         target.path = path.path;
         old_exists = false;
     }
@@ -468,7 +566,7 @@ StateFileResult write_user_state(const AppHandle& app, std::string_view payload,
     std::string kept_name;
     if (old_exists && !own_writes().contains(FileIdentity::of(old))) {
         KeptAside kept = keep_unrestored_state_aside(target.path, old, folder, keep_previous_aside);
-        if (kept.error.empty() && kept.name.empty() && old.st_size > 0 && changed_since_seen(path.path, &old)) {
+        if (kept.error.empty() && kept.name.empty() && old.st_size > 0 && changed_since_seen(path.path, old, target.path)) {
             // Another writer put a state there since this process read or wrote the file: it stays beside ours.
             kept = keep_aside(target.path, folder, kElsewherePrefix);
         }
@@ -492,14 +590,22 @@ StateFileResult write_user_state(const AppHandle& app, std::string_view payload,
         ::unlink(temporary.path.c_str());
         return failure(os_error_text(error_number));
     }
+    // This save is the last change; a mark that an earlier one never arrived has been told at the start.
+    ::unlink((folder / kUnsavedMarkerName).c_str());
     sync_folder(target.path.parent_path());
 
     struct stat written {};
     if (::stat(target.path.c_str(), &written) == 0) {
         own_writes().add(FileIdentity::of(written));
-        remember(path.path, &written);
+        remember(path.path, FileIdentity::of(written), payload);
     }
-    return {true, {}, std::move(kept_name)};
+    StateFileResult result{true, {}, std::move(kept_name)};
+    if (!replaced_link_target.empty()) {
+        result.replaced_link_target = std::move(replaced_link_target);
+        result.replaced_link_reason = std::move(replaced_link_reason);
+        result.state_file = path.path.string();
+    }
+    return result;
 }
 
 }  // namespace orvanta

@@ -23,6 +23,7 @@ function storeFailing(initial: SaveFailure | null) {
     saveFailure: () => failure,
     persistSoon: vi.fn(),
     flush: vi.fn(),
+    settle: vi.fn(async () => true),
     stateNotice: () => null,
     dismissStateNotice: vi.fn(),
     subscribe: (listener) => {

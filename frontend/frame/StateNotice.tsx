@@ -1,16 +1,18 @@
 import { Info } from "lucide-react";
 import { useSyncExternalStore } from "react";
 import { describeReadFailure, restoredFromText } from "./stateNotice";
+import { StateFileNoticeBody } from "./StateFileNoticeBody";
 import { userStateStore, type UserStateStore } from "./userStateStore";
 
 /**
  * Tells the learner when the kept state was not what the page shows: a state file it could not
- * read at start, or one another window or program had written. It stays until dismissed.
+ * read at start, one another window or program had written, a link to a file that is not there
+ * or is not this app's, or a last change that never reached the file. It stays until dismissed.
  */
 export function StateNotice({ store = userStateStore }: { store?: UserStateStore }) {
   const notice = useSyncExternalStore(store.subscribe, store.stateNotice);
   if (!notice) return null;
-  const keptAs = notice.keptAs;
+  const keptAs = "keptAs" in notice ? notice.keptAs : undefined;
   return (
     <div className="save-failure-notice state-notice" role="status">
       <Info size={18} className="save-failure-icon" aria-hidden="true" />
@@ -29,6 +31,8 @@ export function StateNotice({ store = userStateStore }: { store?: UserStateStore
                 : "Isi berkas itu tidak akan ditimpa sebelum disalin sebagai cadangan di folder data Orvanta (com.brennick.dravo)."}
             </p>
           </>
+        ) : notice.kind !== "elsewhere" ? (
+          <StateFileNoticeBody notice={notice} />
         ) : (
           <>
             <div className="save-failure-title">Berkas status diubah di luar jendela ini</div>

@@ -24,3 +24,10 @@ export function invokeHostCommand(
   if (!host) return Promise.reject(new Error(`Host bridge missing for ${command}`));
   return host.invoke(command, args, options);
 }
+
+/**
+ * Where the page puts the function the desktop host calls when the session ends (logout, shutdown)
+ * and waits for before it exits: it saves what is still waiting and answers true once every save
+ * has been answered and none failed.
+ */
+export const hostSettleProperty = "__ORVANTA_SETTLE_STATE__";

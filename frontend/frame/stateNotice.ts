@@ -14,6 +14,24 @@ export type StateNotice =
       /** Another writer had replaced the state file; its content was kept beside this window's. */
       readonly kind: "elsewhere";
       readonly keptAs: string;
+    }
+  | {
+      /** The state file is a link whose target is not there (a drive not mounted); the link stays until a change is saved. */
+      readonly kind: "linkTargetMissing";
+      readonly target: string;
+      readonly restoredFrom: "storage" | "defaults";
+    }
+  | {
+      /** A link at the state file's place gave way to the file itself, which holds the state from now on. */
+      readonly kind: "linkReplaced";
+      /** What the link pointed to, and why it was not written: it was not there, or held no state of this app. */
+      readonly target: string;
+      readonly reason: "missing" | "notState";
+      readonly stateFile: string;
+    }
+  | {
+      /** The window ended before its last change reached the state file (killed inside a save, say). */
+      readonly kind: "lastChangeUnsaved";
     };
 
 /** The host names copies of a file another writer put in place with this prefix. */

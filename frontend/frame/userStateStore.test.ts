@@ -150,7 +150,8 @@ describe("persistUserState", () => {
  * A host whose file holds `fileText` and whose saves answer as `saveAnswer` says. It puts a state
  * sent in pieces together as the host does; `files` holds the text of each save.
  */
-function fakeHost(fileText: string | Error, saveAnswer: () => Promise<unknown> = () => Promise.resolve(null)) {
+/** `fileText`: the file's text, a read error, or the host's answer with notes ({text, missingLinkTarget?, lastChangeUnsaved?}). */
+function fakeHost(fileText: string | Error | Record<string, unknown>, saveAnswer: () => Promise<unknown> = () => Promise.resolve(null)) {
   const saves: Record<string, unknown>[] = [];
   const files: string[] = [];
   let held = new Map<string, string>();
@@ -320,11 +321,64 @@ describe("what the learner is told about the kept state", () => {
     expect(store.stateNotice()).toBeNull();
   });
 
+  const missingTarget = "/media/usb/orvanta/vorel_user_state.json";
+  it.each([
+    ["a last change that never reached the file", { text: JSON.stringify(hostState), lastChangeUnsaved: true }, "empty",
+      { kind: "lastChangeUnsaved" }],
+    ["a link to a missing file, with a local copy", { text: "{}", missingLinkTarget: missingTarget }, "valid",
+      { kind: "linkTargetMissing", target: missingTarget, restoredFrom: "storage" }],
+    ["a link to a missing file, and a last change lost", { text: "{}", missingLinkTarget: missingTarget, lastChangeUnsaved: true }, "empty",
+      { kind: "linkTargetMissing", target: missingTarget, restoredFrom: "defaults" }],
+    ["a file that is not JSON, and a last change lost", { text: '{"theme":', lastChangeUnsaved: true }, "empty",
+      { kind: "unreadable", reason: "notJson", restoredFrom: "defaults" }],
+  ] as const)("the host's notes: %s", async (_name, answer, storage, notice) => {
+    fakeHost(answer);
+    vi.stubGlobal("localStorage", fakeStorage(storage));
+    await restoreUserState();
+    expect(store.stateNotice()).toEqual(notice);
+  });
+
+  it("leaves a link to a missing file alone until the learner changes something, then says where the state lives", async () => {
+    const stateFile = "/home/siti/.local/share/com.brennick.dravo/vorel_user_state.json";
+    const saves = fakeHost({ text: "{}", missingLinkTarget: missingTarget }, () =>
+      Promise.resolve({ replacedLink: { target: missingTarget, reason: "missing", stateFile } }),
+    );
+    vi.stubGlobal("localStorage", fakeStorage("valid"));
+    const restored = await restoreUserState();
+    await persistUserState(restored);
+    await persistUserState({ ...restored });
+    expect(saves.length).toBe(0);
+    await persistUserState({ ...restored, theme: "obsidian" });
+    expect(saves).toHaveLength(1);
+    expect(store.stateNotice()).toEqual({ kind: "linkReplaced", target: missingTarget, reason: "missing", stateFile });
+  });
+
   it("says where another writer's state was kept", async () => {
     fakeHost("{}", () => Promise.resolve({ keptAside: "vorel_user_state.elsewhere-20250131T081500000Z.json" }));
     vi.stubGlobal("localStorage", fakeStorage("empty"));
     await persistUserState(await restoreUserState());
     expect(store.stateNotice()).toEqual({ kind: "elsewhere", keptAs: "vorel_user_state.elsewhere-20250131T081500000Z.json" });
+  });
+});
+
+describe("the end of a session", () => {
+  it.each([
+    ["every save answered", () => Promise.resolve(null), true],
+    ["a save refused", () => Promise.reject("Failed to write state file: No space left on device"), false],
+  ] as const)("saves what is waiting and waits for the host: %s", async (_name, saveAnswer, allSaved) => {
+    let answer: (value?: unknown) => void = () => {};
+    const saves = fakeHost("{}", () => new Promise((resolve) => (answer = resolve)).then(saveAnswer));
+    vi.stubGlobal("localStorage", fakeStorage("empty"));
+    const restored = await restoreUserState();
+    store.persistSoon({ ...restored, theme: "obsidian" });
+    let settled: boolean | undefined;
+    const settling = store.settle().then((result) => (settled = result));
+    expect(saves).toHaveLength(1);
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(settled).toBeUndefined();
+    answer();
+    await settling;
+    expect(settled).toBe(allSaved);
   });
 });
 

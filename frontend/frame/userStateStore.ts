@@ -1,4 +1,4 @@
-import { hasHostBridge, invokeHostCommand } from "./hostBridge";
+import { hasHostBridge, hostSettleProperty, invokeHostCommand } from "./hostBridge";
 import { mergeStoredUserStateReport, type MergedUserState } from "./mergeStoredUserState";
 import type { SaveFailure } from "./saveFailure";
 import { partsText, serialiseUserStateParts } from "./serialiseUserState";
@@ -13,13 +13,29 @@ export const unrestoredStorageKeyPrefix = `${userStateStorageKey}.unrestored-`;
 type HostAnswer =
   | { readonly kind: "absent" }
   | { readonly kind: "failed"; readonly reason: string }
-  | { readonly kind: "text"; readonly text: string };
+  | {
+      readonly kind: "text";
+      readonly text: string;
+      /** The target of a link at the state file's place that is not there. */
+      readonly missingLinkTarget?: string;
+      /** The last save before this start never finished. */
+      readonly lastChangeUnsaved?: boolean;
+    };
 
 async function readHostText(): Promise<HostAnswer> {
   if (!hasHostBridge()) return { kind: "absent" };
   try {
-    const answer = await invokeHostCommand("load_user_state");
-    return typeof answer === "string" ? { kind: "text", text: answer } : { kind: "failed", reason: "" };
+    // With notes the host answers {text, missingLinkTarget?, lastChangeUnsaved?}; the text alone is taken as well.
+    const answer = await invokeHostCommand("load_user_state", { withNotes: true });
+    if (typeof answer === "string") return { kind: "text", text: answer };
+    const notes = typeof answer === "object" && answer !== null ? (answer as Record<string, unknown>) : {};
+    if (typeof notes.text !== "string") return { kind: "failed", reason: "" };
+    return {
+      kind: "text",
+      text: notes.text,
+      missingLinkTarget: typeof notes.missingLinkTarget === "string" ? notes.missingLinkTarget : undefined,
+      lastChangeUnsaved: notes.lastChangeUnsaved === true,
+    };
   } catch (error) {
     return { kind: "failed", reason: typeof error === "string" ? error : "" };
   }
@@ -86,6 +102,8 @@ export interface UserStateStore {
   flush(): void;
   /** Saves the state last handed to `persist` once more. */
   retry(): Promise<void>;
+  /** Saves what is waiting and answers, once every save has been answered, whether all of them succeeded. */
+  settle(): Promise<boolean>;
   /** Why the latest save failed, or null while saving works. */
   saveFailure(): SaveFailure | null;
   /** What the learner must hear of about the kept state (a file that could not be read, say), until dismissed. */
@@ -104,6 +122,10 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
   // refuse a state of some megabytes, at every save; a text at least as long is not offered again.
   let storageRefused: { readonly length: number; readonly failure: SaveFailure } | undefined;
   const pieces = createPieceTracker();
+  // While the state file is a link to a missing file, the link stays until the learner changes
+  // something: the state as restored is not written to the host.
+  let heldForMissingLink: { readonly state: UserState; text?: string } | undefined;
+  const inFlight = new Set<Promise<void>>();
 
   let lastState: UserState | undefined;
   let issued = 0;
@@ -117,9 +139,16 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
     for (const listener of listeners) listener();
   }
 
-  // A save that kept the replaced file aside names the copy; the learner is told where it is.
-  function heardKeptAside(answer: unknown): void {
-    const keptAs = typeof answer === "object" && answer !== null ? (answer as { keptAside?: unknown }).keptAside : undefined;
+  // A save that kept the replaced file aside names the copy, and one that replaced a link says
+  // where the state lives now; the learner is told.
+  function heardFromSave(answer: unknown): void {
+    const told = typeof answer === "object" && answer !== null ? (answer as { keptAside?: unknown; replacedLink?: unknown }) : {};
+    const link = typeof told.replacedLink === "object" && told.replacedLink !== null ? (told.replacedLink as Record<string, unknown>) : undefined;
+    if (link && typeof link.target === "string" && typeof link.stateFile === "string") {
+      const reason = link.reason === "missing" ? "missing" : "notState";
+      setNotice({ kind: "linkReplaced", target: link.target, reason, stateFile: link.stateFile });
+    }
+    const keptAs = told.keptAside;
     if (typeof keptAs !== "string") return;
     if (keptAs.startsWith(elsewherePrefix)) setNotice({ kind: "elsewhere", keptAs });
     else if (notice?.kind === "unreadable") setNotice({ ...notice, keptAs });
@@ -216,6 +245,14 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
       storageCopy = undefined;
       writeStorage(text, length, dropped.length > 0);
     }
+    if (heldForMissingLink) {
+      const held = heldForMissingLink;
+      if (state === held.state || text() === (held.text ??= partsText(serialiseUserStateParts(held.state)))) {
+        report(save, null);
+        return;
+      }
+      heldForMissingLink = undefined;
+    }
     // Inside the host its file is what counts; local storage is a second copy.
     const asking = keepHostFileAside;
     const inPieces = cut !== undefined && !whole && length >= largeStateLength;
@@ -225,7 +262,7 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
     try {
       const answer = await invokeHostCommand("save_user_state", args);
       if (asking) keepHostFileAside = false;
-      heardKeptAside(answer);
+      heardFromSave(answer);
       report(save, null);
     } catch (error) {
       if (inPieces) {
@@ -237,11 +274,18 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
     }
   }
 
+  // Every save until the host has answered it, so the end of a session can wait for them.
+  function tracked(save: Promise<void>): Promise<void> {
+    inFlight.add(save);
+    void save.finally(() => inFlight.delete(save));
+    return save;
+  }
+
   let pending: UserState | undefined;
   const savePending = () => {
     const state = pending;
     pending = undefined;
-    if (state) void persist(state);
+    if (state) void tracked(persist(state));
   };
   // On leaving, the waiting local copy is written too; a save on the way leaves it waiting.
   const flush = () => {
@@ -268,6 +312,8 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
         unread = host.reason;
       }
       if (host.kind === "text") {
+        // Said first, so that a notice about the file itself, which matters more, takes its place.
+        if (host.lastChangeUnsaved) setNotice({ kind: "lastChangeUnsaved" });
         const trimmed = host.text.trim();
         if (trimmed !== "" && trimmed !== "{}") {
           const fromHost = restored(host.text);
@@ -279,8 +325,14 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
           unread = "notJson";
         }
       }
+      const missingLink = host.kind === "text" ? host.missingLinkTarget : undefined;
       const tell = (restoredFrom: "storage" | "defaults") => {
         if (unread !== undefined) setNotice({ kind: "unreadable", reason: unread, restoredFrom });
+        else if (missingLink !== undefined) setNotice({ kind: "linkTargetMissing", target: missingLink, restoredFrom });
+      };
+      const holdLink = (state: UserState): UserState => {
+        if (missingLink !== undefined) heldForMissingLink = { state };
+        return state;
       };
       const storedText = readStoredText();
       if (storedText) {
@@ -288,14 +340,19 @@ export function createUserStateStore({ stateLimitBytes = stateFileLimitBytes } =
         if (!fromStorage?.whole) storedTextToKeep = storedText;
         if (fromStorage) {
           tell("storage");
-          return fromStorage.state;
+          return holdLink(fromStorage.state);
         }
       }
       tell("defaults");
-      return defaultUserState;
+      return holdLink(defaultUserState);
     },
-    persist: (state) => persist(state),
-    retry: () => (lastState ? persist(lastState) : Promise.resolve()),
+    persist: (state) => tracked(persist(state)),
+    retry: () => (lastState ? tracked(persist(lastState)) : Promise.resolve()),
+    async settle() {
+      flush();
+      while (inFlight.size > 0) await Promise.allSettled([...inFlight]);
+      return failure === null;
+    },
     saveFailure: () => failure,
     stateNotice: () => notice,
     dismissStateNotice: () => setNotice(null),
@@ -314,4 +371,5 @@ export const persistUserState = (state: UserState): Promise<void> => userStateSt
 
 if (typeof window !== "undefined" && typeof window.addEventListener === "function") {
   window.addEventListener("pagehide", () => userStateStore.flush());
+  Object.defineProperty(window, hostSettleProperty, { value: () => userStateStore.settle(), configurable: true });
 }

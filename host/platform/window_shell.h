@@ -12,6 +12,9 @@
 
 namespace orvanta {
 
+// Leaves word for the next start that the page's last change never reached the state file.
+using LastChangeUnsaved = void (*)(const AppHandle& app);
+
 struct RunOutcome {
     int exit_code = 0;
     std::optional<std::string> setup_error;  // a window or web view could not be created
@@ -21,8 +24,10 @@ class WindowShell {
 public:
     virtual ~WindowShell() = default;
     // Creates the event loop and registers the scheme and the bridge; an error text on failure.
-    virtual std::optional<std::string> build(const GeneratedContext& context, CommandHandler handler) = 0;
-    // Creates the configured windows and runs until the last one is closed.
+    virtual std::optional<std::string> build(const GeneratedContext& context, CommandHandler handler,
+                                             LastChangeUnsaved last_change_unsaved) = 0;
+    // Creates the configured windows and runs until the last one is closed, or until a signal that
+    // ends the session (SIGTERM, SIGHUP, SIGINT) once the page's last change is saved.
     virtual RunOutcome run() = 0;
 };
 

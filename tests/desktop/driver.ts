@@ -1,5 +1,5 @@
 import { spawn, type ChildProcess } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, realpathSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -230,6 +230,20 @@ export class DesktopApp {
   /** A PNG of the page as the window shows it. */
   async screenshot(): Promise<Buffer> {
     return Buffer.from((await this.send("GET", "/screenshot")) as string, "base64");
+  }
+
+  /** The id of the app's own process in this run (not its web processes, nor the driver). */
+  appProcessId(): number {
+    const binary = realpathSync(appBinary);
+    const found = processesWithHome(this.home.path).find((pid) => {
+      try {
+        return realpathSync(`/proc/${pid}/exe`) === binary;
+      } catch {
+        return false;
+      }
+    });
+    if (found === undefined) throw new Error("the app's process is not running");
+    return found;
   }
 
   /** Ends the run: the driver closes the window, and this waits a while for the app and its web processes to exit. */

@@ -1,4 +1,5 @@
-import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, lstatSync, mkdirSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { AppHome, DesktopApp, enterApp } from "./driver";
 
@@ -128,5 +129,77 @@ describe("saved state in the desktop window", () => {
       );
     });
   });
-});
 
+  const noticeText = (app: DesktopApp, saying: string) =>
+    app.waitFor((wanted: string) => {
+      const text = document.querySelector(".state-notice")?.textContent;
+      return text?.includes(wanted) ? text : null;
+    }, saying);
+
+  it("a state file linked to another program's settings leaves them alone and says where the state now lives", async () => {
+    const theirs = '{"editor":{"fontSize":14}}';
+    // Another program's file beside the app's folder.
+    const home = homeWithStateFile((file) => {
+      writeFileSync(join(dirname(dirname(file)), "other.json"), theirs);
+      symlinkSync(join(dirname(dirname(file)), "other.json"), file);
+    });
+    await withApp(home, async (app) => {
+      await enterApp(app);
+      await toggleTheme(app, "obsidian");
+      await vi.waitFor(() => expect(savedTheme(home)).toBe("obsidian"), { timeout: 10_000 });
+      const notice = await noticeText(app, "Data belajar kini disimpan di tempat baru");
+      expect(notice).toContain(home.stateFile);
+    });
+    expect(readFileSync(join(dirname(dirname(home.stateFile)), "other.json"), "utf8")).toBe(theirs);
+    expect(lstatSync(home.stateFile).isSymbolicLink()).toBe(false);
+  });
+
+  it("a link whose target is missing is told at start, kept until a change is saved, and then gives way", async () => {
+    const target = join(tmpdir(), `orvanta-unmounted-${process.pid}`, "vorel_user_state.json");
+    const home = homeWithStateFile((file) => symlinkSync(target, file));
+    await withApp(home, async (app) => {
+      const atStart = await noticeText(app, "Berkas status tidak ditemukan");
+      expect(atStart).toContain(target);
+      // The state as restored has gone to local storage by now, and not through the link.
+      await app.waitFor(() => localStorage.getItem("dravo_vorel_offline_state_v1"));
+      expect(lstatSync(home.stateFile).isSymbolicLink()).toBe(true);
+
+      await enterApp(app);
+      await toggleTheme(app, "obsidian");
+      await vi.waitFor(() => expect(savedTheme(home)).toBe("obsidian"), { timeout: 10_000 });
+      const afterSave = await noticeText(app, "Data belajar kini disimpan di tempat baru");
+      expect(afterSave).toContain(home.stateFile);
+    });
+    expect(lstatSync(home.stateFile).isSymbolicLink()).toBe(false);
+    expect(existsSync(target)).toBe(false);
+  });
+
+  it.each(["SIGTERM", "SIGHUP"] as const)("a change made as %s ends the session is saved before the app exits", async (signal) => {
+    const home = homeWithStateFile('{"theme":"parchment","bookmarkedIds":["q1-1"]}');
+    await withApp(home, async (app) => {
+      await enterApp(app);
+      const pid = app.appProcessId();
+      // The signal follows the click at once: the change still waits in the page, or is being saved.
+      await app.click('[title="Ganti tema tampilan"]');
+      process.kill(pid, signal);
+      await vi.waitFor(() => expect(existsSync(`/proc/${pid}`)).toBe(false), { timeout: 10_000 });
+    });
+    expect(savedTheme(home)).toBe("obsidian");
+    expect(existsSync(`${home.stateFile}.tmp`)).toBe(false);
+    expect(readdirSync(dirname(home.stateFile)).filter((name) => name.startsWith("vorel_user_state.") && name !== "vorel_user_state.json")).toEqual([]);
+  });
+
+  it("says at start that the last change was not saved when a save was cut off", async () => {
+    const home = homeWithStateFile((file) => {
+      writeFileSync(file, '{"theme":"obsidian"}');
+      writeFileSync(`${file}.tmp`, '{"theme":"parchment","bookm');
+    });
+    await withApp(home, async (app) => {
+      await noticeText(app, "Perubahan terakhir belum tersimpan");
+      expect(await app.run(() => document.documentElement.getAttribute("data-theme"))).toBe("obsidian");
+      // The save after the restore clears what the cut-off save left.
+      await vi.waitFor(() => expect(existsSync(`${home.stateFile}.tmp`)).toBe(false), { timeout: 10_000 });
+    });
+    expect(savedTheme(home)).toBe("obsidian");
+  });
+});

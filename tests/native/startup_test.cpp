@@ -22,7 +22,7 @@ class FakeShell final : public WindowShell {
 public:
     FakeShell(std::optional<std::string> build_error, RunOutcome outcome)
         : build_error_(std::move(build_error)), outcome_(std::move(outcome)) {}
-    std::optional<std::string> build(const GeneratedContext&, CommandHandler) override { return build_error_; }
+    std::optional<std::string> build(const GeneratedContext&, CommandHandler, LastChangeUnsaved) override { return build_error_; }
     RunOutcome run() override { return outcome_; }
 
 private:

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -503,6 +504,27 @@ TEST(StateFileWriting, KeepsTheLinkAndTheModeOfTheFileItReplaces) {
     }
 }
 
+TEST(StateFileContent, OnlyAnObjectWithThePagesOwnFieldsCountsAsAnOwnState) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"{\"theme\":\"parchment\",\"showHarakat\":true,\"showTranslation\":true,\"customXrayEntries\":[],"
+         "\"drillProgress\":{\"completedIds\":[],\"attempts\":0,\"correctFirstTry\":0,\"streak\":0},"
+         "\"bookmarkedIds\":[\"q1-1\"]}",
+         true},
+        {"{\"theme\":\"obsidian\"}", true},
+        {"\xEF\xBB\xBF{\"bookmarkedIds\":[]}", true},
+        {"{\"editor\":{\"fontSize\":14},\"showHarakat\":false}", true},
+        {"{\"editor\":{\"fontSize\":14}}", false},
+        {"{\"theme\":\"dark\",\"fontSize\":14}", false},
+        {"{\"showHarakat\":\"yes\",\"bookmarkedIds\":{}}", false},
+        {"{\"settings\":{\"theme\":\"obsidian\",\"showHarakat\":true}}", false},
+        {"{}", false},
+        {"", false},
+        {"[{\"theme\":\"obsidian\"}]", false},
+        {"{\"theme\":\"obsidian\"", false},
+    };
+    for (const auto& [text, own] : cases) EXPECT_EQ(is_own_state(text), own) << text;
+}
+
 TEST(StateFileWriting, ALinkToSomethingThatIsNoStateLeavesItUntouchedAndGivesWay) {
     struct Case {
         const char* name;
@@ -511,6 +533,9 @@ TEST(StateFileWriting, ALinkToSomethingThatIsNoStateLeavesItUntouchedAndGivesWay
     const std::vector<Case> cases{
         {"a text file of notes", [](const auto& target) { write_text(target, "notes for Friday\n"); }},
         {"JSON that is not an object", [](const auto& target) { write_text(target, "[1,2,3]"); }},
+        {"another program's settings", [](const auto& target) { write_text(target, "{\"editor\":{\"fontSize\":14}}"); }},
+        {"another program's settings with a theme", [](const auto& target) { write_text(target, "{\"theme\":\"dark\"}"); }},
+        {"an empty file", [](const auto& target) { write_text(target, ""); }},
         {"a file over 64 MiB", write_oversized},
         {"nothing yet (a dangling link)", [](const auto&) {}},
     };
@@ -525,7 +550,11 @@ TEST(StateFileWriting, ALinkToSomethingThatIsNoStateLeavesItUntouchedAndGivesWay
         const auto size_before = had_target ? fs::file_size(target) : 0;
         fs::create_symlink(target, state_path(home.path()));
 
-        ASSERT_EQ(text_of(save(home.path(), kNewState)), "null") << c.name;
+        // The page tells the learner where the state lives from now on.
+        const nlohmann::json replaced{{"target", target.string()},
+                                      {"reason", had_target ? "notState" : "missing"},
+                                      {"stateFile", state_path(home.path()).string()}};
+        EXPECT_EQ(text_of(save(home.path(), kNewState)), nlohmann::json({{"replacedLink", replaced}}).dump()) << c.name;
         EXPECT_EQ(fs::exists(target), had_target) << c.name;
         if (had_target) {
             EXPECT_EQ(fs::file_size(target), size_before) << c.name;
@@ -608,6 +637,95 @@ TEST(StateFileWriting, AStateAnotherWriterPutThereIsKeptBesideNeverOverwrittenUn
         EXPECT_EQ(text_of(save(home.path(), kNewState)), "null") << c.name;
         EXPECT_EQ(kept_from_elsewhere(home.path()).size(), 1u) << c.name;
         EXPECT_TRUE(kept_aside(home.path()).empty()) << c.name;
+    }
+}
+
+TEST(StateFileWriting, ANewTimeOrTheSameBytesWrittenAgainIsNoChangeFromElsewhere) {
+    const std::string ours = "{\"theme\":\"obsidian\"}";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& home)> first_sight;
+        std::function<void(const fs::path& file)> meanwhile;
+    };
+    const auto from_file = [&](const fs::path& home) {
+        write_text(state_path(home), ours);
+        ASSERT_EQ(text_of(load(home)), ours);
+    };
+    const auto from_save = [&](const fs::path& home) { ASSERT_EQ(text_of(save(home, ours)), "null"); };
+    const auto touched = [](const fs::path& file) {
+        const timespec times[2] = {{978307200, 0}, {978307200, 0}};  // 2001-01-01, as `touch -d` gives
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    };
+    const auto rewritten = [&](const fs::path& file) { replace_from_elsewhere(file, ours); };
+    const std::vector<Case> cases{
+        {"a read file touched", from_file, touched},
+        {"a written file touched", from_save, touched},
+        {"a read file written again with the same bytes", from_file, rewritten},
+        {"a written file written again with the same bytes", from_save, rewritten},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder home;
+        fs::create_directories(app_folder(home.path()));
+        c.first_sight(home.path());
+        c.meanwhile(state_path(home.path()));
+        EXPECT_EQ(text_of(save(home.path(), kNewState)), "null") << c.name;
+        EXPECT_TRUE(kept_from_elsewhere(home.path()).empty()) << c.name;
+        EXPECT_EQ(read_text(state_path(home.path())), kNewState) << c.name;
+    }
+}
+
+Answer load_with_notes(const fs::path& home) {
+    return call(home, "load_user_state", nlohmann::json{{"withNotes", true}});
+}
+
+TEST(StateFileReading, ALinkWhoseTargetIsMissingIsToldAndLeftAsItIs) {
+    TemporaryFolder home;
+    fs::create_directories(app_folder(home.path()));
+    const fs::path target = home.path() / "unmounted" / "state.json";
+    fs::create_symlink(target, state_path(home.path()));
+
+    EXPECT_EQ(text_of(load(home.path())), "{}");
+    EXPECT_EQ(text_of(load_with_notes(home.path())),
+              nlohmann::json({{"text", "{}"}, {"missingLinkTarget", target.string()}}).dump());
+    EXPECT_TRUE(fs::is_symlink(state_path(home.path())));
+    EXPECT_EQ(fs::read_symlink(state_path(home.path())), target);
+    // A plain file, or a link that reaches its file, has nothing to tell.
+    fs::remove(state_path(home.path()));
+    EXPECT_EQ(text_of(load_with_notes(home.path())), nlohmann::json({{"text", "{}"}}).dump());
+}
+
+TEST(StateFileReading, ASaveThatNeverFinishedIsToldAtTheNextStartUntilASaveSucceeds) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& home)> arrange;
+        bool told;
+    };
+    const std::vector<Case> cases{
+        {"the temporary a killed save left", [](const auto& home) { write_text(state_path(home).string() + ".tmp", "{\"th"); },
+         true},
+        {"the window's mark that its last change never came",
+         [](const auto& home) { mark_last_change_unsaved(AppHandle{kIdentifier, [home] { return FolderLookup{home, {}}; }}); },
+         true},
+        {"a folder of the learner's under the temporary's name",
+         [](const auto& home) {
+             fs::create_directories(state_path(home).string() + ".tmp");
+             write_text(state_path(home).string() + ".tmp/note.txt", "mine");
+         },
+         false},
+        {"nothing left over", [](const auto&) {}, false},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder home;
+        fs::create_directories(app_folder(home.path()));
+        write_text(state_path(home.path()), "{\"theme\":\"obsidian\"}");
+        c.arrange(home.path());
+        nlohmann::json expected{{"text", "{\"theme\":\"obsidian\"}"}};
+        if (c.told) expected["lastChangeUnsaved"] = true;
+        EXPECT_EQ(text_of(load_with_notes(home.path())), expected.dump()) << c.name;
+        // A load asks nothing of the file and tells the same again.
+        EXPECT_EQ(text_of(load_with_notes(home.path())), expected.dump()) << c.name;
+        ASSERT_EQ(text_of(save(home.path(), kNewState)), "null") << c.name;
+        EXPECT_EQ(text_of(load_with_notes(home.path())), nlohmann::json({{"text", kNewState}}).dump()) << c.name;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "../../page_call_dispatch.h"
 #include "../window_shell.h"
 #include "compositing_probe.h"
+#include "end_signals.h"
 
 namespace orvanta {
 namespace {
@@ -93,9 +94,11 @@ public:
         if (application_) g_object_unref(application_);
     }
 
-    std::optional<std::string> build(const GeneratedContext& context, CommandHandler handler) override {
+    std::optional<std::string> build(const GeneratedContext& context, CommandHandler handler,
+                                     LastChangeUnsaved last_change_unsaved) override {
         context_ = &context;
         handler_ = handler;
+        last_change_unsaved_ = last_change_unsaved;
         compositing_ = start_compositing_decision();
         GError* error = nullptr;
         if (!gtk_init_with_args(nullptr, nullptr, nullptr, nullptr, nullptr, &error)) {
@@ -141,8 +144,16 @@ public:
             if (auto error = create_window(window)) return {kSetupFailed, error};
         }
         if (open_windows_ == 0) return {};
+        const EndSignals end_signals({
+            [this] { return main_view_; },
+            [this] { last_change_unsaved_(AppHandle{context_->settings.identifier, user_data_home}); },
+            [this](int exit_code) {
+                exit_code_ = exit_code;
+                gtk_main_quit();
+            },
+        });
         gtk_main();
-        return {};
+        return {exit_code_, std::nullopt};
     }
 
 private:
@@ -530,6 +541,8 @@ private:
 
     const GeneratedContext* context_ = nullptr;
     CommandHandler handler_ = nullptr;
+    LastChangeUnsaved last_change_unsaved_ = nullptr;
+    int exit_code_ = 0;
     WebKitWebContext* web_context_ = nullptr;
     WebKitWebView* main_view_ = nullptr;
     GApplication* application_ = nullptr;
