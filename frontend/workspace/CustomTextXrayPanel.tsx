@@ -1,5 +1,6 @@
 import { ChevronLeft, ChevronRight, FilePlus, Save, ScanSearch, Trash2 } from "lucide-react";
 import { useState } from "react";
+import { holdsWord } from "./arabicPiece";
 import { xraySampleTexts } from "./xraySampleTexts";
 import "./sentenceWorkspace.css";
 
@@ -42,6 +43,8 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
   const [archivePage, setArchivePage] = useState(0);
   const { savedEntries, characterLimit } = props;
   const tooLong = text.length > characterLimit;
+  // A blank text is refused without a word; one of punctuation alone says why.
+  const wordless = text.trim() !== "" && !holdsWord(text);
   const pageCount = Math.max(1, Math.ceil(savedEntries.length / archivePageSize));
   const shownPage = Math.min(archivePage, pageCount - 1);
   const shownEntries = savedEntries.slice(shownPage * archivePageSize, (shownPage + 1) * archivePageSize);
@@ -77,10 +80,12 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
         onChange={(event) => setText(event.target.value)}
         style={{ marginTop: 8, fontSize: 22, resize: "vertical", lineHeight: 1.6 }}
       />
-      <div className={`custom-text-length${tooLong ? " over" : ""}`} aria-live="polite">
+      <div className={`custom-text-length${tooLong || wordless ? " over" : ""}`} aria-live="polite">
         {tooLong
           ? `Teks ini ${count(text.length)} karakter, melebihi batas ${count(characterLimit)} karakter per teks. Bagilah menjadi beberapa teks, lalu bedah satu per satu.`
-          : `${count(text.length)} / ${count(characterLimit)} karakter — satu teks paling panjang ${count(characterLimit)} karakter.`}
+          : wordless
+            ? "Teks ini hanya berisi tanda baca atau simbol. Tuliskan kata Arab untuk dibedah."
+            : `${count(text.length)} / ${count(characterLimit)} karakter — satu teks paling panjang ${count(characterLimit)} karakter.`}
       </div>
 
       <div style={{ display: "flex", alignItems: "center", justifyContent: "space-between", gap: 8, marginTop: 8, flexWrap: "wrap" }}>
@@ -102,7 +107,7 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
         <button
           type="button"
           className="btn-primary"
-          disabled={text.trim() === "" || tooLong}
+          disabled={text.trim() === "" || wordless || tooLong}
           onClick={() => props.onParseArabic(title.trim() || "Teks Mandiri", text)}
         >
           <FilePlus size={14} />
