@@ -64,6 +64,39 @@ describe("a surah whose file cannot be read", () => {
   });
 });
 
+describe("a comparison surah whose file cannot be read", () => {
+  it("is said so in place of the waiting line, and compares once a retry loads it", async () => {
+    let surah42Loads = 0;
+    const load: DataFileLoader = async (path) => {
+      if (path === surahFilePath(50)) return surahFileOf(50, 45);
+      if (path === surahFilePath(42)) {
+        surah42Loads += 1;
+        if (surah42Loads === 1) throw new Error("Header file .kzv tidak dikenali.");
+        if (surah42Loads === 2) return { surahNumber: 41, ayahs: [] };
+        return surahFileOf(42, 53);
+      }
+      throw new Error("Header file .kzv tidak dikenali.");
+    };
+    renderView(load);
+    await settle();
+    fireEvent.click(screen.getByRole("button", { name: "Relasi NLP Surah" }));
+    await settle();
+    expect(alertSaying("Data QS. 42 tidak dapat dimuat.")).toBeTruthy();
+    expect(screen.queryByText(/^Memuat data surah pembanding/)).toBeNull();
+
+    // A file that holds another surah fails like a damaged one.
+    fireEvent.click(within(alertSaying("Data QS. 42")!).getByRole("button", { name: "Coba Muat Lagi" }));
+    await settle();
+    expect(alertSaying("Data QS. 42 tidak dapat dimuat.")).toBeTruthy();
+
+    fireEvent.click(within(alertSaying("Data QS. 42")!).getByRole("button", { name: "Coba Muat Lagi" }));
+    await settle();
+    expect(alertSaying("Data QS. 42")).toBeUndefined();
+    expect(screen.getByText("Kemiripan Keseluruhan")).toBeTruthy();
+    expect(surah42Loads).toBe(3);
+  });
+});
+
 describe("an index or relations file that cannot be read", () => {
   it("is said so where it is missed, instead of an empty answer, and loads on retry", async () => {
     let works = false;
