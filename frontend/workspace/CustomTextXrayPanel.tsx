@@ -1,5 +1,6 @@
-import { ChevronLeft, ChevronRight, FilePlus, Save, ScanSearch, Trash2 } from "lucide-react";
+import { FilePlus, Save, ScanSearch, Trash2 } from "lucide-react";
 import { useState } from "react";
+import { PageTurner, pageOf } from "../frame/PageTurner";
 import { holdsWord } from "./arabicPiece";
 import { xraySampleTexts } from "./xraySampleTexts";
 import "./sentenceWorkspace.css";
@@ -45,9 +46,7 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
   const tooLong = text.length > characterLimit;
   // A blank text is refused without a word; one of punctuation alone says why.
   const wordless = text.trim() !== "" && !holdsWord(text);
-  const pageCount = Math.max(1, Math.ceil(savedEntries.length / archivePageSize));
-  const shownPage = Math.min(archivePage, pageCount - 1);
-  const shownEntries = savedEntries.slice(shownPage * archivePageSize, (shownPage + 1) * archivePageSize);
+  const { shown: shownEntries, shownPage, pageCount } = pageOf(savedEntries, archivePage, archivePageSize);
 
   return (
     <section className="zone-card" aria-label="Zona Bawah: Bedah Teks Arab Gundul (X-Ray Tarkib)">
@@ -151,24 +150,7 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
             ))}
           </div>
           {pageCount > 1 && (
-            <nav className="token-pager archive-pager" aria-label="Halaman arsip">
-              <button type="button" className="icon-btn" disabled={shownPage === 0} onClick={() => setArchivePage(shownPage - 1)}>
-                <ChevronLeft size={14} aria-hidden="true" />
-                Sebelumnya
-              </button>
-              <span>
-                Halaman {shownPage + 1} dari {pageCount}
-              </span>
-              <button
-                type="button"
-                className="icon-btn"
-                disabled={shownPage >= pageCount - 1}
-                onClick={() => setArchivePage(shownPage + 1)}
-              >
-                Berikutnya
-                <ChevronRight size={14} aria-hidden="true" />
-              </button>
-            </nav>
+            <PageTurner label="Halaman arsip" page={shownPage} pageCount={pageCount} onPage={setArchivePage} />
           )}
         </div>
       )}
