@@ -25,19 +25,36 @@ interface SurahSidebarProps {
 /** Bookmark chips drawn at once; with thousands, drawing every chip held each bookmark toggle for a second. */
 const bookmarkPageSize = 20;
 
+interface AyahBookmark {
+  readonly id: string;
+  readonly surahNumber: number;
+  readonly ayahNumber: number;
+}
+
+// A toggle changes one id of the list; reading thousands of ids again at each took the window
+// tens of milliseconds, so each id is read once per page.
+const readBookmarks = new Map<string, AyahBookmark | null>();
+
+function ayahBookmarksOf(ids: readonly string[]): AyahBookmark[] {
+  const bookmarks: AyahBookmark[] = [];
+  for (const id of ids) {
+    let bookmark = readBookmarks.get(id);
+    if (bookmark === undefined) {
+      const verse = parseAyahId(id);
+      bookmark = verse ? { id, ...verse } : null;
+      readBookmarks.set(id, bookmark);
+    }
+    if (bookmark) bookmarks.push(bookmark);
+  }
+  return bookmarks;
+}
+
 // Unchanged while the learner steps through a surah: 114 entries not built again at every ayah.
 export const SurahSidebar = memo(function SurahSidebar(props: SurahSidebarProps) {
   const { sidebarSurahs, currentSurah, onOpenSurah, onOpenVerse, bookmarkedIds } = props;
   const [bookmarkPage, setBookmarkPage] = useState(0);
   // The default bookmarks are example-sentence ids; only ayah ids are listed here.
-  const ayahBookmarks = useMemo(
-    () =>
-      bookmarkedIds.flatMap((id) => {
-        const verse = parseAyahId(id);
-        return verse ? [{ id, ...verse }] : [];
-      }),
-    [bookmarkedIds],
-  );
+  const ayahBookmarks = useMemo(() => ayahBookmarksOf(bookmarkedIds), [bookmarkedIds]);
   const { shown: shownBookmarks, shownPage, pageCount } = pageOf(ayahBookmarks, bookmarkPage, bookmarkPageSize);
 
   return (
