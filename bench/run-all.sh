@@ -34,6 +34,9 @@ ORVANTA_APP="$build/orvanta" with_display npx tsx bench/window/state-roundtrip.t
 echo "== own texts: 10,000 saved texts and the longest text, in the window"
 ORVANTA_APP="$build/orvanta" with_display npx tsx bench/window/own-texts.ts
 
+echo "== bookmarks: one toggle with 10,000 saved ayahs, in the window"
+ORVANTA_APP="$build/orvanta" with_display npx tsx bench/window/bookmarks.ts
+
 echo "== clicks answered: the desktop window beside Chromium on the same page"
 ORVANTA_APP="$build/orvanta" with_display npx tsx bench/window/interactions.ts
 

@@ -1,6 +1,7 @@
 import type { CorpusToken } from "../grammar/index";
 import { correctionsOf, withUniqueIds } from "./customTexts";
 import { nestsWithin } from "./jsonNesting";
+import { hasAyahIdForm, parseAyahId } from "../quran/ayahId";
 import {
   defaultDrillProgress,
   defaultUserState,
@@ -15,6 +16,11 @@ const isFields = (value: unknown): value is Fields =>
   typeof value === "object" && value !== null && !Array.isArray(value);
 
 const isText = (value: unknown): value is string => typeof value === "string";
+
+// A bookmark written as an ayah id must name an ayah that exists, or the Quran view would open
+// another one in its place; other texts (the example-sentence ids) are kept as they are.
+const isBookmark = (value: unknown): value is string =>
+  isText(value) && (!hasAyahIdForm(value) || parseAyahId(value) !== null);
 
 const isCount = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);
 
@@ -121,7 +127,7 @@ export function mergeStoredUserStateReport(stored: unknown): MergedUserState {
       : field("customXrayEntries", false, defaultUserState.customXrayEntries, defaultUserState.customXrayEntries),
     drillProgress: checkedDrillProgress(merged.drillProgress),
     bookmarkedIds: Array.isArray(merged.bookmarkedIds)
-      ? wellFormed(merged.bookmarkedIds, isText)
+      ? wellFormed(merged.bookmarkedIds, isBookmark)
       : field("bookmarkedIds", false, defaultUserState.bookmarkedIds, defaultUserState.bookmarkedIds),
   };
   return { state, whole };

@@ -184,6 +184,7 @@ describe("keeping what was not restored", () => {
     ["broken JSON", '{"theme":', true],
     ["JSON that is not an object", "[1,2]", true],
     ["a bookmark that is not text", '{"bookmarkedIds":["q2-2",7]}', true],
+    ["a bookmark of an ayah that does not exist", '{"bookmarkedIds":["q2-2","q1-8"]}', true],
     ["a drill counter that is text", '{"drillProgress":{"attempts":"3"}}', true],
     ["a theme that is a number", '{"theme":1}', true],
     ["a file the host could not read", new Error("Failed to read state file: Permission denied"), true],
@@ -301,6 +302,8 @@ describe("what the learner is told about the kept state", () => {
       { kind: "unreadable", reason: "Failed to read state file: Permission denied", restoredFrom: "defaults" }],
     ["a file that is not JSON", '{"theme":', "empty", { kind: "unreadable", reason: "notJson", restoredFrom: "defaults" }],
     ["a file taken in part", '{"bookmarkedIds":["q2-2",7]}', "empty", { kind: "unreadable", reason: "partial", restoredFrom: "file" }],
+    ["a file with a bookmark past the last surah", '{"bookmarkedIds":["q115-1"]}', "empty",
+      { kind: "unreadable", reason: "partial", restoredFrom: "file" }],
     ["no file yet", "{}", "valid", null],
     ["a file taken whole", JSON.stringify(hostState), "empty", null],
   ] as const)("%s", async (_name, fileText, storage, notice) => {

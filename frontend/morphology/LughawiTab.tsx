@@ -10,8 +10,16 @@ interface LughawiTabProps {
 }
 
 const separator = " \u00A0|\u00A0 ";
-const columns = ["#", "Dhamir", "Madhi (Wazan / Mauzun)", "Mudhari’ (Wazan / Mauzun)", "Amr (Wazan / Mauzun)", "Contoh Kalimat & Analisis Vorel"];
-const verbColumns = new Set([2, 3, 4]);
+// A verb column's heading names the form over what its cell shows, so the column is no wider than its words.
+const scaleNote = "(Wazan / Mauzun)";
+const columns: readonly { readonly name: string; readonly note?: string }[] = [
+  { name: "#" },
+  { name: "Dhamir" },
+  { name: "Madhi", note: scaleNote },
+  { name: "Mudhari’", note: scaleNote },
+  { name: "Amr", note: scaleNote },
+  { name: "Contoh Kalimat & Analisis Vorel" },
+];
 
 export function LughawiTab({ selectedTableId, arabic, onSelectTable }: LughawiTabProps) {
   const table = currentTableOf(selectedTableId);
@@ -53,9 +61,15 @@ export function LughawiTab({ selectedTableId, arabic, onSelectTable }: LughawiTa
         <table className="sharaf-table">
           <thead>
             <tr>
-              {columns.map((column, index) => (
-                <th key={column} className={verbColumns.has(index) ? "sharaf-verb-cell" : undefined}>
-                  {column}
+              {columns.map(({ name, note }) => (
+                <th key={name} className={note ? "sharaf-verb-cell" : undefined}>
+                  {name}
+                  {note && (
+                    <>
+                      {" "}
+                      <span className="sharaf-th-note">{note}</span>
+                    </>
+                  )}
                 </th>
               ))}
             </tr>

@@ -11,7 +11,7 @@ import "./sharafView.css";
 export interface SharafViewProps {
   showHarakat: boolean;
   onToggleHarakat: () => void;
-  /** The pattern a Quran word's link asked for; the root keeps it after use. */
+  /** The pattern a Quran word's link asked for; the root drops it once the view is left. */
   initialPatternId?: string | null;
   onOpenKitabSharaf: () => void;
 }

@@ -1,5 +1,6 @@
 // @vitest-environment jsdom
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import { useState } from "react";
 import { relationsCache, surahFileCache } from "./quranDataCache";
 import { surahFilePath, surahIndexPath, surahRelationsPath, verseSearchPath } from "./quranDataFiles";
 import { QuranStudyView } from "./QuranStudyView";
@@ -61,6 +62,82 @@ describe("a surah whose file cannot be read", () => {
     expect(screen.getByText("Kemiripan Keseluruhan")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Semua Kata Surah (45)" }));
     expect(screen.getAllByRole("button", { name: "Lihat Ayat" })).toHaveLength(45);
+  });
+});
+
+describe("a comparison surah whose file cannot be read", () => {
+  it("is said so in place of the waiting line, and compares once a retry loads it", async () => {
+    let surah42Loads = 0;
+    const load: DataFileLoader = async (path) => {
+      if (path === surahFilePath(50)) return surahFileOf(50, 45);
+      if (path === surahFilePath(42)) {
+        surah42Loads += 1;
+        if (surah42Loads === 1) throw new Error("Header file .kzv tidak dikenali.");
+        if (surah42Loads === 2) return { surahNumber: 41, ayahs: [] };
+        return surahFileOf(42, 53);
+      }
+      throw new Error("Header file .kzv tidak dikenali.");
+    };
+    renderView(load);
+    await settle();
+    fireEvent.click(screen.getByRole("button", { name: "Relasi NLP Surah" }));
+    await settle();
+    expect(alertSaying("Data QS. 42 tidak dapat dimuat.")).toBeTruthy();
+    expect(screen.queryByText(/^Memuat data surah pembanding/)).toBeNull();
+
+    // A file that holds another surah fails like a damaged one.
+    fireEvent.click(within(alertSaying("Data QS. 42")!).getByRole("button", { name: "Coba Muat Lagi" }));
+    await settle();
+    expect(alertSaying("Data QS. 42 tidak dapat dimuat.")).toBeTruthy();
+
+    fireEvent.click(within(alertSaying("Data QS. 42")!).getByRole("button", { name: "Coba Muat Lagi" }));
+    await settle();
+    expect(alertSaying("Data QS. 42")).toBeUndefined();
+    expect(screen.getByText("Kemiripan Keseluruhan")).toBeTruthy();
+    expect(surah42Loads).toBe(3);
+  });
+});
+
+describe("a long list of bookmarks", () => {
+  function BookmarkingView({ initial }: { initial: readonly string[] }) {
+    const [ids, setIds] = useState(initial);
+    const toggle = (id: string) => setIds((old) => (old.includes(id) ? old.filter((kept) => kept !== id) : [id, ...old]));
+    return (
+      <DataFileLoaderContext.Provider value={async (path) => (path === surahFilePath(50) ? surahFileOf(50, 45) : Promise.reject(new Error("x")))}>
+        <QuranStudyView
+          showHarakat
+          onToggleHarakat={() => {}}
+          initialVerse={{ surahNumber: 50, ayahNumber: 1, nonce: 1 }}
+          onOpenAyahInXray={() => {}}
+          bookmarkedIds={ids}
+          onToggleBookmark={toggle}
+        />
+      </DataFileLoaderContext.Provider>
+    );
+  }
+
+  it("is drawn a page at a time, counts them all, and a toggle shows on its page", async () => {
+    const ayahIds = Array.from({ length: 45 }, (_, k) => `q2-${k + 1}`);
+    render(<BookmarkingView initial={["aj-muslimun-sadiqun", ...ayahIds]} />);
+    await settle();
+    const box = () => document.querySelector<HTMLElement>(".quran-bookmarks-box")!;
+    const chips = () => [...box().querySelectorAll(".filter-chip")].map((chip) => chip.textContent);
+    const pager = () => within(box()).getByRole("navigation", { name: "Halaman ayat tersimpan" });
+    expect(box().textContent).toContain("Ayat Tersimpan (45)");
+    expect(chips()).toEqual(ayahIds.slice(0, 20).map((id) => `QS 2:${id.slice(3)}`));
+    expect(pager().textContent).toContain("Halaman 1 dari 3");
+
+    fireEvent.click(within(pager()).getByRole("button", { name: "Berikutnya" }));
+    fireEvent.click(within(pager()).getByRole("button", { name: "Berikutnya" }));
+    expect(chips()).toEqual(ayahIds.slice(40).map((id) => `QS 2:${id.slice(3)}`));
+    expect((within(pager()).getByRole("button", { name: "Berikutnya" }) as HTMLButtonElement).disabled).toBe(true);
+
+    // The shown ayah is bookmarked newest first: the count grows and the first page leads with it.
+    fireEvent.click(screen.getByRole("button", { name: "Bookmark" }));
+    expect(box().textContent).toContain("Ayat Tersimpan (46)");
+    fireEvent.click(within(pager()).getByRole("button", { name: "Sebelumnya" }));
+    fireEvent.click(within(pager()).getByRole("button", { name: "Sebelumnya" }));
+    expect(chips()[0]).toBe("QS 50:1");
   });
 });
 

@@ -81,7 +81,10 @@ export function QuranStudyView(props: QuranStudyViewProps) {
     quranMode === "global_search",
   );
   const { relationNodes, relationsLoading, relationsFailed, retryRelations } = useSurahRelations();
-  const compareSurahFile = useCompareSurahFile(quranMode === "nlp_relations", compareSurah);
+  const { compareSurahFile, compareLoadFailed, retryCompareLoad } = useCompareSurahFile(
+    quranMode === "nlp_relations",
+    compareSurah,
+  );
 
   const shownText = useCallback((text: string) => (showHarakat ? text : stripHarakat(text)), [showHarakat]);
   const openVerse = useCallback((surah: number, ayah: number, word = 1) => dispatch({ type: "openVerse", surah, ayah, word }), []);
@@ -222,7 +225,16 @@ export function QuranStudyView(props: QuranStudyViewProps) {
             <p className="quran-muted">Memuat data QS. {currentSurah} untuk analisis live NLP...</p>
           ),
         }
-      : { kind: "compare" };
+      : {
+          kind: "compare",
+          notice: compareLoadFailed ? (
+            <SurahLoadNotice
+              surahNumber={compareSurah}
+              onRetry={retryCompareLoad}
+              fallbackNote="Komparasi langsung dengan surah ini belum dapat dihitung."
+            />
+          ) : null,
+        };
 
   let body;
   if (quranMode === "nlp_relations") {

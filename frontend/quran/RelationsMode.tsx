@@ -12,8 +12,8 @@ import { SharedRootList } from "./SharedRootList";
 const shownClusterHits = 12;
 const prophetOfStoryPreset = themeQueryPresets[2].query.split(" ")[0];
 
-/** Why the live comparison has nothing to show yet. */
-export type ComparisonWait = { kind: "current"; notice: ReactNode } | { kind: "compare" };
+/** Why the live comparison has nothing to show yet; a notice says a file could not be read. */
+export type ComparisonWait = { kind: "current"; notice: ReactNode } | { kind: "compare"; notice: ReactNode };
 
 interface RelationsModeProps {
   currentSurah: number;
@@ -272,9 +272,10 @@ function LiveComparisonCard(props: RelationsModeProps) {
         </select>
       </div>
       {comparisonWait?.kind === "current" && comparisonWait.notice}
-      {comparisonWait?.kind === "compare" && (
-        <p className="quran-muted">Memuat data surah pembanding #{compareSurah} untuk dibandingkan...</p>
-      )}
+      {comparisonWait?.kind === "compare" &&
+        (comparisonWait.notice ?? (
+          <p className="quran-muted">Memuat data surah pembanding #{compareSurah} untuk dibandingkan...</p>
+        ))}
       {comparison && (
         <>
           <div className="kv-grid quran-four-boxes">

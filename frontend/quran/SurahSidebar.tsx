@@ -1,6 +1,7 @@
 import { BookOpen, Bookmark } from "lucide-react";
-import { memo, type ReactNode } from "react";
+import { memo, useMemo, useState, type ReactNode } from "react";
 import { NothingFoundNote } from "../frame/NothingFoundNote";
+import { PageTurner, pageOf } from "../frame/PageTurner";
 import { parseAyahId } from "./ayahId";
 import { placeChips } from "./quranFilters";
 import { QuranSearchBox } from "./QuranSearchBox";
@@ -21,14 +22,40 @@ interface SurahSidebarProps {
   onOpenVerse: (surah: number, ayah: number) => void;
 }
 
+/** Bookmark chips drawn at once; with thousands, drawing every chip held each bookmark toggle for a second. */
+const bookmarkPageSize = 20;
+
+interface AyahBookmark {
+  readonly id: string;
+  readonly surahNumber: number;
+  readonly ayahNumber: number;
+}
+
+// A toggle changes one id of the list; reading thousands of ids again at each took the window
+// tens of milliseconds, so each id is read once per page.
+const readBookmarks = new Map<string, AyahBookmark | null>();
+
+function ayahBookmarksOf(ids: readonly string[]): AyahBookmark[] {
+  const bookmarks: AyahBookmark[] = [];
+  for (const id of ids) {
+    let bookmark = readBookmarks.get(id);
+    if (bookmark === undefined) {
+      const verse = parseAyahId(id);
+      bookmark = verse ? { id, ...verse } : null;
+      readBookmarks.set(id, bookmark);
+    }
+    if (bookmark) bookmarks.push(bookmark);
+  }
+  return bookmarks;
+}
+
 // Unchanged while the learner steps through a surah: 114 entries not built again at every ayah.
 export const SurahSidebar = memo(function SurahSidebar(props: SurahSidebarProps) {
-  const { sidebarSurahs, currentSurah, onOpenSurah, onOpenVerse } = props;
+  const { sidebarSurahs, currentSurah, onOpenSurah, onOpenVerse, bookmarkedIds } = props;
+  const [bookmarkPage, setBookmarkPage] = useState(0);
   // The default bookmarks are example-sentence ids; only ayah ids are listed here.
-  const ayahBookmarks = props.bookmarkedIds.flatMap((id) => {
-    const verse = parseAyahId(id);
-    return verse ? [{ id, ...verse }] : [];
-  });
+  const ayahBookmarks = useMemo(() => ayahBookmarksOf(bookmarkedIds), [bookmarkedIds]);
+  const { shown: shownBookmarks, shownPage, pageCount } = pageOf(ayahBookmarks, bookmarkPage, bookmarkPageSize);
 
   return (
     <aside className="zone-card quran-surah-sidebar" aria-label="Sidebar Indeks Surah Al-Qur'an">
@@ -62,9 +89,9 @@ export const SurahSidebar = memo(function SurahSidebar(props: SurahSidebarProps)
             Ayat Tersimpan ({ayahBookmarks.length})
           </div>
           <div className="filter-chips">
-            {ayahBookmarks.map((bookmark, k) => (
+            {shownBookmarks.map((bookmark, k) => (
               <button
-                key={`${bookmark.id}-${k}`}
+                key={`${bookmark.id}-${shownPage * bookmarkPageSize + k}`}
                 type="button"
                 className="filter-chip"
                 onClick={() => onOpenVerse(bookmark.surahNumber, bookmark.ayahNumber)}
@@ -73,6 +100,9 @@ export const SurahSidebar = memo(function SurahSidebar(props: SurahSidebarProps)
               </button>
             ))}
           </div>
+          {pageCount > 1 && (
+            <PageTurner label="Halaman ayat tersimpan" page={shownPage} pageCount={pageCount} onPage={setBookmarkPage} />
+          )}
         </div>
       )}
       <div className="quran-surah-list">

@@ -204,32 +204,53 @@ export function useSurahRelations(): {
   };
 }
 
+/** The comparison surah's file and how its load stands. */
+export interface CompareSurahFileState {
+  /** The last file taken; held after the mode is left, so it may be another surah's. */
+  readonly compareSurahFile: SurahFile | null;
+  /** The last load of the comparison surah ended without a usable file. */
+  readonly compareLoadFailed: boolean;
+  readonly retryCompareLoad: () => void;
+}
+
 /** The comparison surah's file, loaded while the relations mode is shown; held after it is left. */
-export function useCompareSurahFile(inRelations: boolean, compareSurah: number): SurahFile | null {
+export function useCompareSurahFile(inRelations: boolean, compareSurah: number): CompareSurahFileState {
   const load = useContext(DataFileLoaderContext);
   const [held, setHeld] = useState<SurahFile | null>(null);
+  const [failedSurah, setFailedSurah] = useState<number | null>(null);
+  const [attempt, setAttempt] = useState(0);
 
   useEffect(() => {
     if (!inRelations) return;
     const cached = surahFileCache.get(compareSurah);
     if (cached) {
       setHeld(cached);
+      setFailedSurah(null);
       return;
     }
     let cancelled = false;
-    load(surahFilePath(compareSurah)).then(
-      (value) => {
-        const file = readSurahFile(value, compareSurah);
-        if (cancelled || !file) return;
+    setFailedSurah(null);
+    const settle = (file: SurahFile | null) => {
+      if (cancelled) return;
+      if (file) {
         surahFileCache.set(compareSurah, file);
         setHeld(file);
-      },
-      () => {},
+      } else {
+        setFailedSurah(compareSurah);
+      }
+    };
+    load(surahFilePath(compareSurah)).then(
+      (value) => settle(readSurahFile(value, compareSurah)),
+      () => settle(null),
     );
     return () => {
       cancelled = true;
     };
-  }, [load, inRelations, compareSurah]);
+  }, [load, inRelations, compareSurah, attempt]);
 
-  return held;
+  return {
+    compareSurahFile: held,
+    compareLoadFailed: failedSurah === compareSurah && held?.surahNumber !== compareSurah,
+    retryCompareLoad: () => setAttempt((count) => count + 1),
+  };
 }

@@ -107,7 +107,16 @@ function customAnalysed(state: ShellState, entryId: string, tokens: readonly Cor
   return { ...state, activeCustomEntry: { ...entry, tokens: words }, selectedTokenId: firstTokenId(words) };
 }
 
+/**
+ * A pattern request opens its pattern once: it is dropped as soon as the root is in another
+ * mode, so a later visit to the morphology view starts afresh instead of going back to it.
+ */
 export function reduceShellState(state: ShellState, action: ShellAction): ShellState {
+  const next = reduceMove(state, action);
+  return next.pendingPatternId !== null && next.appMode !== "sharaf" ? { ...next, pendingPatternId: null } : next;
+}
+
+function reduceMove(state: ShellState, action: ShellAction): ShellState {
   switch (action.type) {
     case "restored":
       return { ...state, userState: action.userState, userStateLoaded: true };

@@ -1,6 +1,9 @@
 // @vitest-environment jsdom
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { wazanPatterns } from "../morphology/index";
+import { surahFilePath } from "../quran/quranDataFiles";
+import { fileAyah, word } from "../quran/testFixtures";
+import { DataFileLoaderContext, type DataFileLoader } from "../quran/useQuranDataFiles";
 import { AppShell } from "./AppShell";
 
 /** The one button reading exactly `name`; a plain text match, since role queries crawl over a DOM this size. */
@@ -37,6 +40,33 @@ describe("SharafView in the root", () => {
     expect(buttonNamed("Kitab (20)").classList.contains("active")).toBe(true);
 
     // Coming back starts the view afresh.
+    fireEvent.click(modeTab("Shorofiyah"));
+    expect(detailTitle()).toBe(wazanPatterns[0].title);
+  });
+});
+
+describe("a pattern asked for by a Quran word", () => {
+  afterEach(() => localStorage.clear());
+
+  it("opens once: after the learner moves on and leaves, the view starts afresh", async () => {
+    const verb = { ...word(1, { pos: "fiil", type: "fiil_madhi" }), wazan: "اِسْتَفْعَلَ" };
+    const load: DataFileLoader = async (path) => {
+      if (path === surahFilePath(1)) return { surahNumber: 1, ayahs: [fileAyah(1, 1, [verb])] };
+      throw new Error("tidak ada");
+    };
+    const { container } = render(
+      <DataFileLoaderContext.Provider value={load}>
+        <AppShell />
+      </DataFileLoaderContext.Provider>,
+    );
+    await act(async () => {});
+    click("Tashrif Wazan di Shorofiyah →");
+    const asked = wazanPatterns.find((pattern) => pattern.id === "mz-istafala")!.title;
+    expect(detailTitle()).toBe(asked);
+
+    fireEvent.click(listItems(container)[1]);
+    fireEvent.click(modeTab("Al-Qur’an Per-Kata"));
+    await act(async () => {});
     fireEvent.click(modeTab("Shorofiyah"));
     expect(detailTitle()).toBe(wazanPatterns[0].title);
   });

@@ -27,7 +27,7 @@ export interface ShellState {
   readonly subTab: LibrarySubTab;
   /** Kept after use, so every later mount of the Quran view opens the verse again. */
   readonly pendingVerse: InitialVerseRequest | null;
-  /** Kept after use, like `pendingVerse`. */
+  /** Held only while the morphology view is shown, so it opens its pattern once. */
   readonly pendingPatternId: string | null;
   readonly aboutOpen: boolean;
   readonly splashOpen: boolean;

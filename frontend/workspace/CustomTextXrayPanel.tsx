@@ -1,5 +1,7 @@
-import { ChevronLeft, ChevronRight, FilePlus, Save, ScanSearch, Trash2 } from "lucide-react";
+import { FilePlus, Save, ScanSearch, Trash2 } from "lucide-react";
 import { useState } from "react";
+import { PageTurner, pageOf } from "../frame/PageTurner";
+import { holdsWord } from "./arabicPiece";
 import { xraySampleTexts } from "./xraySampleTexts";
 import "./sentenceWorkspace.css";
 
@@ -42,9 +44,9 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
   const [archivePage, setArchivePage] = useState(0);
   const { savedEntries, characterLimit } = props;
   const tooLong = text.length > characterLimit;
-  const pageCount = Math.max(1, Math.ceil(savedEntries.length / archivePageSize));
-  const shownPage = Math.min(archivePage, pageCount - 1);
-  const shownEntries = savedEntries.slice(shownPage * archivePageSize, (shownPage + 1) * archivePageSize);
+  // A blank text is refused without a word; one of punctuation alone says why.
+  const wordless = text.trim() !== "" && !holdsWord(text);
+  const { shown: shownEntries, shownPage, pageCount } = pageOf(savedEntries, archivePage, archivePageSize);
 
   return (
     <section className="zone-card" aria-label="Zona Bawah: Bedah Teks Arab Gundul (X-Ray Tarkib)">
@@ -77,10 +79,12 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
         onChange={(event) => setText(event.target.value)}
         style={{ marginTop: 8, fontSize: 22, resize: "vertical", lineHeight: 1.6 }}
       />
-      <div className={`custom-text-length${tooLong ? " over" : ""}`} aria-live="polite">
+      <div className={`custom-text-length${tooLong || wordless ? " over" : ""}`} aria-live="polite">
         {tooLong
           ? `Teks ini ${count(text.length)} karakter, melebihi batas ${count(characterLimit)} karakter per teks. Bagilah menjadi beberapa teks, lalu bedah satu per satu.`
-          : `${count(text.length)} / ${count(characterLimit)} karakter — satu teks paling panjang ${count(characterLimit)} karakter.`}
+          : wordless
+            ? "Teks ini hanya berisi tanda baca atau simbol. Tuliskan kata Arab untuk dibedah."
+            : `${count(text.length)} / ${count(characterLimit)} karakter — satu teks paling panjang ${count(characterLimit)} karakter.`}
       </div>
 
       <div style={{ display: "flex", alignItems: "center", justifyContent: "space-between", gap: 8, marginTop: 8, flexWrap: "wrap" }}>
@@ -102,7 +106,7 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
         <button
           type="button"
           className="btn-primary"
-          disabled={text.trim() === "" || tooLong}
+          disabled={text.trim() === "" || wordless || tooLong}
           onClick={() => props.onParseArabic(title.trim() || "Teks Mandiri", text)}
         >
           <FilePlus size={14} />
@@ -146,24 +150,7 @@ export function CustomTextXrayPanel<Entry extends CustomTextEntry>(props: Custom
             ))}
           </div>
           {pageCount > 1 && (
-            <nav className="token-pager archive-pager" aria-label="Halaman arsip">
-              <button type="button" className="icon-btn" disabled={shownPage === 0} onClick={() => setArchivePage(shownPage - 1)}>
-                <ChevronLeft size={14} aria-hidden="true" />
-                Sebelumnya
-              </button>
-              <span>
-                Halaman {shownPage + 1} dari {pageCount}
-              </span>
-              <button
-                type="button"
-                className="icon-btn"
-                disabled={shownPage >= pageCount - 1}
-                onClick={() => setArchivePage(shownPage + 1)}
-              >
-                Berikutnya
-                <ChevronRight size={14} aria-hidden="true" />
-              </button>
-            </nav>
+            <PageTurner label="Halaman arsip" page={shownPage} pageCount={pageCount} onPage={setArchivePage} />
           )}
         </div>
       )}

@@ -6,3 +6,11 @@ const arabicLetter = /[\u0621-\u063A\u0641-\u064A\u066E-\u066F\u0671-\u06D3\u06D
 export function isArabicPiece(text: string): boolean {
   return arabicLetter.test(text);
 }
+
+/**
+ * Whether a typed text holds anything to analyse: a letter or a digit of any script.
+ * Punctuation, symbols and marks alone would give an entry without a word.
+ */
+export function holdsWord(text: string): boolean {
+  return /[\p{L}\p{N}]/u.test(text);
+}

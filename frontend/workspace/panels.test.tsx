@@ -201,6 +201,23 @@ describe("CustomTextXrayPanel", () => {
     expect(onParseArabic).not.toHaveBeenCalled();
   });
 
+  // Each of these would make an entry without a single word.
+  it.each(["؟!", " ، ... « » ", "(-_-)", "\u064E\u0651", "★ ✓"])("refuses %j as a blank text is refused, and says why", (typed) => {
+    const { onParseArabic } = setup();
+    fireEvent.change(text(), { target: { value: typed } });
+    expect(parseButton().disabled).toBe(true);
+    fireEvent.click(parseButton());
+    expect(onParseArabic).not.toHaveBeenCalled();
+    expect(screen.getByText(/^Teks ini hanya berisi tanda baca atau simbol/)).toBeTruthy();
+  });
+
+  it.each(["زيد!", "٣", "Ali."])("sends %j, which holds a word", (typed) => {
+    const { onParseArabic } = setup();
+    fireEvent.change(text(), { target: { value: typed } });
+    fireEvent.click(parseButton());
+    expect(onParseArabic).toHaveBeenCalledWith("Bedah Teks Gundul Mandiri", typed);
+  });
+
   it("lists the archive, outlines the entry on the canvas, loads and deletes", () => {
     const entries = [entry("custom-2", "Dua"), entry("custom-1", "Satu"), entry("custom-0", "Nol")];
     const { onLoadCustom, onDeleteCustom, onSaveCurrentCustom } = setup(entries, "custom-1", true);

@@ -10,6 +10,7 @@ import { morphologyTypes } from "../../frontend/grammar/morphologyTypes";
 import { specialCaseNotes } from "../../frontend/grammar/specialCaseNotes";
 import type { CorpusToken } from "../../frontend/grammar/types";
 import { compareSurahs, extractThemeWords } from "../../frontend/quran/similarity/index";
+import { surahAyahCounts } from "../../frontend/quran/surahAyahCounts";
 import type { AnalysedAyah, SurahFile, SurahIndexEntry, SurahRelationNode, VerseSearchEntry } from "../../frontend/quran/types";
 import { quranDataDir } from "../../tools/quran/dataDir";
 import { activeVerbGloss } from "../../tools/quran/analysis/dataAudit";
@@ -100,6 +101,7 @@ beforeAll(async () => {
 describe("the Quran data files", () => {
   it("hold 114 surahs, 6,236 ayahs and 77,429 words, and the index agrees with the surah files", () => {
     expect(index).toHaveLength(114);
+    expect(surahAyahCounts).toHaveLength(114);
     expect(surahs.map((s) => s.surahNumber)).toEqual(Array.from({ length: 114 }, (_, k) => k + 1));
     expect(ayahs).toHaveLength(6236);
     expect(search).toHaveLength(6236);
@@ -109,6 +111,8 @@ describe("the Quran data files", () => {
     index.forEach((entry, k) => {
       expect(entry.surahNumber).toBe(k + 1);
       expect(entry.jumlahAyat).toBe(surahs[k].ayahs.length);
+      // The page checks saved bookmarks against its own table before any file is loaded.
+      expect(surahAyahCounts[k]).toBe(entry.jumlahAyat);
       expect(entry.totalWords).toBe(surahs[k].ayahs.reduce((n, a) => n + a.tokens.length, 0));
       expect(["Mekah", "Madinah"]).toContain(entry.tempatTurun);
       // quran-json escapes two apostrophes ("Hari Jum\'at", "Saba\'").

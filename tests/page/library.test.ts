@@ -81,3 +81,41 @@ describe("the library in Chromium", () => {
     expect(session.consoleErrors).toEqual([]);
   });
 });
+
+describe("the library sidebar at 960 × 680", () => {
+  it("shows its whole search hint and all eight level chips inside the sidebar", async () => {
+    await page.setViewportSize({ width: 960, height: 680 });
+    try {
+      await modeTab("Kitab & Kaidah").click();
+      const search = sidebar().getByPlaceholder("Cari nama kitab atau pengarang...");
+      const hint = await search.evaluate((input: HTMLInputElement) => {
+        const style = getComputedStyle(input);
+        const placeholder = getComputedStyle(input, "::placeholder");
+        const context = document.createElement("canvas").getContext("2d")!;
+        context.font = `${placeholder.fontWeight} ${placeholder.fontSize} ${placeholder.fontFamily}`;
+        return {
+          text: Math.ceil(context.measureText(input.placeholder).width),
+          room: input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+        };
+      });
+      expect(hint.text).toBeLessThanOrEqual(hint.room);
+
+      const row = sidebar().locator(".kitab-sidebar .filter-chips").first();
+      const edges = await row.evaluate((element) => {
+        const side = element.closest(".kitab-sidebar")!.getBoundingClientRect();
+        const chips = [...element.querySelectorAll(".filter-chip")].map((chip) => chip.getBoundingClientRect());
+        return {
+          count: chips.length,
+          outside: chips.filter((chip) => chip.left < side.left || chip.right > side.right).length,
+          scrolls: element.scrollWidth > element.clientWidth,
+        };
+      });
+      expect(edges).toEqual({ count: 8, outside: 0, scrolls: false });
+      await row.getByRole("button", { name: "Tajwid", exact: true }).click();
+      await sidebar().getByText("4/20 Kitab").waitFor();
+      await row.getByRole("button", { name: "Semua", exact: true }).click();
+    } finally {
+      await page.setViewportSize({ width: 1360, height: 880 });
+    }
+  });
+});

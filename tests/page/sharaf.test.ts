@@ -56,3 +56,38 @@ describe("the Shorofiyah view in Chromium", () => {
     expect(session.consoleErrors).toEqual([]);
   });
 });
+
+describe("the conjugation tables at 960 × 680", () => {
+  it.each(["parchment", "obsidian"])("fit their box in %s: every column and example sentence whole, right to left", async (theme) => {
+    await page.setViewportSize({ width: 960, height: 680 });
+    try {
+      await page.evaluate((value) => localStorage.setItem("dravo_vorel_offline_state_v1", JSON.stringify({ theme: value })), theme);
+      await enterApp(session);
+      await page.waitForFunction((value) => document.documentElement.dataset.theme === value, theme);
+      await page.locator(".mode-tab").filter({ hasText: "Shorof" }).click();
+      await button("Tashrif 14 (Lughawi)").click();
+      const chips = page.locator(".sharaf-view .filter-chip");
+      for (let index = 0; index < (await chips.count()); index += 1) {
+        await chips.nth(index).click();
+        const fit = await page.locator(".sharaf-table-scroll").evaluate((box) => {
+          const edges = box.getBoundingClientRect();
+          const cells = [...box.querySelectorAll("th, td")];
+          const sentences = [...box.querySelectorAll<HTMLElement>(".sharaf-row-example")];
+          return {
+            scrolls: box.scrollWidth > box.clientWidth,
+            overflowingCells: cells.filter((cell) => cell.scrollWidth > cell.clientWidth).length,
+            sentences: sentences.length,
+            cut: sentences.filter((sentence) => {
+              const shape = sentence.getBoundingClientRect();
+              return sentence.scrollWidth > sentence.clientWidth || shape.left < edges.left || shape.right > edges.right;
+            }).length,
+            rightToLeft: sentences.every((sentence) => getComputedStyle(sentence).direction === "rtl"),
+          };
+        });
+        expect(fit, await chips.nth(index).textContent() ?? "").toEqual({ scrolls: false, overflowingCells: 0, sentences: 14, cut: 0, rightToLeft: true });
+      }
+    } finally {
+      await page.setViewportSize({ width: 1360, height: 880 });
+    }
+  });
+});
