@@ -20,6 +20,7 @@ interface ShapedArabicTextProps {
   /** A block (the ayah) or a run inside a line (a word in a chip or a table). */
   block?: boolean;
   className?: string;
+  dir?: "rtl" | "auto";
   style?: CSSProperties;
   title?: string;
   /** Told the boxes of the paints each time the text is drawn. */
@@ -38,6 +39,9 @@ interface Drawn {
   readonly scale: number;
   readonly units: readonly DrawnUnit[];
 }
+
+// One empty list for every text without paints: a new one at each render would draw it again.
+const noPaints: readonly never[] = [];
 
 const drawings = new Map<string, UnitDrawing>();
 // Words met again (the next ayah, the same word in a table) are not shaped again.
@@ -75,7 +79,7 @@ function useArabicFaces(): ArabicFaces | null {
  * loaded (or if it cannot), the web view draws the text itself.
  */
 export function ShapedArabicText(props: ShapedArabicTextProps) {
-  const { text, paints = [], underlined = [], block = false, onPaintRectangles } = props;
+  const { text, paints = noPaints, underlined = noPaints, block = false, onPaintRectangles } = props;
   const faces = useArabicFaces();
   const element = useRef<HTMLElement | null>(null);
   const probe = useRef<HTMLSpanElement>(null);
@@ -218,11 +222,11 @@ export function ShapedArabicText(props: ShapedArabicTextProps) {
     </>
   );
   return block ? (
-    <div ref={(node) => void (element.current = node)} className={className} style={props.style} title={props.title} data-shaped={drawn ? "true" : "false"}>
+    <div ref={(node) => void (element.current = node)} className={className} style={props.style} title={props.title} dir={props.dir} data-shaped={drawn ? "true" : "false"}>
       {content}
     </div>
   ) : (
-    <span ref={(node) => void (element.current = node)} className={className} style={props.style} title={props.title} data-shaped={drawn ? "true" : "false"}>
+    <span ref={(node) => void (element.current = node)} className={className} style={props.style} title={props.title} dir={props.dir} data-shaped={drawn ? "true" : "false"}>
       {content}
     </span>
   );

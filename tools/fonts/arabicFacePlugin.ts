@@ -1,5 +1,5 @@
 import { readFileSync } from "node:fs";
-import type { Plugin } from "vite";
+import type { Plugin } from "vitest/config";
 import { woffToSfnt } from "./woffToSfnt.ts";
 
 const id = "virtual:arabic-face-files";
