@@ -1,4 +1,4 @@
-import { useEffect, useId, useLayoutEffect, useMemo, useRef, useState, type CSSProperties, type ReactNode } from "react";
+import { memo, useEffect, useId, useLayoutEffect, useMemo, useRef, useState, type CSSProperties, type ReactNode } from "react";
 import { arabicFacesNow, loadArabicFaces, type ArabicFaces } from "./arabicFace";
 import { arabicUnits, drawUnit, type ArabicFont, type ArabicPaint, type UnitDrawing } from "./arabicShaping";
 
@@ -78,7 +78,7 @@ function useArabicFaces(): ArabicFaces | null {
  * and read aloud, and it gives each drawn word its place and its line. Until the shaper has
  * loaded (or if it cannot), the web view draws the text itself.
  */
-export function ShapedArabicText(props: ShapedArabicTextProps) {
+export const ShapedArabicText = memo(function ShapedArabicText(props: ShapedArabicTextProps) {
   const { text, paints = noPaints, underlined = noPaints, block = false, onPaintRectangles } = props;
   const faces = useArabicFaces();
   const element = useRef<HTMLElement | null>(null);
@@ -88,6 +88,8 @@ export function ShapedArabicText(props: ShapedArabicTextProps) {
   const units = useMemo(() => arabicUnits(text), [text]);
   const clipPrefix = useId().replace(/:/g, "");
   const measuredSize = useRef({ width: -1, height: -1 });
+  const lastSignature = useRef("");
+  const lastDrawings = useRef<readonly UnitDrawing[]>([]);
   const measure = useRef<() => void>(() => undefined);
   const onRectangles = useRef(onPaintRectangles);
   onRectangles.current = onPaintRectangles;
@@ -97,6 +99,7 @@ export function ShapedArabicText(props: ShapedArabicTextProps) {
     const probeBox = probe.current?.getBoundingClientRect();
     const inkBox = canvas.current?.getBoundingClientRect();
     if (!faces || !host || !probeBox || !inkBox) {
+      lastSignature.current = "";
       setDrawn(null);
       return;
     }
@@ -125,7 +128,12 @@ export function ShapedArabicText(props: ShapedArabicTextProps) {
         drawing,
       };
     });
-    setDrawn({ scale, units: drawnUnits });
+    // Drawn again only when a word moved or changed: a second pass over many chips is not free.
+    const signature = `${scale}|${drawnUnits.map((unit) => `${unit.left.toFixed(2)},${unit.baseline.toFixed(2)}`).join(";")}`;
+    const same = lastSignature.current === signature && drawnUnits.every((unit, index) => unit.drawing === lastDrawings.current[index]);
+    lastSignature.current = signature;
+    lastDrawings.current = drawnUnits.map((unit) => unit.drawing);
+    if (!same) setDrawn({ scale, units: drawnUnits });
     onRectangles.current?.(
       drawnUnits.flatMap((unit) =>
         unit.drawing.boxes.map((box) => ({
@@ -155,7 +163,7 @@ export function ShapedArabicText(props: ShapedArabicTextProps) {
           })
         : null;
     if (host) observer?.observe(host);
-    void document.fonts?.ready.then(() => live && measure.current());
+    if (document.fonts && document.fonts.status !== "loaded") void document.fonts.ready.then(() => live && measure.current());
     return () => {
       live = false;
       observer?.disconnect();
@@ -181,14 +189,14 @@ export function ShapedArabicText(props: ShapedArabicTextProps) {
       {drawn?.units.map((unit, unitIndex) => (
         <g key={unitIndex} transform={`translate(${unit.left.toFixed(2)} ${unit.baseline.toFixed(2)}) scale(${drawn.scale} ${-drawn.scale})`}>
           {unit.drawing.pieces.map((piece, pieceIndex) => {
-            if (!piece.clip) return <path key={pieceIndex} d={piece.d} style={colourOf(piece.paint)} />;
+            if (!piece.clip) return <path key={pieceIndex} d={piece.d} style={colourOf(piece.paint)} data-paint={piece.paint} />;
             const clipId = `${clipPrefix}-${unitIndex}-${pieceIndex}`;
             return (
               <g key={pieceIndex}>
                 <clipPath id={clipId}>
                   <rect x={piece.clip.x0} y={-8192} width={piece.clip.x1 - piece.clip.x0} height={16384} />
                 </clipPath>
-                <path d={piece.d} clipPath={`url(#${clipId})`} style={colourOf(piece.paint)} />
+                <path d={piece.d} clipPath={`url(#${clipId})`} style={colourOf(piece.paint)} data-paint={piece.paint} />
               </g>
             );
           })}
@@ -230,4 +238,4 @@ export function ShapedArabicText(props: ShapedArabicTextProps) {
       {content}
     </span>
   );
-}
+});

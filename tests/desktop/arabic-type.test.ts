@@ -1,4 +1,13 @@
 import {
+  anchoredInk,
+  articleSukunWords,
+  columnsTouching,
+  daggerAlifWords,
+  drawnWordAnchors,
+  inkAdded,
+  paintedRuleBoxes,
+  pixelsOfColour,
+  topRow,
   changedPixels,
   hardWords,
   inkMask,
@@ -57,7 +66,7 @@ async function openAyah(app: DesktopApp, ayah: number): Promise<string> {
     (wanted: string) => document.querySelector(".quran-ayah-card .pill-badge")?.textContent?.includes(wanted),
     `[2:${ayah}]`,
   );
-  return app.run(() => document.querySelector(".quran-ayah-text span")!.textContent ?? "");
+  return app.run(() => document.querySelector(".quran-ayah-text")!.textContent ?? "");
 }
 
 /** Sets a switch of the view (found by its label while off or on) to the wanted side. */
@@ -154,6 +163,16 @@ async function markPixels(app: DesktopApp, words: readonly string[], fontWeight:
 const describeMark = ({ case: c, changed }: { case: MarkCase; changed: number }) =>
   `${c.word} U+${c.mark.codePointAt(0)!.toString(16).toUpperCase().padStart(4, "0")}@${c.at}: ${changed}`;
 
+/** Runs in the page: scrolls the main pane so that a point at this height comes near the window's top. */
+function scrollIntoWindow(y: number): void {
+  const pane = document.querySelector(".quran-main-pane, .canvas-scroll, main") as HTMLElement | null;
+  let scroller: HTMLElement | null = pane;
+  while (scroller && scroller.scrollHeight <= scroller.clientHeight) scroller = scroller.parentElement;
+  // 0 asks for the next half window.
+  if (scroller && y === 0) scroller.scrollTop += innerHeight / 2;
+  else if (scroller && (y < 100 || y > innerHeight - 100)) scroller.scrollTop += y - 200;
+}
+
 let app: DesktopApp;
 const texts: Record<number, string> = {};
 
@@ -198,5 +217,87 @@ describe("Arabic type in the desktop window", () => {
     if (missing.length > 0) console.log(missing.join("\n"));
     expect(total).toBeGreaterThan(300);
     expect(missing).toEqual([]);
+  }, 300_000);
+
+  it("gives every painted rule of 2:255, 2:282 and twenty more ayahs its colour, a rule on a lam-alif's alif too", async () => {
+    const faults: string[] = [];
+    let checked = 0;
+    await setColours(app, true);
+    for (const ayah of [255, 282, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 19, 20, 23, 26, 30, 32, 34]) {
+      await openAyah(app, ayah);
+      for (const secondary of [false, true]) {
+        await setSecondary(app, secondary);
+        await app.waitFor(() => document.querySelector(".quran-ayah-text [data-shaped]")?.getAttribute("data-shaped") === "true");
+        const boxes = await app.run(paintedRuleBoxes);
+        for (const [index, rule] of boxes.rules.entries()) {
+          checked += 1;
+          if (rule.width <= 0 || rule.height <= 0) {
+            faults.push(`2:${ayah}${secondary ? " +extra" : ""} rule ${index}: no box`);
+            continue;
+          }
+          // Scrolled into the window, each rule's box must show pixels of its colour.
+          await app.run(scrollIntoWindow, rule.y);
+          const fresh = (await app.run(paintedRuleBoxes)).rules[index];
+          await settle();
+          const seen = pixelsOfColour(decodePng(await screenshot(app)), fresh, fresh.colour);
+          if (seen < 6) faults.push(`2:${ayah}${secondary ? " +extra" : ""} rule ${index}: ${seen} pixels of ${fresh.colour}`);
+        }
+      }
+      await setSecondary(app, false);
+    }
+    console.log(`${checked} painted rules checked in the window`);
+    expect(checked).toBeGreaterThan(500);
+    expect(faults).toEqual([]);
+  }, 900_000);
+
+  it("stands each dagger alif above its fatha and the article's sukun clear of its lam", async () => {
+    const words = [...daggerAlifWords.flat(), ...articleSukunWords.flat()];
+    await app.clickText(".mode-tab", "Bedah (X-Ray Tarkib)");
+    await app.run((text: string) => {
+      const field = document.querySelector<HTMLTextAreaElement>("textarea.workspace-field")!;
+      Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value")!.set!.call(field, text);
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    }, words.join(" "));
+    await app.clickText(".btn-primary", "Bedah ke Kanvas Token");
+    await app.waitFor(
+      (count: number) =>
+        document.querySelectorAll(".token-chip .token-arabic[data-shaped='true']").length === count,
+      words.length,
+    );
+    const inks = new Map<string, Uint8Array>();
+    const faults: string[] = [];
+    const size = { width: 90, above: 60, below: 10 };
+    // The chips wrap over more than a window: each word is taken where it lies whole in view.
+    for (let round = 0; inks.size < words.length && round < 12; round++) {
+      const anchors = await app.run(drawnWordAnchors, ".token-chip .token-arabic");
+      await settle();
+      const image = decodePng(await screenshot(app));
+      for (const anchor of anchors) {
+        if (inks.has(anchor.text) || anchor.baseline - size.above < 70 || anchor.baseline + size.below > image.height - 4) continue;
+        inks.set(anchor.text, anchoredInk(image, anchor, size));
+      }
+      await app.run(scrollIntoWindow, 0);
+    }
+    const ink = (word: string) => inks.get(word);
+    for (const [full, noDagger, bare] of daggerAlifWords) {
+      const [a, b, c] = [ink(full), ink(noDagger), ink(bare)];
+      if (!a || !b || !c) {
+        faults.push(`${full}: not all variants drawn in view`);
+        continue;
+      }
+      const daggerTop = topRow(inkAdded(a, b), size.width);
+      const fathaTop = topRow(inkAdded(b, c), size.width);
+      if (daggerTop < 0 || fathaTop < 0 || daggerTop >= fathaTop - 2) faults.push(`${full}: dagger alif top ${daggerTop}, fatha top ${fathaTop}`);
+    }
+    for (const [full, noSukun] of articleSukunWords) {
+      const [a, b] = [ink(full), ink(noSukun)];
+      if (!a || !b) {
+        faults.push(`${full}: not both drawn in view`);
+        continue;
+      }
+      const { touching, shared } = columnsTouching(inkAdded(a, b), b, size.width);
+      if (shared === 0 || touching > 0) faults.push(`${full}: sukun over ${shared} columns of the word, touching in ${touching}`);
+    }
+    expect(faults).toEqual([]);
   }, 300_000);
 });

@@ -1,5 +1,23 @@
 import type { Page } from "playwright-core";
-import { changedPixels, hardWords, inkMask, inkOverlap, layOutProbeSheet, markCases, markedWords, removeProbeSheet } from "../support/arabicInk";
+import {
+  anchoredInk,
+  articleSukunWords,
+  changedPixels,
+  columnsTouching,
+  daggerAlifWords,
+  drawnWordAnchors,
+  hardWords,
+  inkAdded,
+  inkMask,
+  inkOverlap,
+  layOutProbeSheet,
+  markCases,
+  markedWords,
+  paintedRuleBoxes,
+  pixelsOfColour,
+  removeProbeSheet,
+  topRow,
+} from "../support/arabicInk";
 import { decodePng } from "../support/png";
 import { contrastRatio, flattenLayers, parseCssColor } from "./contrast";
 import { enterApp, openPageSession, type PageSession } from "./harness";
@@ -32,7 +50,7 @@ const coloursSwitch = (label: string) => page.locator(".quran-header button", { 
 async function openAyah(ayah: number): Promise<string> {
   await page.locator(".quran-ayah-pill", { hasText: new RegExp(`^${ayah}$`) }).click();
   await page.locator(".quran-ayah-card .pill-badge", { hasText: `[2:${ayah}]` }).first().waitFor();
-  return (await ayahText().locator("span").first().textContent()) ?? "";
+  return (await ayahText().textContent()) ?? "";
 }
 
 async function ayahInk(): Promise<Uint8Array> {
@@ -76,7 +94,7 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
     await setSecondary(true);
     const box = (await ayahText().boundingBox())!;
     const word = await ayahText().evaluate((text) => {
-      const node = text.querySelector("span")!.firstChild!;
+      const node = text.querySelector("[data-unit]")!.firstChild!;
       const range = document.createRange();
       range.setStart(node, 0);
       range.setEnd(node, 3);
@@ -121,6 +139,97 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
     }
     expect(total).toBeGreaterThan(300);
     expect(faint).toEqual([]);
+  });
+
+  it("gives every painted rule of 2:255, 2:282 and twenty more ayahs its colour, a rule on a lam-alif's alif too", async () => {
+    const faults: string[] = [];
+    let checked = 0;
+    for (const ayah of [255, 282, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 19, 20, 23, 26, 30, 32, 34]) {
+      await openAyah(ayah);
+      for (const secondary of [false, true]) {
+        await setSecondary(secondary);
+        await page.locator(".quran-ayah-text [data-shaped='true']").waitFor();
+        await ayahText().evaluate((text) => text.scrollIntoView({ block: "start" }));
+        const { rules } = await page.evaluate(`(${paintedRuleBoxes.toString()})()`) as ReturnType<typeof paintedRuleBoxes>;
+        const image = decodePng(await page.screenshot());
+        rules.forEach((rule, index) => {
+          checked += 1;
+          const seen = rule.width > 0 ? pixelsOfColour(image, rule, rule.colour) : 0;
+          if (seen < 6) faults.push(`2:${ayah}${secondary ? " +extra" : ""} rule ${index}: ${seen} pixels of ${rule.colour || "no colour"}`);
+        });
+      }
+      await setSecondary(false);
+    }
+    expect(checked).toBeGreaterThan(500);
+    expect(faults).toEqual([]);
+  });
+
+  it("selects Mad Far’i on the first لَآ of 2:255, a rule on the alif of a lam-alif", async () => {
+    await openAyah(255);
+    await ayahText().evaluate((text) => text.scrollIntoView({ block: "start" }));
+    // The second word's glyphs in their colour: a point of that colour is clicked.
+    const rule = await ayahText().evaluate((text) => {
+      const word = text.querySelectorAll("[data-unit]")[1].getBoundingClientRect();
+      return { x: word.left, y: word.top, width: word.width, height: word.height };
+    });
+    const image = decodePng(await page.screenshot());
+    const colour = await page.evaluate(() => {
+      const probe = document.createElement("span");
+      probe.style.color = "var(--tajwid-mad-panjang)";
+      document.body.append(probe);
+      const value = getComputedStyle(probe).color;
+      probe.remove();
+      return value;
+    });
+    const [r, g, b] = (colour.match(/\d+/g) ?? []).map(Number);
+    let point: { x: number; y: number } | null = null;
+    for (let y = Math.floor(rule.y); y < rule.y + rule.height && !point; y++) {
+      for (let x = Math.floor(rule.x); x < rule.x + rule.width && !point; x++) {
+        const p = (y * image.width + x) * 4;
+        if (Math.abs(image.data[p] - r) + Math.abs(image.data[p + 1] - g) + Math.abs(image.data[p + 2] - b) < 30) point = { x, y };
+      }
+    }
+    expect(point, "the colour of Mad Far’i in the second word").not.toBeNull();
+    await page.mouse.move(point!.x, point!.y);
+    expect(await ayahText().getAttribute("title")).toMatch(/^Mad Far/);
+    await page.mouse.click(point!.x, point!.y);
+    await page.locator(".quran-selected-rule", { hasText: "Mad Far" }).waitFor();
+  });
+
+  it("stands each dagger alif above its fatha and the article's sukun clear of its lam", async () => {
+    const words = [...daggerAlifWords.flat(), ...articleSukunWords.flat()];
+    await page.locator(".mode-tab", { hasText: "Bedah (X-Ray Tarkib)" }).click();
+    const panel = page.getByRole("region", { name: "Zona Bawah: Bedah Teks Arab Gundul (X-Ray Tarkib)" });
+    await panel.getByPlaceholder(/^Tempel teks Arab gundul/).fill(words.join(" "));
+    await panel.getByRole("button", { name: "Bedah ke Kanvas Token" }).click();
+    await page.waitForFunction((count) => document.querySelectorAll(".token-chip .token-arabic[data-shaped='true']").length === count, words.length);
+    const anchors = (await page.evaluate(`(${drawnWordAnchors.toString()})(".token-chip .token-arabic")`)) as ReturnType<typeof drawnWordAnchors>;
+    const image = decodePng(await page.screenshot({ fullPage: false }));
+    const size = { width: 90, above: 60, below: 10 };
+    const inks = new Map(anchors.filter((anchor) => anchor.baseline + size.below < image.height).map((anchor) => [anchor.text, anchoredInk(image, anchor, size)]));
+    const faults: string[] = [];
+    for (const [full, noDagger, bare] of daggerAlifWords) {
+      const [a, b, c] = [inks.get(full), inks.get(noDagger), inks.get(bare)];
+      if (!a || !b || !c) {
+        faults.push(`${full}: not all variants drawn in view`);
+        continue;
+      }
+      const daggerTop = topRow(inkAdded(a, b), size.width);
+      const fathaTop = topRow(inkAdded(b, c), size.width);
+      if (daggerTop < 0 || fathaTop < 0 || daggerTop >= fathaTop - 2) faults.push(`${full}: dagger alif top ${daggerTop}, fatha top ${fathaTop}`);
+    }
+    for (const [full, noSukun] of articleSukunWords) {
+      const [a, b] = [inks.get(full), inks.get(noSukun)];
+      if (!a || !b) {
+        faults.push(`${full}: not both drawn in view`);
+        continue;
+      }
+      const { touching, shared } = columnsTouching(inkAdded(a, b), b, size.width);
+      if (shared === 0 || touching > 0) faults.push(`${full}: sukun over ${shared} columns of the word, touching in ${touching}`);
+    }
+    expect(faults).toEqual([]);
+    await page.locator(".mode-tab", { hasText: "Al-Qur" }).first().click();
+    await page.getByRole("button", { name: /^2 Al-Baqarah/ }).click();
   });
 
   it.each(["parchment", "obsidian"])("keeps every tajwid colour at 3:1 or more on the ayah and on its chip, %s", async (theme) => {

@@ -184,3 +184,126 @@ export function inkOverlap(a: Uint8Array, b: Uint8Array): number {
   }
   return either === 0 ? 1 : both / either;
 }
+
+/**
+ * Words with a fatha and a dagger alif on one letter, each with the word less its first dagger
+ * alif and the word less that fatha too: the pixels each mark adds are told apart by difference.
+ */
+export const daggerAlifWords: readonly (readonly [string, string, string])[] = [
+  ["مَٰلِكِ", "مَلِكِ", "ملِكِ"],
+  ["إِلَٰهَ", "إِلَهَ", "إِلهَ"],
+  ["ذَٰلِكَ", "ذَلِكَ", "ذلِكَ"],
+  ["هَٰذَا", "هَذَا", "هذَا"],
+  ["ٱلرَّحْمَٰنِ", "ٱلرَّحْمَنِ", "ٱلرَّحْمنِ"],
+  ["ٱلْكِتَٰبُ", "ٱلْكِتَبُ", "ٱلْكِتبُ"],
+];
+
+/** Words of the article with its sukun, each with the word less that sukun. */
+export const articleSukunWords: readonly (readonly [string, string])[] = [
+  ["ٱلْحَىُّ", "ٱلحَىُّ"],
+  ["ٱلْقَيُّومُ", "ٱلقَيُّومُ"],
+  ["ٱلْأَرْضِ", "ٱلأَرْضِ"],
+  ["ٱلْعَظِيمُ", "ٱلعَظِيمُ"],
+];
+
+/** Where a drawn word stands: the right edge of its first letter's box and its baseline, in pixels. */
+export interface WordAnchor {
+  right: number;
+  baseline: number;
+}
+
+/** The ink of a word in a box of fixed size hung from its anchor, so variants of a word line up. */
+export function anchoredInk(image: RgbaImage, anchor: WordAnchor, size: { width: number; above: number; below: number }): Uint8Array {
+  return inkMask(image, {
+    x: Math.round(anchor.right) - size.width,
+    y: Math.round(anchor.baseline) - size.above,
+    width: size.width,
+    height: size.above + size.below,
+  });
+}
+
+/** The ink of `a` that `b` does not have. */
+export const inkAdded = (a: Uint8Array, b: Uint8Array) => a.map((value, i) => (value && !b[i] ? 1 : 0));
+
+/** The first row of a mask with at least `least` pixels of ink, or -1. */
+export function topRow(mask: Uint8Array, width: number, least = 2): number {
+  for (let y = 0; y * width < mask.length; y++) {
+    let count = 0;
+    for (let x = 0; x < width; x++) count += mask[y * width + x];
+    if (count >= least) return y;
+  }
+  return -1;
+}
+
+/**
+ * How the pixels a mark adds lie against the rest of the word in the same columns: the number
+ * of columns where the mark reaches down to or below the top of the word's other ink, of all
+ * the columns where both have ink.
+ */
+export function columnsTouching(mark: Uint8Array, rest: Uint8Array, width: number): { touching: number; shared: number } {
+  let touching = 0;
+  let shared = 0;
+  const height = mark.length / width;
+  for (let x = 0; x < width; x++) {
+    let markBottom = -1;
+    let restTop = -1;
+    for (let y = 0; y < height; y++) {
+      if (mark[y * width + x]) markBottom = y;
+      if (restTop < 0 && rest[y * width + x]) restTop = y;
+    }
+    if (markBottom < 0 || restTop < 0) continue;
+    shared += 1;
+    if (markBottom >= restTop) touching += 1;
+  }
+  return { touching, shared };
+}
+
+/**
+ * Runs in the page. The drawn words of the elements the selector finds: their text, whether
+ * they are drawn from the shaped glyphs, and their anchor. Self-contained: it travels as text.
+ */
+export function drawnWordAnchors(selector: string): { text: string; shaped: boolean; right: number; baseline: number }[] {
+  return [...document.querySelectorAll<HTMLElement>(selector)].map((node) => {
+    const probe = node.querySelector(".shaped-arabic-probe")?.getBoundingClientRect();
+    const unit = node.querySelector("[data-unit]")?.getBoundingClientRect();
+    return {
+      text: node.textContent ?? "",
+      shaped: node.getAttribute("data-shaped") === "true",
+      right: unit?.right ?? 0,
+      baseline: probe?.bottom ?? 0,
+    };
+  });
+}
+
+/**
+ * Runs in the page. Each painted rule of the ayah text: the box of the glyphs drawn in its
+ * colour (empty when none) and that colour as the page computes it.
+ */
+export function paintedRuleBoxes(): { runs: number; rules: { x: number; y: number; width: number; height: number; colour: string }[] } {
+  const text = document.querySelector(".quran-ayah-text")!;
+  const runs = Number(text.getAttribute("data-painted-runs") ?? 0);
+  const rules = Array.from({ length: runs }, (_, index) => {
+    const paths = [...text.querySelectorAll(`path[data-paint="${index}"]`)];
+    const boxes = paths.map((path) => path.getBoundingClientRect()).filter((box) => box.width > 0 && box.height > 0);
+    if (boxes.length === 0) return { x: 0, y: 0, width: 0, height: 0, colour: "" };
+    const left = Math.min(...boxes.map((box) => box.left));
+    const top = Math.min(...boxes.map((box) => box.top));
+    const right = Math.max(...boxes.map((box) => box.right));
+    const bottom = Math.max(...boxes.map((box) => box.bottom));
+    return { x: left, y: top, width: right - left, height: bottom - top, colour: getComputedStyle(paths[0]).fill };
+  });
+  return { runs, rules };
+}
+
+/** The pixels of a box within a small distance of a CSS colour "rgb(r, g, b)". */
+export function pixelsOfColour(image: RgbaImage, box: Box, colour: string): number {
+  const [r, g, b] = (colour.match(/\d+/g) ?? []).map(Number);
+  let count = 0;
+  for (let y = Math.max(0, Math.floor(box.y)); y < Math.min(image.height, Math.ceil(box.y + box.height)); y++) {
+    for (let x = Math.max(0, Math.floor(box.x)); x < Math.min(image.width, Math.ceil(box.x + box.width)); x++) {
+      const p = (y * image.width + x) * 4;
+      if (Math.abs(image.data[p] - r) + Math.abs(image.data[p + 1] - g) + Math.abs(image.data[p + 2] - b) < 40) count += 1;
+    }
+  }
+  return count;
+}
