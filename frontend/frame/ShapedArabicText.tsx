@@ -1,15 +1,6 @@
-import { memo, useEffect, useId, useLayoutEffect, useMemo, useRef, useState, type CSSProperties, type ReactNode } from "react";
+import { memo, useEffect, useId, useLayoutEffect, useMemo, useRef, useState, type CSSProperties, type MouseEvent, type ReactNode } from "react";
 import { arabicFacesNow, loadArabicFaces, type ArabicFaces } from "./arabicFace";
 import { arabicUnits, drawUnit, type ArabicFont, type ArabicPaint, type UnitDrawing } from "./arabicShaping";
-
-/** Where a paint lies in the drawn text, in pixels from the element's top left corner. */
-export interface PaintRectangle {
-  readonly paint: number;
-  readonly x: number;
-  readonly y: number;
-  readonly width: number;
-  readonly height: number;
-}
 
 interface ShapedArabicTextProps {
   text: string;
@@ -17,31 +8,22 @@ interface ShapedArabicTextProps {
   paints?: readonly ArabicPaint[];
   /** Paints (by index) drawn with a line under them. */
   underlined?: readonly number[];
+  /** The weight the element's style sets (it is checked once drawn). */
+  bold?: boolean;
   /** A block (the ayah) or a run inside a line (a word in a chip or a table). */
   block?: boolean;
   className?: string;
   dir?: "rtl" | "auto";
   style?: CSSProperties;
-  title?: string;
-  /** Told the boxes of the paints each time the text is drawn. */
-  onPaintRectangles?: (rectangles: readonly PaintRectangle[]) => void;
-}
-
-interface DrawnUnit {
-  readonly left: number;
-  readonly baseline: number;
-  readonly top: number;
-  readonly height: number;
-  readonly drawing: UnitDrawing;
-}
-
-interface Drawn {
-  readonly scale: number;
-  readonly units: readonly DrawnUnit[];
+  /** Told the paint under the pointer (-1 for none) as it moves over the text and when it clicks. */
+  onPointerPaint?: (paint: number, click: boolean, event: MouseEvent<HTMLElement>) => void;
 }
 
 // One empty list for every text without paints: a new one at each render would draw it again.
 const noPaints: readonly never[] = [];
+// Longer runs without a space are no words (a pasted string of letters): the web view breaks
+// those where they meet their box, which one drawn run could not follow.
+const longestDrawnWord = 64;
 
 const drawings = new Map<string, UnitDrawing>();
 // Words met again (the next ayah, the same word in a table) are not shaped again.
@@ -75,167 +57,111 @@ function useArabicFaces(): ArabicFaces | null {
 /**
  * Arabic text drawn from the face's outlines where the face puts every mark. The real text is
  * laid out beneath, invisible, one element per word: it is what is selected, copied, found
- * and read aloud, and it gives each drawn word its place and its line. Until the shaper has
- * loaded (or if it cannot), the web view draws the text itself.
+ * and read aloud. Each word's drawing hangs from an empty anchor set just before the word,
+ * which the web view's own layout puts at the word's start on its line's baseline; so the
+ * drawing follows every wrap and resize with nothing measured. Until the shaper has loaded (or
+ * if it cannot), the web view draws the text itself.
  */
 export const ShapedArabicText = memo(function ShapedArabicText(props: ShapedArabicTextProps) {
-  const { text, paints = noPaints, underlined = noPaints, block = false, onPaintRectangles } = props;
+  const { text, paints = noPaints, underlined = noPaints, block = false, onPointerPaint } = props;
   const faces = useArabicFaces();
   const element = useRef<HTMLElement | null>(null);
-  const probe = useRef<HTMLSpanElement>(null);
-  const canvas = useRef<SVGSVGElement>(null);
-  const [drawn, setDrawn] = useState<Drawn | null>(null);
-  const units = useMemo(() => arabicUnits(text), [text]);
+  const [bold, setBold] = useState(props.bold ?? false);
   const clipPrefix = useId().replace(/:/g, "");
-  const measuredSize = useRef({ width: -1, height: -1 });
-  const lastSignature = useRef("");
-  const lastDrawings = useRef<readonly UnitDrawing[]>([]);
-  const measure = useRef<() => void>(() => undefined);
-  const onRectangles = useRef(onPaintRectangles);
-  onRectangles.current = onPaintRectangles;
-
-  measure.current = () => {
-    const host = element.current;
-    const probeBox = probe.current?.getBoundingClientRect();
-    const inkBox = canvas.current?.getBoundingClientRect();
-    if (!faces || !host || !probeBox || !inkBox) {
-      lastSignature.current = "";
-      setDrawn(null);
-      return;
-    }
-    const spans = host.querySelectorAll<HTMLElement>(":scope > [data-unit]");
-    // Places are taken from the drawing's own box, wherever the element's lines put it.
-    const origin = inkBox;
-    const hostBox = host.getBoundingClientRect();
-    measuredSize.current = { width: hostBox.width, height: hostBox.height };
-    const style = getComputedStyle(host);
-    const heavy = Number(style.fontWeight) >= 600;
-    const font = heavy ? faces.bold : faces.regular;
-    const scale = parseFloat(style.fontSize) / font.upem;
+  const units = useMemo(() => arabicUnits(text), [text]);
+  const font = faces ? (bold ? faces.bold : faces.regular) : null;
+  const unitDrawings = useMemo(() => {
+    if (!font) return null;
     const paintOf = new Int32Array(text.length).fill(-1);
     paints.forEach((paint, index) => paintOf.fill(index, Math.max(0, paint.start), Math.min(text.length, paint.end)));
-    const boxes = [...spans].map((span) => span.getBoundingClientRect());
-    // The line's baseline lies as far below each word's box top as below the first word's.
-    const baselineDrop = boxes.length > 0 ? probeBox.bottom - boxes[0].top : 0;
-    const drawnUnits = units.map((unit, index): DrawnUnit => {
-      const box = boxes[index];
-      const drawing = cachedDrawing(font, heavy ? "bold" : "regular", unit.text, [...paintOf.subarray(unit.start, unit.end)]);
-      return {
-        left: box.right - origin.left - drawing.width * scale,
-        baseline: box.top - origin.top + baselineDrop,
-        top: box.top - origin.top,
-        height: box.height,
-        drawing,
-      };
-    });
-    // Drawn again only when a word moved or changed: a second pass over many chips is not free.
-    const signature = `${scale}|${drawnUnits.map((unit) => `${unit.left.toFixed(2)},${unit.baseline.toFixed(2)}`).join(";")}`;
-    const same = lastSignature.current === signature && drawnUnits.every((unit, index) => unit.drawing === lastDrawings.current[index]);
-    lastSignature.current = signature;
-    lastDrawings.current = drawnUnits.map((unit) => unit.drawing);
-    if (!same) setDrawn({ scale, units: drawnUnits });
-    onRectangles.current?.(
-      drawnUnits.flatMap((unit) =>
-        unit.drawing.boxes.map((box) => ({
-          paint: box.paint,
-          x: unit.left + box.x0 * scale,
-          y: unit.top,
-          width: (box.x1 - box.x0) * scale,
-          height: unit.height,
-        })),
-      ),
+    return units.map((unit) =>
+      unit.text.length > longestDrawnWord
+        ? null
+        : cachedDrawing(font, bold ? "bold" : "regular", unit.text, [...paintOf.subarray(unit.start, unit.end)]),
     );
+  }, [font, bold, text, paints, units]);
+
+  // The face's weight follows the element's style.
+  useLayoutEffect(() => {
+    if (!faces || !element.current) return;
+    const heavy = Number(getComputedStyle(element.current).fontWeight) >= 600;
+    if (heavy !== bold) setBold(heavy);
+  }, [faces, bold]);
+
+  /** The paint under the pointer: the drawn columns of the word it is over, or -1. */
+  const paintAt = (event: MouseEvent<HTMLElement>): number => {
+    const unitElement = (event.target as Element).closest?.("[data-unit]");
+    const index = Number(unitElement?.getAttribute("data-unit") ?? -1);
+    const drawing = unitDrawings?.[index];
+    const anchor = unitElement?.querySelector(".shaped-arabic-anchor")?.getBoundingClientRect();
+    if (!drawing || !anchor || !font || !element.current) return -1;
+    const scale = parseFloat(getComputedStyle(element.current).fontSize) / font.upem;
+    const x = (event.clientX - anchor.left) / scale + drawing.width;
+    return drawing.boxes.find((box) => x >= box.x0 && x <= box.x1)?.paint ?? -1;
   };
 
-  useLayoutEffect(() => {
-    measure.current();
-  }, [faces, text, paints]);
-
-  // Words move with the width of their box and when the web font arrives.
-  useEffect(() => {
-    const host = element.current;
-    let live = true;
-    const observer =
-      typeof ResizeObserver !== "undefined"
-        ? new ResizeObserver(() => {
-            const { width, height } = host?.getBoundingClientRect() ?? { width: -1, height: -1 };
-            if (width !== measuredSize.current.width || height !== measuredSize.current.height) measure.current();
-          })
-        : null;
-    if (host) observer?.observe(host);
-    if (document.fonts && document.fonts.status !== "loaded") void document.fonts.ready.then(() => live && measure.current());
-    return () => {
-      live = false;
-      observer?.disconnect();
-    };
-  }, []);
-
+  const colourOf = (paint: number): CSSProperties | undefined => (paint >= 0 ? { fill: paints[paint]?.colour } : undefined);
   const layer: ReactNode[] = [];
   let at = 0;
   units.forEach((unit, index) => {
     if (unit.start > at) layer.push(text.slice(at, unit.start));
+    const drawing = unitDrawings?.[index];
     layer.push(
-      <span key={index} data-unit="">
-        {unit.text}
+      <span key={index} data-unit={index} className={drawing ? "is-drawn" : undefined}>
+        {drawing && font && (
+          <span className="shaped-arabic-anchor">
+            <svg aria-hidden="true" focusable="false" viewBox={`0 0 ${font.upem} ${font.upem}`}>
+              <g transform={`translate(${-drawing.width} 0) scale(1 -1)`}>
+                {drawing.pieces.map((piece, pieceIndex) => {
+                  if (!piece.clip) return <path key={pieceIndex} d={piece.d} style={colourOf(piece.paint)} data-paint={piece.paint} />;
+                  const clipId = `${clipPrefix}-${index}-${pieceIndex}`;
+                  return (
+                    <g key={pieceIndex}>
+                      <clipPath id={clipId}>
+                        <rect x={piece.clip.x0} y={-font.upem * 4} width={piece.clip.x1 - piece.clip.x0} height={font.upem * 8} />
+                      </clipPath>
+                      <path d={piece.d} clipPath={`url(#${clipId})`} style={colourOf(piece.paint)} data-paint={piece.paint} />
+                    </g>
+                  );
+                })}
+                {underlined.length > 0 &&
+                  drawing.boxes
+                    .filter((box) => underlined.includes(box.paint))
+                    .map((box, boxIndex) => (
+                      // Under the letters' descent, where the web view drew its underline.
+                      <rect key={`u${boxIndex}`} x={box.x0} y={-font.upem * 0.72} width={box.x1 - box.x0} height={font.upem * 0.07} style={colourOf(box.paint)} />
+                    ))}
+              </g>
+            </svg>
+          </span>
+        )}
+        <span className="shaped-arabic-word">{unit.text}</span>
       </span>,
     );
     at = unit.end;
   });
   if (at < text.length) layer.push(text.slice(at));
 
-  const colourOf = (paint: number): CSSProperties | undefined => (paint >= 0 ? { fill: paints[paint]?.colour } : undefined);
-  const ink = (
-    <svg ref={canvas} className="shaped-arabic-ink" aria-hidden="true" focusable="false">
-      {drawn?.units.map((unit, unitIndex) => (
-        <g key={unitIndex} transform={`translate(${unit.left.toFixed(2)} ${unit.baseline.toFixed(2)}) scale(${drawn.scale} ${-drawn.scale})`}>
-          {unit.drawing.pieces.map((piece, pieceIndex) => {
-            if (!piece.clip) return <path key={pieceIndex} d={piece.d} style={colourOf(piece.paint)} data-paint={piece.paint} />;
-            const clipId = `${clipPrefix}-${unitIndex}-${pieceIndex}`;
-            return (
-              <g key={pieceIndex}>
-                <clipPath id={clipId}>
-                  <rect x={piece.clip.x0} y={-8192} width={piece.clip.x1 - piece.clip.x0} height={16384} />
-                </clipPath>
-                <path d={piece.d} clipPath={`url(#${clipId})`} style={colourOf(piece.paint)} data-paint={piece.paint} />
-              </g>
-            );
-          })}
-        </g>
-      ))}
-      {drawn &&
-        underlined.length > 0 &&
-        drawn.units.flatMap((unit, unitIndex) =>
-          unit.drawing.boxes
-            .filter((box) => underlined.includes(box.paint))
-            .map((box, boxIndex) => (
-              <rect
-                key={`u${unitIndex}-${boxIndex}`}
-                x={unit.left + box.x0 * drawn.scale}
-                y={unit.top + unit.height - 2}
-                width={(box.x1 - box.x0) * drawn.scale}
-                height={2}
-                style={colourOf(box.paint)}
-              />
-            )),
-        )}
-    </svg>
-  );
-
-  const className = `shaped-arabic${drawn ? " is-shaped" : ""}${props.className ? ` ${props.className}` : ""}`;
-  const content = (
-    <>
-      <span ref={probe} className="shaped-arabic-probe" />
-      {layer}
-      {ink}
-    </>
-  );
+  const shaped = unitDrawings !== null;
+  const pointer = onPointerPaint && {
+    onMouseMove: (event: MouseEvent<HTMLElement>) => onPointerPaint(paintAt(event), false, event),
+    onMouseLeave: (event: MouseEvent<HTMLElement>) => onPointerPaint(-1, false, event),
+    onClick: (event: MouseEvent<HTMLElement>) => onPointerPaint(paintAt(event), true, event),
+  };
+  const common = {
+    className: `shaped-arabic${props.className ? ` ${props.className}` : ""}`,
+    style: props.style,
+    dir: props.dir,
+    "data-shaped": shaped ? "true" : "false",
+    ...pointer,
+  };
   return block ? (
-    <div ref={(node) => void (element.current = node)} className={className} style={props.style} title={props.title} dir={props.dir} data-shaped={drawn ? "true" : "false"}>
-      {content}
+    <div ref={(node) => void (element.current = node)} {...common}>
+      {layer}
     </div>
   ) : (
-    <span ref={(node) => void (element.current = node)} className={className} style={props.style} title={props.title} dir={props.dir} data-shaped={drawn ? "true" : "false"}>
-      {content}
+    <span ref={(node) => void (element.current = node)} {...common}>
+      {layer}
     </span>
   );
 });

@@ -1,7 +1,7 @@
-import { useMemo, useRef, type MouseEvent } from "react";
-import { ShapedArabicText, type PaintRectangle } from "../frame/ShapedArabicText";
+import { useMemo } from "react";
+import { ShapedArabicText } from "../frame/ShapedArabicText";
 import type { TajwidAnalysis, TajwidMatch } from "../tajwid/index";
-import { paintedRuns, type PaintedRun } from "./paintedRuns";
+import { paintedRuns } from "./paintedRuns";
 import { tajwidColour } from "./tajwidColours";
 
 interface PaintedAyahTextProps {
@@ -32,53 +32,27 @@ export function PaintedAyahText(props: PaintedAyahTextProps) {
     [runs, selectedMatchId],
   );
   const text = props.painted ? analysis.segments.map((segment) => segment.text).join("") : props.shownText(props.arabicText);
-  // Each run's boxes as last drawn, relative to the text's box.
-  const runBoxes = useRef<readonly PaintRectangle[]>([]);
-  const inner = useRef<HTMLDivElement>(null);
-
-  /** The run under the pointer, found from the drawn boxes. */
-  const runAt = (event: MouseEvent<HTMLDivElement>): PaintedRun | null => {
-    const ink = inner.current?.querySelector(".shaped-arabic-ink");
-    if (!ink) return null;
-    const origin = ink.getBoundingClientRect();
-    const x = event.clientX - origin.left;
-    const y = event.clientY - origin.top;
-    for (const rect of runBoxes.current) {
-      if (x >= rect.x && x <= rect.x + rect.width && y >= rect.y && y <= rect.y + rect.height) return runs[rect.paint] ?? null;
-    }
-    return null;
-  };
 
   return (
-    <div
-      className="quran-ayah-text arabic-text"
-      dir="rtl"
-      lang="ar"
-      data-painted-runs={runs.length}
-      onClick={(event) => {
-        const run = runAt(event);
-        if (run) onSelectMatch(run.match);
-      }}
-      onMouseMove={(event) => {
-        // The tooltip and pointer of the rule under the pointer, as an element per rule would have them.
-        const run = runAt(event);
-        const element = event.currentTarget;
-        if (run) element.setAttribute("title", `${run.match.ruleName} (${run.match.harakatCount})`);
-        else element.removeAttribute("title");
-        element.style.cursor = run ? "pointer" : "";
-      }}
-    >
-      <div ref={inner}>
-        <ShapedArabicText
-          block
-          text={text}
-          paints={paints}
-          underlined={underlined}
-          onPaintRectangles={(rectangles) => {
-            runBoxes.current = rectangles;
-          }}
-        />
-      </div>
+    <div className="quran-ayah-text arabic-text" dir="rtl" lang="ar" data-painted-runs={runs.length}>
+      <ShapedArabicText
+        block
+        bold
+        text={text}
+        paints={paints}
+        underlined={underlined}
+        onPointerPaint={(paint, click, event) => {
+          const run = runs[paint];
+          // The tooltip and pointer of the rule under the pointer, as an element per rule would have them.
+          const holder = event.currentTarget.closest<HTMLElement>(".quran-ayah-text");
+          if (holder && !click) {
+            if (run) holder.setAttribute("title", `${run.match.ruleName} (${run.match.harakatCount})`);
+            else holder.removeAttribute("title");
+            holder.style.cursor = run ? "pointer" : "";
+          }
+          if (run && click) onSelectMatch(run.match);
+        }}
+      />
     </div>
   );
 }

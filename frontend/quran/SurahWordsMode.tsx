@@ -78,7 +78,7 @@ export function SurahWordsMode(props: SurahWordsModeProps) {
                     </strong>
                   </td>
                   <td className="quran-cell-ar arabic-text quran-word-medium" dir="rtl">
-                    <ShapedArabicText text={shownText(token.surface_text)} />
+                    <ShapedArabicText bold text={shownText(token.surface_text)} />
                   </td>
                   <td>{token.gloss_id}</td>
                   <td>

@@ -94,7 +94,7 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
     await setSecondary(true);
     const box = (await ayahText().boundingBox())!;
     const word = await ayahText().evaluate((text) => {
-      const node = text.querySelector("[data-unit]")!.firstChild!;
+      const node = text.querySelector(".shaped-arabic-word")!.firstChild!;
       const range = document.createRange();
       range.setStart(node, 0);
       range.setEnd(node, 3);
@@ -164,7 +164,7 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
     expect(faults).toEqual([]);
   });
 
-  it("selects Mad Far’i on the first لَآ of 2:255, a rule on the alif of a lam-alif", async () => {
+  it("selects Mad Jaiz Munfashil on the first لَآ of 2:255, a rule on the alif of a lam-alif", async () => {
     await openAyah(255);
     await ayahText().evaluate((text) => text.scrollIntoView({ block: "start" }));
     // The second word's glyphs in their colour: a point of that colour is clicked.
@@ -189,11 +189,11 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
         if (Math.abs(image.data[p] - r) + Math.abs(image.data[p + 1] - g) + Math.abs(image.data[p + 2] - b) < 30) point = { x, y };
       }
     }
-    expect(point, "the colour of Mad Far’i in the second word").not.toBeNull();
+    expect(point, "the colour of the long mad in the second word").not.toBeNull();
     await page.mouse.move(point!.x, point!.y);
-    expect(await ayahText().getAttribute("title")).toMatch(/^Mad Far/);
+    expect(await ayahText().getAttribute("title")).toMatch(/^Mad Jaiz Munfashil/);
     await page.mouse.click(point!.x, point!.y);
-    await page.locator(".quran-selected-rule", { hasText: "Mad Far" }).waitFor();
+    await page.locator(".quran-selected-rule", { hasText: "Mad Jaiz Munfashil" }).waitFor();
   });
 
   it("stands each dagger alif above its fatha and the article's sukun clear of its lam", async () => {

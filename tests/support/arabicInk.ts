@@ -264,13 +264,13 @@ export function columnsTouching(mark: Uint8Array, rest: Uint8Array, width: numbe
  */
 export function drawnWordAnchors(selector: string): { text: string; shaped: boolean; right: number; baseline: number }[] {
   return [...document.querySelectorAll<HTMLElement>(selector)].map((node) => {
-    const probe = node.querySelector(".shaped-arabic-probe")?.getBoundingClientRect();
-    const unit = node.querySelector("[data-unit]")?.getBoundingClientRect();
+    // The anchor a word's drawing hangs from stands at its start, on the baseline.
+    const anchor = node.querySelector(".shaped-arabic-anchor")?.getBoundingClientRect();
     return {
       text: node.textContent ?? "",
       shaped: node.getAttribute("data-shaped") === "true",
-      right: unit?.right ?? 0,
-      baseline: probe?.bottom ?? 0,
+      right: anchor?.left ?? 0,
+      baseline: anchor?.top ?? 0,
     };
   });
 }
