@@ -1,13 +1,10 @@
 import {
-  anchoredInk,
   articleSukunWords,
-  columnsTouching,
   daggerAlifWords,
   drawnWordAnchors,
-  inkAdded,
+  markPlacement,
   paintedRuleBoxes,
   pixelsOfColour,
-  topRow,
   changedPixels,
   hardWords,
   inkMask,
@@ -264,40 +261,21 @@ describe("Arabic type in the desktop window", () => {
         document.querySelectorAll(".token-chip .token-arabic[data-shaped='true']").length === count,
       words.length,
     );
-    const inks = new Map<string, Uint8Array>();
+    // The chips wrap over more than a window: each word is judged in a view that holds all its variants.
+    const seen = new Set<string>();
     const faults: string[] = [];
-    const size = { width: 90, above: 60, below: 10 };
-    // The chips wrap over more than a window: each word is taken where it lies whole in view.
-    for (let round = 0; inks.size < words.length && round < 12; round++) {
-      const anchors = await app.run(drawnWordAnchors, ".token-chip .token-arabic");
+    for (let round = 0; round < 12 && seen.size < daggerAlifWords.length + articleSukunWords.length; round++) {
+      const anchors = (await app.run(drawnWordAnchors, ".token-chip .token-arabic")).filter((anchor) => anchor.baseline > 130);
       await settle();
-      const image = decodePng(await screenshot(app));
-      for (const anchor of anchors) {
-        if (inks.has(anchor.text) || anchor.baseline - size.above < 70 || anchor.baseline + size.below > image.height - 4) continue;
-        inks.set(anchor.text, anchoredInk(image, anchor, size));
-      }
+      const found = markPlacement(decodePng(await screenshot(app)), anchors);
+      found.seen.forEach((word) => {
+        if (seen.has(word)) return;
+        seen.add(word);
+        faults.push(...found.faults.filter((fault) => fault.startsWith(`${word}:`)));
+      });
       await app.run(scrollIntoWindow, 0);
     }
-    const ink = (word: string) => inks.get(word);
-    for (const [full, noDagger, bare] of daggerAlifWords) {
-      const [a, b, c] = [ink(full), ink(noDagger), ink(bare)];
-      if (!a || !b || !c) {
-        faults.push(`${full}: not all variants drawn in view`);
-        continue;
-      }
-      const daggerTop = topRow(inkAdded(a, b), size.width);
-      const fathaTop = topRow(inkAdded(b, c), size.width);
-      if (daggerTop < 0 || fathaTop < 0 || daggerTop >= fathaTop - 2) faults.push(`${full}: dagger alif top ${daggerTop}, fatha top ${fathaTop}`);
-    }
-    for (const [full, noSukun] of articleSukunWords) {
-      const [a, b] = [ink(full), ink(noSukun)];
-      if (!a || !b) {
-        faults.push(`${full}: not both drawn in view`);
-        continue;
-      }
-      const { touching, shared } = columnsTouching(inkAdded(a, b), b, size.width);
-      if (shared === 0 || touching > 0) faults.push(`${full}: sukun over ${shared} columns of the word, touching in ${touching}`);
-    }
+    expect(seen.size).toBe(daggerAlifWords.length + articleSukunWords.length);
     expect(faults).toEqual([]);
   }, 300_000);
 });

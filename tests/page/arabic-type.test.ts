@@ -1,22 +1,19 @@
 import type { Page } from "playwright-core";
 import {
-  anchoredInk,
   articleSukunWords,
   changedPixels,
-  columnsTouching,
   daggerAlifWords,
   drawnWordAnchors,
   hardWords,
-  inkAdded,
   inkMask,
   inkOverlap,
   layOutProbeSheet,
   markCases,
   markedWords,
+  markPlacement,
   paintedRuleBoxes,
   pixelsOfColour,
   removeProbeSheet,
-  topRow,
 } from "../support/arabicInk";
 import { decodePng } from "../support/png";
 import { contrastRatio, flattenLayers, parseCssColor } from "./contrast";
@@ -204,29 +201,8 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
     await panel.getByRole("button", { name: "Bedah ke Kanvas Token" }).click();
     await page.waitForFunction((count) => document.querySelectorAll(".token-chip .token-arabic[data-shaped='true']").length === count, words.length);
     const anchors = (await page.evaluate(`(${drawnWordAnchors.toString()})(".token-chip .token-arabic")`)) as ReturnType<typeof drawnWordAnchors>;
-    const image = decodePng(await page.screenshot({ fullPage: false }));
-    const size = { width: 90, above: 60, below: 10 };
-    const inks = new Map(anchors.filter((anchor) => anchor.baseline + size.below < image.height).map((anchor) => [anchor.text, anchoredInk(image, anchor, size)]));
-    const faults: string[] = [];
-    for (const [full, noDagger, bare] of daggerAlifWords) {
-      const [a, b, c] = [inks.get(full), inks.get(noDagger), inks.get(bare)];
-      if (!a || !b || !c) {
-        faults.push(`${full}: not all variants drawn in view`);
-        continue;
-      }
-      const daggerTop = topRow(inkAdded(a, b), size.width);
-      const fathaTop = topRow(inkAdded(b, c), size.width);
-      if (daggerTop < 0 || fathaTop < 0 || daggerTop >= fathaTop - 2) faults.push(`${full}: dagger alif top ${daggerTop}, fatha top ${fathaTop}`);
-    }
-    for (const [full, noSukun] of articleSukunWords) {
-      const [a, b] = [inks.get(full), inks.get(noSukun)];
-      if (!a || !b) {
-        faults.push(`${full}: not both drawn in view`);
-        continue;
-      }
-      const { touching, shared } = columnsTouching(inkAdded(a, b), b, size.width);
-      if (shared === 0 || touching > 0) faults.push(`${full}: sukun over ${shared} columns of the word, touching in ${touching}`);
-    }
+    const { seen, faults } = markPlacement(decodePng(await page.screenshot()), anchors);
+    expect(seen).toHaveLength(daggerAlifWords.length + articleSukunWords.length);
     expect(faults).toEqual([]);
     await page.locator(".mode-tab", { hasText: "Al-Qur" }).first().click();
     await page.getByRole("button", { name: /^2 Al-Baqarah/ }).click();

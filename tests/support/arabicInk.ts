@@ -225,6 +225,19 @@ export function anchoredInk(image: RgbaImage, anchor: WordAnchor, size: { width:
 /** The ink of `a` that `b` does not have. */
 export const inkAdded = (a: Uint8Array, b: Uint8Array) => a.map((value, i) => (value && !b[i] ? 1 : 0));
 
+/**
+ * The pixels of a mask with no ink of `other` within `reach` pixels in their own row: what a
+ * mark adds, without the slivers left where the rest of the word moved a little.
+ */
+export function apartFrom(mask: Uint8Array, other: Uint8Array, width: number, reach: number): Uint8Array {
+  return mask.map((value, i) => {
+    if (!value) return 0;
+    const x = i % width;
+    for (let dx = -reach; dx <= reach; dx++) if (x + dx >= 0 && x + dx < width && other[i + dx]) return 0;
+    return 1;
+  });
+}
+
 /** The first row of a mask with at least `least` pixels of ink, or -1. */
 export function topRow(mask: Uint8Array, width: number, least = 2): number {
   for (let y = 0; y * width < mask.length; y++) {
@@ -237,19 +250,29 @@ export function topRow(mask: Uint8Array, width: number, least = 2): number {
 
 /**
  * How the pixels a mark adds lie against the rest of the word in the same columns: the number
- * of columns where the mark reaches down to or below the top of the word's other ink, of all
- * the columns where both have ink.
+ * of columns where the mark reaches down to or below the top of the word's other ink under it,
+ * of all the columns where both have ink.
  */
 export function columnsTouching(mark: Uint8Array, rest: Uint8Array, width: number): { touching: number; shared: number } {
   let touching = 0;
   let shared = 0;
   const height = mark.length / width;
   for (let x = 0; x < width; x++) {
+    let markTop = -1;
     let markBottom = -1;
     let restTop = -1;
     for (let y = 0; y < height; y++) {
-      if (mark[y * width + x]) markBottom = y;
-      if (restTop < 0 && rest[y * width + x]) restTop = y;
+      if (mark[y * width + x]) {
+        if (markTop < 0) markTop = y;
+        markBottom = y;
+      }
+    }
+    // The rest of the word from the mark's top down: ink above the mark is no letter under it.
+    for (let y = Math.max(0, markTop); y < height && markTop >= 0; y++) {
+      if (rest[y * width + x]) {
+        restTop = y;
+        break;
+      }
     }
     if (markBottom < 0 || restTop < 0) continue;
     shared += 1;
@@ -262,15 +285,17 @@ export function columnsTouching(mark: Uint8Array, rest: Uint8Array, width: numbe
  * Runs in the page. The drawn words of the elements the selector finds: their text, whether
  * they are drawn from the shaped glyphs, and their anchor. Self-contained: it travels as text.
  */
-export function drawnWordAnchors(selector: string): { text: string; shaped: boolean; right: number; baseline: number }[] {
+export function drawnWordAnchors(selector: string): { text: string; shaped: boolean; right: number; baseline: number; width: number }[] {
   return [...document.querySelectorAll<HTMLElement>(selector)].map((node) => {
     // The anchor a word's drawing hangs from stands at its start, on the baseline.
     const anchor = node.querySelector(".shaped-arabic-anchor")?.getBoundingClientRect();
+    const word = node.querySelector(".shaped-arabic-word")?.getBoundingClientRect();
     return {
       text: node.textContent ?? "",
       shaped: node.getAttribute("data-shaped") === "true",
       right: anchor?.left ?? 0,
       baseline: anchor?.top ?? 0,
+      width: word?.width ?? 0,
     };
   });
 }
@@ -306,4 +331,51 @@ export function pixelsOfColour(image: RgbaImage, box: Box, colour: string): numb
     }
   }
   return count;
+}
+
+/**
+ * Where the marks of the placement words land, from the ink of each word hung from its anchor
+ * in a box as wide as the narrowest of its variants (wider, it would take in the sides of the
+ * boxes the words stand in). `seen` names the words whose variants were all in the image;
+ * `faults` has none when every dagger alif of those reaches above its fatha and every
+ * article's sukun lies above the lam in the columns they share.
+ */
+export function markPlacement(
+  image: RgbaImage,
+  anchors: readonly { text: string; right: number; baseline: number; width: number }[],
+): { seen: string[]; faults: string[] } {
+  const byText = new Map(anchors.map((anchor) => [anchor.text, anchor]));
+  // Up to the marks' height at the chips' size, short of the top border of the box around them.
+  const above = 36;
+  const below = 10;
+  // Right-aligned for the dagger alif (its word keeps its width); left-aligned for the article,
+  // whose alif wasla the face widens to clear the lam's sukun.
+  const inks = (words: readonly string[], fromLeft = false) => {
+    const found = words.map((word) => byText.get(word));
+    if (found.some((anchor) => !anchor || anchor.baseline - above < 0 || anchor.baseline + below > image.height)) return null;
+    const width = Math.floor(Math.min(...found.map((anchor) => anchor!.width)));
+    const hung = (anchor: WordAnchor & { width: number }) => (fromLeft ? { ...anchor, right: anchor.right - anchor.width + width } : anchor);
+    return { width, masks: found.map((anchor) => anchoredInk(image, hung(anchor!), { width, above, below })) };
+  };
+  const faults: string[] = [];
+  const seen: string[] = [];
+  for (const words of daggerAlifWords) {
+    const drawn = inks(words);
+    if (!drawn) continue;
+    seen.push(words[0]);
+    const [full, noDagger, bare] = drawn.masks;
+    const daggerTop = topRow(inkAdded(full, noDagger), drawn.width);
+    const fathaTop = topRow(inkAdded(noDagger, bare), drawn.width);
+    if (daggerTop < 0 || fathaTop < 0 || daggerTop >= fathaTop - 2) faults.push(`${words[0]}: dagger alif top ${daggerTop}, fatha top ${fathaTop}`);
+  }
+  for (const words of articleSukunWords) {
+    const drawn = inks(words, true);
+    if (!drawn) continue;
+    seen.push(words[0]);
+    const [full, noSukun] = drawn.masks;
+    const sukun = apartFrom(inkAdded(full, noSukun), noSukun, drawn.width, 2);
+    const { touching, shared } = columnsTouching(sukun, noSukun, drawn.width);
+    if (shared === 0 || touching > 0) faults.push(`${words[0]}: sukun over ${shared} columns of the word, touching in ${touching}`);
+  }
+  return { seen, faults };
 }
