@@ -225,20 +225,31 @@ describe("Arabic type in the desktop window", () => {
       for (const secondary of [false, true]) {
         await setSecondary(app, secondary);
         await app.waitFor(() => document.querySelector(".quran-ayah-text [data-shaped]")?.getAttribute("data-shaped") === "true");
-        const boxes = await app.run(paintedRuleBoxes);
-        for (const [index, rule] of boxes.rules.entries()) {
-          checked += 1;
-          if (rule.width <= 0 || rule.height <= 0) {
-            faults.push(`2:${ayah}${secondary ? " +extra" : ""} rule ${index}: no box`);
-            continue;
-          }
-          // Scrolled into the window, each rule's box must show pixels of its colour.
-          await app.run(scrollIntoWindow, rule.y);
-          const fresh = (await app.run(paintedRuleBoxes)).rules[index];
+        // One screenshot per window-high view of the text: each rule is judged in the view that holds it whole.
+        await app.run(() => document.querySelector(".quran-ayah-text")!.scrollIntoView({ block: "start" }));
+        const judged = new Set<number>();
+        for (let view = 0; view < 6; view++) {
+          const { rules } = await app.run(paintedRuleBoxes);
           await settle();
-          const seen = pixelsOfColour(decodePng(await screenshot(app)), fresh, fresh.colour);
-          if (seen < 6) faults.push(`2:${ayah}${secondary ? " +extra" : ""} rule ${index}: ${seen} pixels of ${fresh.colour}`);
+          const image = decodePng(await screenshot(app));
+          rules.forEach((rule, index) => {
+            if (judged.has(index)) return;
+            if (rule.width <= 0 || rule.height <= 0) {
+              judged.add(index);
+              faults.push(`2:${ayah}${secondary ? " +extra" : ""} rule ${index}: no box`);
+              return;
+            }
+            if (rule.y < 70 || rule.y + rule.height > image.height - 4) return;
+            judged.add(index);
+            const seen = pixelsOfColour(image, rule, rule.colour);
+            if (seen < 6) faults.push(`2:${ayah}${secondary ? " +extra" : ""} rule ${index}: ${seen} pixels of ${rule.colour}`);
+          });
+          if (judged.size === rules.length) break;
+          await app.run(scrollIntoWindow, 0);
         }
+        checked += judged.size;
+        const { runs } = await app.run(paintedRuleBoxes);
+        if (judged.size !== runs) faults.push(`2:${ayah}${secondary ? " +extra" : ""}: ${runs - judged.size} rules never in view`);
       }
       await setSecondary(app, false);
     }
