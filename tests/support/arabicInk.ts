@@ -238,6 +238,36 @@ export function apartFrom(mask: Uint8Array, other: Uint8Array, width: number, re
   });
 }
 
+/** The largest 8-connected patch of ink of a mask: a mark, without stray pixels of edges that moved. */
+export function largestBlob(mask: Uint8Array, width: number): Uint8Array {
+  const label = new Int32Array(mask.length).fill(-1);
+  let best: number[] = [];
+  for (let start = 0; start < mask.length; start++) {
+    if (!mask[start] || label[start] >= 0) continue;
+    const patch: number[] = [];
+    const stack = [start];
+    label[start] = start;
+    while (stack.length > 0) {
+      const at = stack.pop()!;
+      patch.push(at);
+      const x = at % width;
+      for (const dy of [-1, 0, 1]) {
+        for (const dx of [-1, 0, 1]) {
+          const next = at + dy * width + dx;
+          if ((dx || dy) && x + dx >= 0 && x + dx < width && next >= 0 && next < mask.length && mask[next] && label[next] < 0) {
+            label[next] = start;
+            stack.push(next);
+          }
+        }
+      }
+    }
+    if (patch.length > best.length) best = patch;
+  }
+  const blob = new Uint8Array(mask.length);
+  for (const at of best) blob[at] = 1;
+  return blob;
+}
+
 /** The first row of a mask with at least `least` pixels of ink, or -1. */
 export function topRow(mask: Uint8Array, width: number, least = 2): number {
   for (let y = 0; y * width < mask.length; y++) {
@@ -373,7 +403,7 @@ export function markPlacement(
     if (!drawn) continue;
     seen.push(words[0]);
     const [full, noSukun] = drawn.masks;
-    const sukun = apartFrom(inkAdded(full, noSukun), noSukun, drawn.width, 2);
+    const sukun = largestBlob(apartFrom(inkAdded(full, noSukun), noSukun, drawn.width, 2), drawn.width);
     const { touching, shared } = columnsTouching(sukun, noSukun, drawn.width);
     if (shared === 0 || touching > 0) faults.push(`${words[0]}: sukun over ${shared} columns of the word, touching in ${touching}`);
   }
