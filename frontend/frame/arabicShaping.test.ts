@@ -35,8 +35,8 @@ describe("drawing a shaped word", () => {
     expect(fatha?.d).toBe("M703,200L703,210Z");
   });
 
-  it("moves only coordinate pairs of an outline", () => {
-    expect(movedOutline("M1,2Q3.5,-4 5,6Z", 10, -1)).toBe("M11,1Q13.5,-5 15,5Z");
+  it("moves only coordinate pairs of an outline, to whole units", () => {
+    expect(movedOutline("M1,2Q3.5,-4 5,6Z", 10, -1)).toBe("M11,1Q14,-5 15,5Z");
   });
 
   it.each([

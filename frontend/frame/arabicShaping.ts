@@ -89,12 +89,13 @@ export function arabicUnits(text: string): ArabicUnit[] {
 }
 
 const pair = /(-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)/g;
-const round = (value: number) => Math.round(value * 10) / 10;
 
-/** An outline moved by (dx, dy) font units. */
+/**
+ * An outline moved by (dx, dy) font units, to whole units: a unit is a fiftieth of a pixel at
+ * the largest size drawn, and shorter path data is parsed faster by the web view.
+ */
 export function movedOutline(d: string, dx: number, dy: number): string {
-  if (dx === 0 && dy === 0) return d;
-  return d.replace(pair, (_, x: string, y: string) => `${round(Number(x) + dx)},${round(Number(y) + dy)}`);
+  return d.replace(pair, (_, x: string, y: string) => `${Math.round(Number(x) + dx)},${Math.round(Number(y) + dy)}`);
 }
 
 /**
