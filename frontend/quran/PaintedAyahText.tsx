@@ -1,4 +1,4 @@
-import { useMemo } from "react";
+import { useCallback, useMemo, useRef, type MouseEvent } from "react";
 import { ShapedArabicText } from "../frame/ShapedArabicText";
 import type { TajwidAnalysis, TajwidMatch } from "../tajwid/index";
 import { paintedRuns } from "./paintedRuns";
@@ -32,6 +32,20 @@ export function PaintedAyahText(props: PaintedAyahTextProps) {
     [runs, selectedMatchId],
   );
   const text = props.painted ? analysis.segments.map((segment) => segment.text).join("") : props.shownText(props.arabicText);
+  // One handler for the life of the view, so a new selection redraws no more than its underline.
+  const latest = useRef({ runs, onSelectMatch });
+  latest.current = { runs, onSelectMatch };
+  const onPointerPaint = useCallback((paint: number, click: boolean, event: MouseEvent<HTMLElement>) => {
+    const run = latest.current.runs[paint];
+    // The tooltip and pointer of the rule under the pointer, as an element per rule would have them.
+    const holder = event.currentTarget.closest<HTMLElement>(".quran-ayah-text");
+    if (holder && !click) {
+      if (run) holder.setAttribute("title", `${run.match.ruleName} (${run.match.harakatCount})`);
+      else holder.removeAttribute("title");
+      holder.style.cursor = run ? "pointer" : "";
+    }
+    if (run && click) latest.current.onSelectMatch(run.match);
+  }, []);
 
   return (
     <div className="quran-ayah-text arabic-text" dir="rtl" lang="ar" data-painted-runs={runs.length}>
@@ -41,17 +55,7 @@ export function PaintedAyahText(props: PaintedAyahTextProps) {
         text={text}
         paints={paints}
         underlined={underlined}
-        onPointerPaint={(paint, click, event) => {
-          const run = runs[paint];
-          // The tooltip and pointer of the rule under the pointer, as an element per rule would have them.
-          const holder = event.currentTarget.closest<HTMLElement>(".quran-ayah-text");
-          if (holder && !click) {
-            if (run) holder.setAttribute("title", `${run.match.ruleName} (${run.match.harakatCount})`);
-            else holder.removeAttribute("title");
-            holder.style.cursor = run ? "pointer" : "";
-          }
-          if (run && click) onSelectMatch(run.match);
-        }}
+        onPointerPaint={onPointerPaint}
       />
     </div>
   );
