@@ -193,6 +193,25 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
     await page.locator(".quran-selected-rule", { hasText: "Mad Jaiz Munfashil" }).waitFor();
   });
 
+  it("keeps the drawn ayah's real text for selecting, copying and finding", async () => {
+    const text = await openAyah(255);
+    await page.locator(".quran-ayah-text [data-shaped='true']").waitFor();
+    const read = await ayahText().evaluate((element, word) => {
+      const selection = getSelection()!;
+      selection.selectAllChildren(element);
+      const selected = selection.toString();
+      selection.removeAllRanges();
+      // The browser's own find lands in the invisible text under the drawing.
+      const found = (window as unknown as { find: (text: string) => boolean }).find(word);
+      const inAyah = found && element.contains(getSelection()!.anchorNode);
+      getSelection()!.removeAllRanges();
+      return { selected, inAyah, drawn: element.querySelectorAll("svg").length };
+    }, "ٱلْقَيُّومُ");
+    expect(read.selected.replace(/\s+/g, " ").trim()).toBe(text.replace(/\s+/g, " ").trim());
+    expect(read.inAyah).toBe(true);
+    expect(read.drawn).toBeGreaterThan(40);
+  });
+
   it("stands each dagger alif above its fatha and the article's sukun clear of its lam", async () => {
     const words = [...daggerAlifWords.flat(), ...articleSukunWords.flat()];
     await page.locator(".mode-tab", { hasText: "Bedah (X-Ray Tarkib)" }).click();
