@@ -7,15 +7,16 @@ import { arabicFaceFiles } from "./tools/fonts/arabicFacePlugin.ts";
 
 const here = (p: string) => fileURLToPath(new URL(p, import.meta.url));
 
-// The web-font packages whose faces the stylesheet bundles: each face's licence ships beside its files.
-const bundledFontPackages = ["@fontsource/scheherazade-new"];
+// The packages the page ships whole beside its script (the web fonts the stylesheet bundles, the
+// shaper's WebAssembly): each one's licence ships beside its files.
+const bundledPackages = ["@fontsource/scheherazade-new", "harfbuzzjs"];
 
-function fontLicences(): Plugin {
+function packageLicences(): Plugin {
   return {
-    name: "orvanta-font-licences",
+    name: "orvanta-package-licences",
     apply: "build",
     generateBundle() {
-      for (const name of bundledFontPackages) {
+      for (const name of bundledPackages) {
         this.emitFile({
           type: "asset",
           fileName: `assets/${name.split("/").pop()}-LICENSE.txt`,
@@ -30,7 +31,7 @@ export default defineConfig({
   root: here("./frontend"),
   publicDir: here("./frontend/public"),
   base: "/",
-  plugins: [react(), fontLicences(), arabicFaceFiles(here("./node_modules/@fontsource/scheherazade-new"))],
+  plugins: [react(), packageLicences(), arabicFaceFiles(here("./node_modules/@fontsource/scheherazade-new"))],
   define: {
     // Shown in the about and splash dialogs; empty when the build names none.
     __ORVANTA_CONTACT_EMAIL__: JSON.stringify(contactEmail()),
