@@ -58,7 +58,8 @@ module.exports = {
       severity: "error",
       comment: "An import the checker cannot follow would hide what it imports from every rule above.",
       from: { path: "^(frontend|tools)/" },
-      to: { couldNotResolve: true },
+      // Virtual modules are made by the build's own plugins (tools/), not files.
+      to: { couldNotResolve: true, pathNot: "^virtual:" },
     },
   ],
   options: {

@@ -3,18 +3,20 @@ import react from "@vitejs/plugin-react";
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { contactEmail, dataFileKeyHex, donationUrl } from "./tools/build-settings.ts";
+import { arabicFaceFiles } from "./tools/fonts/arabicFacePlugin.ts";
 
 const here = (p: string) => fileURLToPath(new URL(p, import.meta.url));
 
-// The web-font packages whose faces the stylesheet bundles: each face's licence ships beside its files.
-const bundledFontPackages = ["@fontsource/scheherazade-new"];
+// The packages the page ships whole beside its script (the web fonts the stylesheet bundles, the
+// shaper's WebAssembly): each one's licence ships beside its files.
+const bundledPackages = ["@fontsource/scheherazade-new", "harfbuzzjs"];
 
-function fontLicences(): Plugin {
+function packageLicences(): Plugin {
   return {
-    name: "orvanta-font-licences",
+    name: "orvanta-package-licences",
     apply: "build",
     generateBundle() {
-      for (const name of bundledFontPackages) {
+      for (const name of bundledPackages) {
         this.emitFile({
           type: "asset",
           fileName: `assets/${name.split("/").pop()}-LICENSE.txt`,
@@ -29,7 +31,7 @@ export default defineConfig({
   root: here("./frontend"),
   publicDir: here("./frontend/public"),
   base: "/",
-  plugins: [react(), fontLicences()],
+  plugins: [react(), packageLicences(), arabicFaceFiles(here("./node_modules/@fontsource/scheherazade-new"))],
   define: {
     // Shown in the about and splash dialogs; empty when the build names none.
     __ORVANTA_CONTACT_EMAIL__: JSON.stringify(contactEmail()),
@@ -38,6 +40,8 @@ export default defineConfig({
   },
   build: {
     outDir: here("./dist"),
+    // The shaper's module waits for its WebAssembly at the top level.
+    target: "es2022",
     emptyOutDir: true,
     // One module script and one stylesheet: the host serves what it embeds, nothing is split off.
     cssCodeSplit: false,
@@ -45,6 +49,8 @@ export default defineConfig({
     chunkSizeWarningLimit: 4096,
     rollupOptions: {
       output: {
+        // The shaper stays in the one script too (its module is started at once, in the background).
+        inlineDynamicImports: true,
         // The page's script and stylesheet are both named after the page: index-<hash>.js, index-<hash>.css.
         assetFileNames: (asset) =>
           asset.names.some((name) => name.endsWith(".css")) ? "assets/index-[hash][extname]" : "assets/[name]-[hash][extname]",

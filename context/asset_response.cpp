@@ -57,7 +57,7 @@ std::string percent_decode(std::string_view text) {
 std::string content_type_for(std::string_view path, std::span<const uint8_t> bytes) {
     if (starts_with_bytes(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'})) return "image/png";
     if (starts_with_bytes(bytes, {0xff, 0xd8, 0xff})) return "image/jpeg";
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> by_extension{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> by_extension{{
         {".html", "text/html"},
         {".js", "text/javascript"},
         {".mjs", "text/javascript"},
@@ -65,6 +65,8 @@ std::string content_type_for(std::string_view path, std::span<const uint8_t> byt
         {".svg", "image/svg+xml"},
         {".woff2", "font/woff2"},
         {".woff", "font/woff"},
+        {".ttf", "font/ttf"},
+        {".wasm", "application/wasm"},
     }};
     for (const auto& [extension, type] : by_extension) {
         if (ends_with(path, extension)) return std::string(type);

@@ -50,9 +50,10 @@ struct SemanticVersion {
 };
 
 // Only the app's own origin, for everything a page may load or reach, and no eval: page script can
-// neither send anything off the machine nor run code that did not ship in the executable.
+// neither send anything off the machine nor run code that did not ship in the executable. Compiling
+// WebAssembly is allowed (the shipped Arabic shaper), eval of script stays closed.
 inline constexpr const char* kContentSecurityPolicy =
-    "default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self'; font-src 'self'; "
+    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; font-src 'self'; "
     "connect-src 'self'; media-src 'self'; frame-src 'self'; object-src 'none'; base-uri 'self'; form-action 'self'";
 
 struct SecuritySettings {

@@ -1,6 +1,7 @@
 import { memo } from "react";
 import { NothingFoundNote } from "../frame/NothingFoundNote";
 import type { AnalysedAyah } from "./types";
+import { ShapedArabicText } from "../frame/ShapedArabicText";
 
 interface AyahPickerCardProps {
   surahLoading: boolean;
@@ -52,9 +53,7 @@ export function AyahPickerCard(props: AyahPickerCardProps) {
                 </span>
                 <span>{ayah.tokens.length} kata</span>
               </span>
-              <span className="corpus-item-ar arabic-text" dir="rtl">
-                {shownText(ayah.arabicText)}
-              </span>
+              <ShapedArabicText className="corpus-item-ar arabic-text" dir="rtl" text={shownText(ayah.arabicText)} />
               <span className="quran-preview-translation">{ayah.translationDepag}</span>
             </button>
           ))}

@@ -4,6 +4,7 @@ import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { irabStates } from "../grammar/states";
 import { pageCount, wordsPageSize, type SurahWordRow } from "./quranFilters";
 import { stateInkVariables } from "../workspace/stateInk";
+import { ShapedArabicText } from "../frame/ShapedArabicText";
 
 interface SurahWordsModeProps {
   surahName: string;
@@ -77,7 +78,7 @@ export function SurahWordsMode(props: SurahWordsModeProps) {
                     </strong>
                   </td>
                   <td className="quran-cell-ar arabic-text quran-word-medium" dir="rtl">
-                    {shownText(token.surface_text)}
+                    <ShapedArabicText bold text={shownText(token.surface_text)} />
                   </td>
                   <td>{token.gloss_id}</td>
                   <td>

@@ -3,6 +3,7 @@ import { Library, Palette } from "lucide-react";
 import { tajwidCategories, type TajwidMatch } from "../tajwid/index";
 import { KitabLinkButton } from "./KitabLinkButton";
 import { tajwidColour } from "./tajwidColours";
+import { ShapedArabicText } from "../frame/ShapedArabicText";
 
 interface TajwidTableCardProps {
   listedMatches: readonly TajwidMatch[];
@@ -57,7 +58,7 @@ export const TajwidTableCard = memo(function TajwidTableCard(props: TajwidTableC
                     onClick={() => props.onSelectMatch(match)}
                   >
                     <td className="quran-cell-ar arabic-text" dir="rtl" style={{ color: tajwidColour(match.category) }}>
-                      {shownText(match.snippetAr)}
+                      <ShapedArabicText text={shownText(match.snippetAr)} />
                     </td>
                     <td>
                       <span className="token-role-pill" style={{ background: category.softBg, color: tajwidColour(match.category) }}>

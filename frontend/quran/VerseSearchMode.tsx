@@ -4,6 +4,7 @@ import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { searchNeedle } from "../grammar/searchFold";
 import { QuranSearchBox } from "./QuranSearchBox";
 import type { VerseSearchEntry } from "./types";
+import { ShapedArabicText } from "../frame/ShapedArabicText";
 
 interface VerseSearchModeProps {
   verseQuery: string;
@@ -60,9 +61,7 @@ const VerseResultRow = memo(function VerseResultRow({ entry, onOpenVerse }: Vers
         </span>
         <span className="quran-open-link">Buka Pecahan Per-Kata →</span>
       </span>
-      <span className="arabic-text quran-search-ar" dir="rtl">
-        {entry.ar}
-      </span>
+      <ShapedArabicText className="arabic-text quran-search-ar" dir="rtl" text={entry.ar} />
       <span className="quran-preview-translation">{entry.tr}</span>
     </button>
   );

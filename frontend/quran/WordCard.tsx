@@ -9,6 +9,7 @@ import { resolveIrabKitabRef } from "./resolveIrabKitabRef";
 import { wordPatternId } from "./verbFormPatternId";
 import { stateInkVariables } from "../workspace/stateInk";
 import { tajwidColour } from "./tajwidColours";
+import { ShapedArabicText } from "../frame/ShapedArabicText";
 
 interface WordCardProps {
   word: CorpusToken;
@@ -27,9 +28,7 @@ export function WordCard({ word, matches, shownText, onOpenWazanInSharaf, onOpen
   return (
     <section className="zone-card quran-word-card" style={{ borderLeft: `4px solid ${state.accentHex}` }} aria-label="Kartu Kata Terpilih">
       <div className="quran-inline quran-wrap">
-        <span className="arabic-text quran-word-large" dir="rtl">
-          {shownText(word.surface_text)}
-        </span>
+        <ShapedArabicText bold className="arabic-text quran-word-large" dir="rtl" text={shownText(word.surface_text)} />
         <span className="quran-gloss">“{word.gloss_id}”</span>
         <span className="token-role-pill theme-ink" style={{ background: state.softBg, ...stateInkVariables(irab.state) }}>
           {state.label}

@@ -3,6 +3,7 @@ import { morphologyTypes } from "../grammar/morphologyTypes";
 import { irabStates } from "../grammar/states";
 import type { CorpusToken } from "../grammar/types";
 import { stateInkVariables } from "../workspace/stateInk";
+import { ShapedArabicText } from "../frame/ShapedArabicText";
 
 interface WordTableCardProps {
   tableWords: readonly CorpusToken[];
@@ -48,7 +49,7 @@ export const WordTableCard = memo(function WordTableCard({
                 >
                   <td>{token.token_id}</td>
                   <td className="quran-cell-ar arabic-text" dir="rtl">
-                    {shownText(token.surface_text)}
+                    <ShapedArabicText text={shownText(token.surface_text)} />
                   </td>
                   <td>{token.gloss_id}</td>
                   <td>

@@ -1,5 +1,5 @@
 import { analyseTajwid } from "../tajwid/index";
-import { paintedRuns, rectanglesPath } from "./paintedRuns";
+import { paintedRuns } from "./paintedRuns";
 
 describe("the painted runs of an ayah", () => {
   const text = "لَمْ يَلِدْ وَلَمْ يُولَدْ";
@@ -27,13 +27,5 @@ describe("the painted runs of an ayah", () => {
       "all",
     );
     expect(runs.map(({ start, end }) => [start, end])).toEqual([[3, 5]]);
-  });
-});
-
-describe("the clip path of some boxes", () => {
-  it("closes one rectangle per box, rounded to hundredths", () => {
-    expect(rectanglesPath([{ x: 1, y: 2.345, width: 10, height: 20 }, { x: 0, y: 0, width: 5, height: 5 }])).toBe(
-      "M1 2.35h10v20h-10zM0 0h5v5h-5z",
-    );
   });
 });

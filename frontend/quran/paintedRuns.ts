@@ -23,18 +23,3 @@ export function paintedRuns(segments: readonly TajwidSegment[], categoryFilter: 
   }
   return runs;
 }
-
-export interface Rectangle {
-  x: number;
-  y: number;
-  width: number;
-  height: number;
-}
-
-const number = (value: number) => String(Math.round(value * 100) / 100);
-
-/** An SVG path of closed rectangles, for a clip path made of the boxes of some ranges. */
-export const rectanglesPath = (rectangles: readonly Rectangle[]) =>
-  rectangles
-    .map(({ x, y, width, height }) => `M${number(x)} ${number(y)}h${number(width)}v${number(height)}h${number(-width)}z`)
-    .join("");

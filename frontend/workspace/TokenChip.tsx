@@ -3,6 +3,7 @@ import { lookupIrabState, specialCaseNoteFor, type CorpusToken } from "../gramma
 import { isArabicPiece } from "./arabicPiece";
 import type { TokenDiff } from "./sandboxTypes";
 import { stateInkVariables } from "./stateInk";
+import { ShapedArabicText } from "../frame/ShapedArabicText";
 
 interface TokenChipProps {
   token: CorpusToken;
@@ -53,9 +54,13 @@ export const TokenChip = memo(function TokenChip(props: TokenChipProps) {
           {props.diff.prevText} → {token.surface_text}
         </span>
       )}
-      <span className="token-arabic" dir={arabic ? undefined : "auto"}>
-        {props.showHarakat ? token.surface_text : token.unvocalized}
-      </span>
+      {arabic ? (
+        <ShapedArabicText className="token-arabic" text={props.showHarakat ? token.surface_text : token.unvocalized} />
+      ) : (
+        <span className="token-arabic" dir="auto">
+          {props.showHarakat ? token.surface_text : token.unvocalized}
+        </span>
+      )}
       {!arabic ? (
         <span className="token-role-pill" style={{ background: "var(--bg-subtle)", color: "var(--text-secondary)" }}>
           Bukan teks Arab

@@ -1,4 +1,10 @@
 import {
+  articleSukunWords,
+  daggerAlifWords,
+  drawnWordAnchors,
+  markPlacement,
+  paintedRuleBoxes,
+  pixelsOfColour,
   changedPixels,
   hardWords,
   inkMask,
@@ -57,7 +63,7 @@ async function openAyah(app: DesktopApp, ayah: number): Promise<string> {
     (wanted: string) => document.querySelector(".quran-ayah-card .pill-badge")?.textContent?.includes(wanted),
     `[2:${ayah}]`,
   );
-  return app.run(() => document.querySelector(".quran-ayah-text span")!.textContent ?? "");
+  return app.run(() => document.querySelector(".quran-ayah-text")!.textContent ?? "");
 }
 
 /** Sets a switch of the view (found by its label while off or on) to the wanted side. */
@@ -154,6 +160,16 @@ async function markPixels(app: DesktopApp, words: readonly string[], fontWeight:
 const describeMark = ({ case: c, changed }: { case: MarkCase; changed: number }) =>
   `${c.word} U+${c.mark.codePointAt(0)!.toString(16).toUpperCase().padStart(4, "0")}@${c.at}: ${changed}`;
 
+/** Runs in the page: scrolls the main pane so that a point at this height comes near the window's top. */
+function scrollIntoWindow(y: number): void {
+  const pane = document.querySelector(".quran-main-pane, .canvas-scroll, main") as HTMLElement | null;
+  let scroller: HTMLElement | null = pane;
+  while (scroller && scroller.scrollHeight <= scroller.clientHeight) scroller = scroller.parentElement;
+  // 0 asks for the next half window.
+  if (scroller && y === 0) scroller.scrollTop += innerHeight / 2;
+  else if (scroller && (y < 100 || y > innerHeight - 100)) scroller.scrollTop += y - 200;
+}
+
 let app: DesktopApp;
 const texts: Record<number, string> = {};
 
@@ -198,5 +214,79 @@ describe("Arabic type in the desktop window", () => {
     if (missing.length > 0) console.log(missing.join("\n"));
     expect(total).toBeGreaterThan(300);
     expect(missing).toEqual([]);
+  }, 300_000);
+
+  it("gives every painted rule of 2:255, 2:282 and twenty more ayahs its colour, a rule on a lam-alif's alif too", async () => {
+    const faults: string[] = [];
+    let checked = 0;
+    await setColours(app, true);
+    for (const ayah of [255, 282, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 19, 20, 23, 26, 30, 32, 34]) {
+      await openAyah(app, ayah);
+      for (const secondary of [false, true]) {
+        await setSecondary(app, secondary);
+        await app.waitFor(() => document.querySelector(".quran-ayah-text [data-shaped]")?.getAttribute("data-shaped") === "true");
+        // One screenshot per window-high view of the text: each rule is judged in the view that holds it whole.
+        await app.run(() => document.querySelector(".quran-ayah-text")!.scrollIntoView({ block: "start" }));
+        const judged = new Set<number>();
+        for (let view = 0; view < 6; view++) {
+          const { rules } = await app.run(paintedRuleBoxes);
+          await settle();
+          const image = decodePng(await screenshot(app));
+          rules.forEach((rule, index) => {
+            if (judged.has(index)) return;
+            if (rule.width <= 0 || rule.height <= 0) {
+              judged.add(index);
+              faults.push(`2:${ayah}${secondary ? " +extra" : ""} rule ${index}: no box`);
+              return;
+            }
+            if (rule.y < 70 || rule.y + rule.height > image.height - 4) return;
+            judged.add(index);
+            const seen = pixelsOfColour(image, rule, rule.colour);
+            if (seen < 6) faults.push(`2:${ayah}${secondary ? " +extra" : ""} rule ${index}: ${seen} pixels of ${rule.colour}`);
+          });
+          if (judged.size === rules.length) break;
+          await app.run(scrollIntoWindow, 0);
+        }
+        checked += judged.size;
+        const { runs } = await app.run(paintedRuleBoxes);
+        if (judged.size !== runs) faults.push(`2:${ayah}${secondary ? " +extra" : ""}: ${runs - judged.size} rules never in view`);
+      }
+      await setSecondary(app, false);
+    }
+    console.log(`${checked} painted rules checked in the window`);
+    expect(checked).toBeGreaterThan(500);
+    expect(faults).toEqual([]);
+  }, 900_000);
+
+  it("stands each dagger alif above its fatha and the article's sukun clear of its lam", async () => {
+    const words = [...daggerAlifWords.flat(), ...articleSukunWords.flat()];
+    await app.clickText(".mode-tab", "Bedah (X-Ray Tarkib)");
+    await app.run((text: string) => {
+      const field = document.querySelector<HTMLTextAreaElement>("textarea.workspace-field")!;
+      Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value")!.set!.call(field, text);
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    }, words.join(" "));
+    await app.clickText(".btn-primary", "Bedah ke Kanvas Token");
+    await app.waitFor(
+      (count: number) =>
+        document.querySelectorAll(".token-chip .token-arabic[data-shaped='true']").length === count,
+      words.length,
+    );
+    // The chips wrap over more than a window: each word is judged in a view that holds all its variants.
+    const seen = new Set<string>();
+    const faults: string[] = [];
+    for (let round = 0; round < 12 && seen.size < daggerAlifWords.length + articleSukunWords.length; round++) {
+      const anchors = (await app.run(drawnWordAnchors, ".token-chip .token-arabic")).filter((anchor) => anchor.baseline > 130);
+      await settle();
+      const found = markPlacement(decodePng(await screenshot(app)), anchors);
+      found.seen.forEach((word) => {
+        if (seen.has(word)) return;
+        seen.add(word);
+        faults.push(...found.faults.filter((fault) => fault.startsWith(`${word}:`)));
+      });
+      await app.run(scrollIntoWindow, 0);
+    }
+    expect(seen.size).toBe(daggerAlifWords.length + articleSukunWords.length);
+    expect(faults).toEqual([]);
   }, 300_000);
 });

@@ -36,6 +36,8 @@ TEST(AssetRequests, PathsFindTheirFilesOrFallBackToTheStartPage) {
         {"orvanta://localhost/assets/probe.css", testing::read_text(kSite / "assets/probe.css"), "text/css"},
         {"orvanta://localhost/assets/probe.css?v=2#top", testing::read_text(kSite / "assets/probe.css"), "text/css"},
         {"orvanta://localhost/assets/probe.woff2", testing::read_text(kSite / "assets/probe.woff2"), "font/woff2"},
+        // Compiled as it streams in only when served as WebAssembly.
+        {"orvanta://localhost/assets/probe.wasm", testing::read_text(kSite / "assets/probe.wasm"), "application/wasm"},
         {"orvanta://localhost/favicon.svg", testing::read_text(kSite / "favicon.svg"), "image/svg+xml"},
         {"orvanta://localhost/pixel.png", testing::read_text(kSite / "pixel.png"), "image/png"},
         {"orvanta://localhost/photo.jpg", testing::read_text(kSite / "photo.jpg"), "image/jpeg"},
@@ -93,8 +95,10 @@ TEST(AssetRequests, PagesCarryThePolicyWithTheScriptHashOtherFilesDoNot) {
         ASSERT_EQ(header.has_value(), c.with_policy) << c.url;
         if (header) {
             EXPECT_NE(header->find("connect-src 'self';"), std::string::npos) << *header;
-            EXPECT_NE(header->find("script-src 'self' " + script_hash + ";"), std::string::npos) << *header;
-            EXPECT_EQ(header->find("unsafe"), std::string::npos) << *header;
+            EXPECT_NE(header->find("script-src 'self' 'wasm-unsafe-eval' " + script_hash + ";"), std::string::npos) << *header;
+            // WebAssembly may be compiled; script is never evaluated from text, nor run inline.
+            EXPECT_EQ(header->find("'unsafe-eval'"), std::string::npos) << *header;
+            EXPECT_EQ(header->find("'unsafe-inline'"), std::string::npos) << *header;
         }
     }
 }

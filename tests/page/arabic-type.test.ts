@@ -1,5 +1,20 @@
 import type { Page } from "playwright-core";
-import { changedPixels, hardWords, inkMask, inkOverlap, layOutProbeSheet, markCases, markedWords, removeProbeSheet } from "../support/arabicInk";
+import {
+  articleSukunWords,
+  changedPixels,
+  daggerAlifWords,
+  drawnWordAnchors,
+  hardWords,
+  inkMask,
+  inkOverlap,
+  layOutProbeSheet,
+  markCases,
+  markedWords,
+  markPlacement,
+  paintedRuleBoxes,
+  pixelsOfColour,
+  removeProbeSheet,
+} from "../support/arabicInk";
 import { decodePng } from "../support/png";
 import { contrastRatio, flattenLayers, parseCssColor } from "./contrast";
 import { enterApp, openPageSession, type PageSession } from "./harness";
@@ -32,7 +47,7 @@ const coloursSwitch = (label: string) => page.locator(".quran-header button", { 
 async function openAyah(ayah: number): Promise<string> {
   await page.locator(".quran-ayah-pill", { hasText: new RegExp(`^${ayah}$`) }).click();
   await page.locator(".quran-ayah-card .pill-badge", { hasText: `[2:${ayah}]` }).first().waitFor();
-  return (await ayahText().locator("span").first().textContent()) ?? "";
+  return (await ayahText().textContent()) ?? "";
 }
 
 async function ayahInk(): Promise<Uint8Array> {
@@ -76,7 +91,7 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
     await setSecondary(true);
     const box = (await ayahText().boundingBox())!;
     const word = await ayahText().evaluate((text) => {
-      const node = text.querySelector("span")!.firstChild!;
+      const node = text.querySelector(".shaped-arabic-word")!.firstChild!;
       const range = document.createRange();
       range.setStart(node, 0);
       range.setEnd(node, 3);
@@ -121,6 +136,95 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
     }
     expect(total).toBeGreaterThan(300);
     expect(faint).toEqual([]);
+  });
+
+  it("gives every painted rule of 2:255, 2:282 and twenty more ayahs its colour, a rule on a lam-alif's alif too", async () => {
+    const faults: string[] = [];
+    let checked = 0;
+    for (const ayah of [255, 282, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 19, 20, 23, 26, 30, 32, 34]) {
+      await openAyah(ayah);
+      for (const secondary of [false, true]) {
+        await setSecondary(secondary);
+        await page.locator(".quran-ayah-text [data-shaped='true']").waitFor();
+        await ayahText().evaluate((text) => text.scrollIntoView({ block: "start" }));
+        const { rules } = await page.evaluate(`(${paintedRuleBoxes.toString()})()`) as ReturnType<typeof paintedRuleBoxes>;
+        const image = decodePng(await page.screenshot());
+        rules.forEach((rule, index) => {
+          checked += 1;
+          const seen = rule.width > 0 ? pixelsOfColour(image, rule, rule.colour) : 0;
+          if (seen < 6) faults.push(`2:${ayah}${secondary ? " +extra" : ""} rule ${index}: ${seen} pixels of ${rule.colour || "no colour"}`);
+        });
+      }
+      await setSecondary(false);
+    }
+    expect(checked).toBeGreaterThan(500);
+    expect(faults).toEqual([]);
+  });
+
+  it("selects Mad Jaiz Munfashil on the first لَآ of 2:255, a rule on the alif of a lam-alif", async () => {
+    await openAyah(255);
+    await ayahText().evaluate((text) => text.scrollIntoView({ block: "start" }));
+    // The second word's glyphs in their colour: a point of that colour is clicked.
+    const rule = await ayahText().evaluate((text) => {
+      const word = text.querySelectorAll("[data-unit]")[1].getBoundingClientRect();
+      return { x: word.left, y: word.top, width: word.width, height: word.height };
+    });
+    const image = decodePng(await page.screenshot());
+    const colour = await page.evaluate(() => {
+      const probe = document.createElement("span");
+      probe.style.color = "var(--tajwid-mad-panjang)";
+      document.body.append(probe);
+      const value = getComputedStyle(probe).color;
+      probe.remove();
+      return value;
+    });
+    const [r, g, b] = (colour.match(/\d+/g) ?? []).map(Number);
+    let point: { x: number; y: number } | null = null;
+    for (let y = Math.floor(rule.y); y < rule.y + rule.height && !point; y++) {
+      for (let x = Math.floor(rule.x); x < rule.x + rule.width && !point; x++) {
+        const p = (y * image.width + x) * 4;
+        if (Math.abs(image.data[p] - r) + Math.abs(image.data[p + 1] - g) + Math.abs(image.data[p + 2] - b) < 30) point = { x, y };
+      }
+    }
+    expect(point, "the colour of the long mad in the second word").not.toBeNull();
+    await page.mouse.move(point!.x, point!.y);
+    expect(await ayahText().getAttribute("title")).toMatch(/^Mad Jaiz Munfashil/);
+    await page.mouse.click(point!.x, point!.y);
+    await page.locator(".quran-selected-rule", { hasText: "Mad Jaiz Munfashil" }).waitFor();
+  });
+
+  it("keeps the drawn ayah's real text for selecting, copying and finding", async () => {
+    const text = await openAyah(255);
+    await page.locator(".quran-ayah-text [data-shaped='true']").waitFor();
+    const read = await ayahText().evaluate((element, word) => {
+      const selection = getSelection()!;
+      selection.selectAllChildren(element);
+      const selected = selection.toString();
+      selection.removeAllRanges();
+      // The browser's own find lands in the invisible text under the drawing.
+      const found = (window as unknown as { find: (text: string) => boolean }).find(word);
+      const inAyah = found && element.contains(getSelection()!.anchorNode);
+      getSelection()!.removeAllRanges();
+      return { selected, inAyah, drawn: element.querySelectorAll("svg").length };
+    }, "ٱلْقَيُّومُ");
+    expect(read.selected.replace(/\s+/g, " ").trim()).toBe(text.replace(/\s+/g, " ").trim());
+    expect(read.inAyah).toBe(true);
+    expect(read.drawn).toBeGreaterThan(40);
+  });
+
+  it("stands each dagger alif above its fatha and the article's sukun clear of its lam", async () => {
+    const words = [...daggerAlifWords.flat(), ...articleSukunWords.flat()];
+    await page.locator(".mode-tab", { hasText: "Bedah (X-Ray Tarkib)" }).click();
+    const panel = page.getByRole("region", { name: "Zona Bawah: Bedah Teks Arab Gundul (X-Ray Tarkib)" });
+    await panel.getByPlaceholder(/^Tempel teks Arab gundul/).fill(words.join(" "));
+    await panel.getByRole("button", { name: "Bedah ke Kanvas Token" }).click();
+    await page.waitForFunction((count) => document.querySelectorAll(".token-chip .token-arabic[data-shaped='true']").length === count, words.length);
+    const anchors = (await page.evaluate(`(${drawnWordAnchors.toString()})(".token-chip .token-arabic")`)) as ReturnType<typeof drawnWordAnchors>;
+    const { seen, faults } = markPlacement(decodePng(await page.screenshot()), anchors);
+    expect(seen).toHaveLength(daggerAlifWords.length + articleSukunWords.length);
+    expect(faults).toEqual([]);
+    await page.locator(".mode-tab", { hasText: "Al-Qur" }).first().click();
+    await page.getByRole("button", { name: /^2 Al-Baqarah/ }).click();
   });
 
   it.each(["parchment", "obsidian"])("keeps every tajwid colour at 3:1 or more on the ayah and on its chip, %s", async (theme) => {

@@ -15,6 +15,8 @@ const contentTypes: Record<string, string> = {
   ".jpg": "image/jpeg",
   ".png": "image/png",
   ".woff2": "font/woff2",
+  ".ttf": "font/ttf",
+  ".wasm": "application/wasm",
 };
 
 /** Serves dist/ like the host does: an unknown path gets the page. */

@@ -28,7 +28,7 @@ describe("the Quran view in Chromium over the built data files", () => {
 
     const ayahText = page.locator(".quran-ayah-text");
     expect(Number(await ayahText.getAttribute("data-painted-runs"))).toBeGreaterThan(5);
-    expect(await page.locator('.quran-ayah-text [aria-hidden="true"]').first().evaluate((layer) => getComputedStyle(layer).color)).not.toBe(
+    expect(await page.locator('.quran-ayah-text path[data-paint]:not([data-paint="-1"])').first().evaluate((glyphs) => getComputedStyle(glyphs).fill)).not.toBe(
       await ayahText.evaluate((text) => getComputedStyle(text).color),
     );
 

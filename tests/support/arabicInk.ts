@@ -184,3 +184,228 @@ export function inkOverlap(a: Uint8Array, b: Uint8Array): number {
   }
   return either === 0 ? 1 : both / either;
 }
+
+/**
+ * Words with a fatha and a dagger alif on one letter, each with the word less its first dagger
+ * alif and the word less that fatha too: the pixels each mark adds are told apart by difference.
+ */
+export const daggerAlifWords: readonly (readonly [string, string, string])[] = [
+  ["مَٰلِكِ", "مَلِكِ", "ملِكِ"],
+  ["إِلَٰهَ", "إِلَهَ", "إِلهَ"],
+  ["ذَٰلِكَ", "ذَلِكَ", "ذلِكَ"],
+  ["هَٰذَا", "هَذَا", "هذَا"],
+  ["ٱلرَّحْمَٰنِ", "ٱلرَّحْمَنِ", "ٱلرَّحْمنِ"],
+  ["ٱلْكِتَٰبُ", "ٱلْكِتَبُ", "ٱلْكِتبُ"],
+];
+
+/** Words of the article with its sukun, each with the word less that sukun. */
+export const articleSukunWords: readonly (readonly [string, string])[] = [
+  ["ٱلْحَىُّ", "ٱلحَىُّ"],
+  ["ٱلْقَيُّومُ", "ٱلقَيُّومُ"],
+  ["ٱلْأَرْضِ", "ٱلأَرْضِ"],
+  ["ٱلْعَظِيمُ", "ٱلعَظِيمُ"],
+];
+
+/** Where a drawn word stands: the right edge of its first letter's box and its baseline, in pixels. */
+export interface WordAnchor {
+  right: number;
+  baseline: number;
+}
+
+/** The ink of a word in a box of fixed size hung from its anchor, so variants of a word line up. */
+export function anchoredInk(image: RgbaImage, anchor: WordAnchor, size: { width: number; above: number; below: number }): Uint8Array {
+  return inkMask(image, {
+    x: Math.round(anchor.right) - size.width,
+    y: Math.round(anchor.baseline) - size.above,
+    width: size.width,
+    height: size.above + size.below,
+  });
+}
+
+/** The ink of `a` that `b` does not have. */
+export const inkAdded = (a: Uint8Array, b: Uint8Array) => a.map((value, i) => (value && !b[i] ? 1 : 0));
+
+/**
+ * The pixels of a mask with no ink of `other` within `reach` pixels in their own row: what a
+ * mark adds, without the slivers left where the rest of the word moved a little.
+ */
+export function apartFrom(mask: Uint8Array, other: Uint8Array, width: number, reach: number): Uint8Array {
+  return mask.map((value, i) => {
+    if (!value) return 0;
+    const x = i % width;
+    for (let dx = -reach; dx <= reach; dx++) if (x + dx >= 0 && x + dx < width && other[i + dx]) return 0;
+    return 1;
+  });
+}
+
+/** The largest 8-connected patch of ink of a mask: a mark, without stray pixels of edges that moved. */
+export function largestBlob(mask: Uint8Array, width: number): Uint8Array {
+  const label = new Int32Array(mask.length).fill(-1);
+  let best: number[] = [];
+  for (let start = 0; start < mask.length; start++) {
+    if (!mask[start] || label[start] >= 0) continue;
+    const patch: number[] = [];
+    const stack = [start];
+    label[start] = start;
+    while (stack.length > 0) {
+      const at = stack.pop()!;
+      patch.push(at);
+      const x = at % width;
+      for (const dy of [-1, 0, 1]) {
+        for (const dx of [-1, 0, 1]) {
+          const next = at + dy * width + dx;
+          if ((dx || dy) && x + dx >= 0 && x + dx < width && next >= 0 && next < mask.length && mask[next] && label[next] < 0) {
+            label[next] = start;
+            stack.push(next);
+          }
+        }
+      }
+    }
+    if (patch.length > best.length) best = patch;
+  }
+  const blob = new Uint8Array(mask.length);
+  for (const at of best) blob[at] = 1;
+  return blob;
+}
+
+/** The first row of a mask with at least `least` pixels of ink, or -1. */
+export function topRow(mask: Uint8Array, width: number, least = 2): number {
+  for (let y = 0; y * width < mask.length; y++) {
+    let count = 0;
+    for (let x = 0; x < width; x++) count += mask[y * width + x];
+    if (count >= least) return y;
+  }
+  return -1;
+}
+
+/**
+ * How the pixels a mark adds lie against the rest of the word in the same columns: the number
+ * of columns where the mark reaches down to or below the top of the word's other ink under it,
+ * of all the columns where both have ink.
+ */
+export function columnsTouching(mark: Uint8Array, rest: Uint8Array, width: number): { touching: number; shared: number } {
+  let touching = 0;
+  let shared = 0;
+  const height = mark.length / width;
+  for (let x = 0; x < width; x++) {
+    let markTop = -1;
+    let markBottom = -1;
+    let restTop = -1;
+    for (let y = 0; y < height; y++) {
+      if (mark[y * width + x]) {
+        if (markTop < 0) markTop = y;
+        markBottom = y;
+      }
+    }
+    // The rest of the word from the mark's top down: ink above the mark is no letter under it.
+    for (let y = Math.max(0, markTop); y < height && markTop >= 0; y++) {
+      if (rest[y * width + x]) {
+        restTop = y;
+        break;
+      }
+    }
+    if (markBottom < 0 || restTop < 0) continue;
+    shared += 1;
+    if (markBottom >= restTop) touching += 1;
+  }
+  return { touching, shared };
+}
+
+/**
+ * Runs in the page. The drawn words of the elements the selector finds: their text, whether
+ * they are drawn from the shaped glyphs, and their anchor. Self-contained: it travels as text.
+ */
+export function drawnWordAnchors(selector: string): { text: string; shaped: boolean; right: number; baseline: number; width: number }[] {
+  return [...document.querySelectorAll<HTMLElement>(selector)].map((node) => {
+    // The anchor a word's drawing hangs from stands at its start, on the baseline.
+    const anchor = node.querySelector(".shaped-arabic-anchor")?.getBoundingClientRect();
+    const word = node.querySelector(".shaped-arabic-word")?.getBoundingClientRect();
+    return {
+      text: node.textContent ?? "",
+      shaped: node.getAttribute("data-shaped") === "true",
+      right: anchor?.left ?? 0,
+      baseline: anchor?.top ?? 0,
+      width: word?.width ?? 0,
+    };
+  });
+}
+
+/**
+ * Runs in the page. Each painted rule of the ayah text: the box of the glyphs drawn in its
+ * colour (empty when none) and that colour as the page computes it.
+ */
+export function paintedRuleBoxes(): { runs: number; rules: { x: number; y: number; width: number; height: number; colour: string }[] } {
+  const text = document.querySelector(".quran-ayah-text")!;
+  const runs = Number(text.getAttribute("data-painted-runs") ?? 0);
+  const rules = Array.from({ length: runs }, (_, index) => {
+    const paths = [...text.querySelectorAll(`path[data-paint="${index}"]`)];
+    const boxes = paths.map((path) => path.getBoundingClientRect()).filter((box) => box.width > 0 && box.height > 0);
+    if (boxes.length === 0) return { x: 0, y: 0, width: 0, height: 0, colour: "" };
+    const left = Math.min(...boxes.map((box) => box.left));
+    const top = Math.min(...boxes.map((box) => box.top));
+    const right = Math.max(...boxes.map((box) => box.right));
+    const bottom = Math.max(...boxes.map((box) => box.bottom));
+    return { x: left, y: top, width: right - left, height: bottom - top, colour: getComputedStyle(paths[0]).fill };
+  });
+  return { runs, rules };
+}
+
+/** The pixels of a box within a small distance of a CSS colour "rgb(r, g, b)". */
+export function pixelsOfColour(image: RgbaImage, box: Box, colour: string): number {
+  const [r, g, b] = (colour.match(/\d+/g) ?? []).map(Number);
+  let count = 0;
+  for (let y = Math.max(0, Math.floor(box.y)); y < Math.min(image.height, Math.ceil(box.y + box.height)); y++) {
+    for (let x = Math.max(0, Math.floor(box.x)); x < Math.min(image.width, Math.ceil(box.x + box.width)); x++) {
+      const p = (y * image.width + x) * 4;
+      if (Math.abs(image.data[p] - r) + Math.abs(image.data[p + 1] - g) + Math.abs(image.data[p + 2] - b) < 40) count += 1;
+    }
+  }
+  return count;
+}
+
+/**
+ * Where the marks of the placement words land, from the ink of each word hung from its anchor
+ * in a box as wide as the narrowest of its variants (wider, it would take in the sides of the
+ * boxes the words stand in). `seen` names the words whose variants were all in the image;
+ * `faults` has none when every dagger alif of those reaches above its fatha and every
+ * article's sukun lies above the lam in the columns they share.
+ */
+export function markPlacement(
+  image: RgbaImage,
+  anchors: readonly { text: string; right: number; baseline: number; width: number }[],
+): { seen: string[]; faults: string[] } {
+  const byText = new Map(anchors.map((anchor) => [anchor.text, anchor]));
+  // Up to the marks' height at the chips' size, short of the top border of the box around them.
+  const above = 36;
+  const below = 10;
+  // Right-aligned for the dagger alif (its word keeps its width); left-aligned for the article,
+  // whose alif wasla the face widens to clear the lam's sukun.
+  const inks = (words: readonly string[], fromLeft = false) => {
+    const found = words.map((word) => byText.get(word));
+    if (found.some((anchor) => !anchor || anchor.baseline - above < 0 || anchor.baseline + below > image.height)) return null;
+    const width = Math.floor(Math.min(...found.map((anchor) => anchor!.width)));
+    const hung = (anchor: WordAnchor & { width: number }) => (fromLeft ? { ...anchor, right: anchor.right - anchor.width + width } : anchor);
+    return { width, masks: found.map((anchor) => anchoredInk(image, hung(anchor!), { width, above, below })) };
+  };
+  const faults: string[] = [];
+  const seen: string[] = [];
+  for (const words of daggerAlifWords) {
+    const drawn = inks(words);
+    if (!drawn) continue;
+    seen.push(words[0]);
+    const [full, noDagger, bare] = drawn.masks;
+    const daggerTop = topRow(inkAdded(full, noDagger), drawn.width);
+    const fathaTop = topRow(inkAdded(noDagger, bare), drawn.width);
+    if (daggerTop < 0 || fathaTop < 0 || daggerTop >= fathaTop - 2) faults.push(`${words[0]}: dagger alif top ${daggerTop}, fatha top ${fathaTop}`);
+  }
+  for (const words of articleSukunWords) {
+    const drawn = inks(words, true);
+    if (!drawn) continue;
+    seen.push(words[0]);
+    const [full, noSukun] = drawn.masks;
+    const sukun = largestBlob(apartFrom(inkAdded(full, noSukun), noSukun, drawn.width, 2), drawn.width);
+    const { touching, shared } = columnsTouching(sukun, noSukun, drawn.width);
+    if (shared === 0 || touching > 0) faults.push(`${words[0]}: sukun over ${shared} columns of the word, touching in ${touching}`);
+  }
+  return { seen, faults };
+}

@@ -39,9 +39,11 @@ export function readControlTexts(skip = ""): ControlText[] {
       layers.push(nodeStyle.backgroundColor);
       if (!nodeStyle.backgroundColor.startsWith("rgba")) break;
     }
+    // A word drawn from the face's outlines lies invisible under its drawing, which takes the word's own element's colour.
+    const drawnWord = pseudo === null && element.matches(".is-drawn > .shaped-arabic-word");
     return {
       what,
-      colour: style.color,
+      colour: drawnWord ? getComputedStyle(element.parentElement!).color : style.color,
       layers,
       fontSize: parseFloat(style.fontSize),
       fontWeight: Number(style.fontWeight),
