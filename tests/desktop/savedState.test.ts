@@ -196,7 +196,8 @@ describe("saved state in the desktop window", () => {
     });
     await withApp(home, async (app) => {
       await noticeText(app, "Perubahan terakhir belum tersimpan");
-      expect(await app.run(() => document.documentElement.getAttribute("data-theme"))).toBe("obsidian");
+      // The notice may be drawn a frame before the restored theme is set.
+      await app.waitFor(() => document.documentElement.getAttribute("data-theme") === "obsidian");
       // The save after the restore clears what the cut-off save left.
       await vi.waitFor(() => expect(existsSync(`${home.stateFile}.tmp`)).toBe(false), { timeout: 10_000 });
     });
