@@ -5,7 +5,6 @@ import { existsSync, readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { decodeDataFile } from "../../frontend/frame/dataFile";
-import { stripHarakat } from "../../frontend/grammar/stripHarakat";
 import type { CorpusToken } from "../../frontend/grammar/types";
 import type { AnalysedAyah, SurahFile } from "../../frontend/quran/types";
 import { fiveVerbNunWritten } from "../../tools/quran/analysis/dataAudit";
@@ -189,7 +188,7 @@ describe("the لَا before a present verb", () => {
 describe("the clauses after a verb of saying", () => {
   it("never gives a relative's sila the place of what was said", () => {
     const faults: string[] = [];
-    eachWord((word, token, ref, { words, w }) => {
+    eachWord((_word, token, ref, { words, w }) => {
       if (w > 0 && stemOf(words[w - 1]).posx === "relative" && /maqul al-qaul/.test(token.irab.relation_label)) faults.push(`${ref} ${token.surface_text}`);
     });
     expect(faults).toEqual([]);

@@ -182,12 +182,18 @@ function conditionBefore(ayah: AyahState, i: number): number | undefined {
   return words[i - 1]?.wordClass === "harf" && plainLemma(words[i - 1].stem.lemma) === "laA" && conditional(ayah, i - 2) ? i - 2 : undefined;
 }
 
-/** A word of condition a few words back with its own verb alone between, whose answer the verb is. */
+/**
+ * A word of condition a few words back whose own majzum verb alone stands between, so that the verb
+ * is its answer (وَمَن يُرِدْ فِيهِ بِإِلْحَادٍۭ بِظُلْمٍ نُّذِقْهُ).
+ */
 function conditionAnswered(ayah: AyahState, i: number): number | undefined {
-  let verbs = 0;
+  let verb: number | undefined;
   for (let k = i - 1; k >= 0 && k >= i - 8; k--) {
-    if (conditional(ayah, k)) return verbs === 1 ? k : undefined;
-    if (ayah.words[k].wordClass === "fiil" && ++verbs > 1) return undefined;
+    if (conditional(ayah, k)) return verb !== undefined && positionState(ayah.out[verb]) === "majzum" ? k : undefined;
+    if (ayah.words[k].wordClass === "fiil") {
+      if (verb !== undefined) return undefined;
+      verb = k;
+    }
   }
   return undefined;
 }
