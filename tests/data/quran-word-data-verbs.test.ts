@@ -139,6 +139,15 @@ describe("the moods of the present verbs", () => {
     expect(faults).toEqual([]);
   });
 
+  it("never makes a verb with the سَ or سَوْفَ of the future manshub or majzum", () => {
+    const faults: string[] = [];
+    eachWord((word, token, ref) => {
+      const future = word.segments.some((s) => s.component === "prefix" && s.posx === "future");
+      if (isPresent(stemOf(word)) && future && moodOf(token) !== "marfu") faults.push(`${ref} ${token.surface_text} ${moodOf(token)}`);
+    });
+    expect(faults).toEqual([]);
+  });
+
   it("presumes the fathah of a manshub verb ending in alif", () => {
     const faults: string[] = [];
     let presumed = 0;

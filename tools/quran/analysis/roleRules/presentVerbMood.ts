@@ -35,7 +35,8 @@ export function analyseImperfect(ayah: AyahState, i: number, w: AnalysedWord, ca
     coordinatedWith(ayah, i, "manshub") !== undefined ||
     joinedByNegation() ||
     (before !== undefined && plainLemma(before.lemma) === "Hat~aY`");
-  const subjunctive = stem.mood === "subjunctive" && (!hidesMood || worked());
+  // No particle of nashb reaches past the سَ of the future (وَسَيَرَى ٱللَّهُ عَمَلَكُمْ after لَن نُّؤْمِنَ).
+  const subjunctive = stem.mood === "subjunctive" && !facts.prefixes.has("future") && (!hidesMood || worked());
   // The five verbs drop their nun for nashb and jazm alike: after a particle of jazm with none of nashb
   // or in a condition and its answer (فَإِن تَوَلَّوْا۟، إِن تَكْفُرُوا۟) the corpus's subjunctive is a jussive.
   const jussive =
