@@ -139,7 +139,7 @@ describe("the moods of the present verbs", () => {
     expect(faults).toEqual([]);
   });
 
-  it("never makes a verb with the سَ or سَوْفَ of the future manshub or majzum", () => {
+  it("never makes a verb with the سَ of the future manshub or majzum", () => {
     const faults: string[] = [];
     eachWord((word, token, ref) => {
       const future = word.segments.some((s) => s.component === "prefix" && s.posx === "future");
