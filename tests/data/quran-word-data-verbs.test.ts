@@ -99,8 +99,8 @@ describe("the moods of the present verbs", () => {
 
   it("gives a dropped last letter and the nun dropped from كان their own sign of jazm", () => {
     const cases = [
-      ["19:20:10", "أَكُ", "Sukun"],
-      ["74:43:3", "نَكُ", "Sukun"],
+      ["19:20:10", "أَكُ", "Sukun (pada Nun yang Dibuang)"],
+      ["74:43:3", "نَكُ", "Sukun (pada Nun yang Dibuang)"],
       ["17:36:2", "تَقْفُ", "Hadzf Harf 'Illah"],
       ["40:26:6", "وَلْيَدْعُ", "Hadzf Harf 'Illah"],
       ["3:61:12", "نَدْعُ", "Hadzf Harf 'Illah"],

@@ -24,11 +24,19 @@ const nunDroppedBeforeEmphasis: SignFields = {
   reason: "Af'alul khamsah dirafa'kan dengan tetapnya Nun; Nun itu dibuang karena bertemu Nun taukid, agar tidak berturut-turut tiga Nun (tawali al-amtsal).",
 };
 
+const sukunOnDroppedNun: SignFields = {
+  sign: "Sukun (pada Nun yang Dibuang)",
+  sign_ar: "السكون على النون المحذوفة للتخفيف",
+  reason: "Fi'il mudhari' dari كَانَ dijazmkan dengan Sukun pada Nun yang dibuang untuk meringankan (takhfif), seperti لَمْ أَكُ dari لَمْ أَكُنْ.",
+};
+
 /** The sign fields a verb's written form sets apart from its table's: none for most verbs. */
 export function verbSignFields(facts: WordFacts, morphology: MorphologyTypeKey, state: IrabStateId): SignFields | undefined {
   if (facts.wordClass !== "fiil" || facts.stem.tense !== "imperfect") return undefined;
   const ending = withoutTrailingMarks(facts.stem.ascii);
   if (morphology === "fiil_mudhari_mutal" && state === "manshub" && /(Y`?|A)$/.test(ending) && !/wA$/.test(ending)) return presumedFathah;
+  // لَمْ أَكُ: كان drops its nun after the jazm has taken it.
+  if (state === "majzum" && facts.stem.root === "kwn" && /ku$/.test(ending)) return sukunOnDroppedNun;
   if (morphology === "afalul_khamsah" && state === "marfu" && facts.emphaticNun && !fiveVerbNunWritten(facts.segments)) {
     const { badges, ...tableSign } = afalulKhamsahSigns.marfu!;
     return { ...tableSign, ...nunDroppedBeforeEmphasis, badges };
