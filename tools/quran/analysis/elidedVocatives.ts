@@ -47,17 +47,19 @@ function opensQuote(words: readonly AnalysedWord[], i: number): boolean {
 }
 
 /**
- * رَبَّنَا / رَبِّ called on with its يَا left unsaid, where the analysis took it for an object: its ya
- * dropped (رَبِّ), opening a prayer or the words a verb of saying quotes, or after its verb's object. The noun is a
- * munada, manshub as a mudhaf.
+ * رَبَّنَا / رَبِّ called on with its يَا left unsaid: with its ya dropped (رَبِّ), whatever the analysis
+ * made of it; as an object, where it opens a prayer or the words a verb of saying quotes, or stands
+ * after its verb's object. The noun is a munada, manshub as a mudhaf.
  */
 export function markCalledLord(words: AnalysedWord[]): void {
   words.forEach((word, i) => {
     const facts = word.facts;
-    if (word.role !== "maful_bih" || plainLemma(facts.stem.lemma) !== "rab~" || facts.prefixes.size > 0) return;
+    if (word.role === "munada" || plainLemma(facts.stem.lemma) !== "rab~" || facts.prefixes.size > 0) return;
     const speaker = facts.pronounSuffixes.find((p) => p.ps === "1");
     if (speaker === undefined) return;
+    // The speaker's ya falls only from a called noun, whatever role or case the analysis gave it.
     const dropped = speaker.text === "";
+    if (!dropped && word.role !== "maful_bih") return;
     // A word whose object is already named does not take رَبَّنَا for another (نَاكِسُوا۟ رُءُوسِهِمْ … رَبَّنَآ).
     // A participle annexed to its object has it already too.
     const governor = word.link;
