@@ -435,7 +435,7 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
   }
   // ءَابَآء، ءَاخَرُ، ءَاخَرِينَ: the madda of a root opening with hamza is the hamza of أَفْعَال or أَفْعَل with the
   // radical's own after it (أَأْبَاء); the فَاعِل of ءَاخِر and ءَامِن keeps its kasrah and stays.
-  if (!verb && root.startsWith("A") && /^'aA/.test(stem.ascii) && text.startsWith("فَاعَ")) return `أَفْعَ${text.slice("فَاعَ".length)}`;
+  if (!verb && root.startsWith("A") && /^('|_#)aA/.test(stem.ascii) && text.startsWith("فَاعَ")) return `أَفْعَ${text.slice("فَاعَ".length)}`;
   return text;
 }
 

@@ -81,13 +81,13 @@ function isManqush(stem: QuranSegment): boolean {
   if (stem.tense === "participle" && stem.voice !== "passive" && /[yY]i$/.test(written)) return true; // لَمُحْىِ ٱلْمَوْتَىٰ
   // بَاغٍ، عَادٍ، مُفْتَرٍ، ٱلدَّاعِ: the ya fell before the tanwin of kasrah or in writing, whatever the corpus's lemma
   // keeps; the alif of فَاعِل or a participle's pattern tells it from a noun that lost its last radical for good (يَدٍ، دَمٍ، أَخٍ).
-  // The weak radical written before the middle one (صِنْوَانٍ) makes the last letter a suffix's.
+  // The weak radical written after the middle one (صِنْوَانٍ) makes the last letter a suffix's.
   const stemLetters = written.slice(0, -1);
   return (
     root.length === 3 &&
     /[Ki]$/.test(written) &&
     stemLetters.endsWith(root[1]) &&
-    !stemLetters.slice(0, -1).includes(root[2]) &&
+    !stemLetters.slice(stemLetters.indexOf(root[1])).includes(root[2]) &&
     (stemLetters.endsWith(`A${root[1]}`) || stem.tense === "participle")
   );
 }
