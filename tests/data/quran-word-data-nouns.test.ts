@@ -1,5 +1,6 @@
 // Whole-Quran checks of the built word data for the calls (يَٰٓأَيُّهَا, a رَبَّنَا called without its
-// يَا), the manqush nouns' signs and the patterns that open with a madda. ORVANTA_QURAN_FILES chooses
+// يَا), the manqush nouns' signs, the patterns that open with a madda and whose act a hidden subject
+// names. ORVANTA_QURAN_FILES chooses
 // the folder of the data files (default build/quran-data/quran).
 import { existsSync, readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
@@ -167,5 +168,26 @@ describe("the pattern of a noun that opens with a madda", () => {
   ])("%s %s is %s", (ref, text, wazan) => {
     const token = byRef.get(ref)!.token;
     expect([token.surface_text, token.wazan]).toEqual([text, wazan]);
+  });
+});
+
+describe("the hidden subject of a verb, God's or another's", () => {
+  // [word, its text, its gloss, whose act it is]
+  it.each([
+    ["4:36:30", "كَانَ", "dia adalah", "the relative مَن is كَانَ's isim"],
+    ["6:151:26", "ظَهَرَ", "dia tampak", "مَا is the subject of a verb that takes no object"],
+    ["7:33:10", "بَطَنَ", "dia tersembunyi", "مَا is the subject of a verb that takes no object"],
+    ["28:71:16", "يَأْتِيكُم", "dia datang kepada kalian", "said of a god other than Allah"],
+    ["35:3:12", "يَرْزُقُكُم", "dia memberi kalian rezeki", "said of a creator other than Allah"],
+    ["46:17:23", "فَيَقُولُ", "maka dia berkata", "the son who denies, by a reviewed gloss"],
+    ["34:23:7", "أَذِنَ", "Dia mengizinkan", "God permits: the pronoun after the verb takes the relative up"],
+  ])("%s %s is glossed %s: %s", (ref, text, gloss) => {
+    const token = byRef.get(ref)!.token;
+    expect([token.surface_text, token.gloss_id]).toEqual([text, gloss]);
+  });
+
+  it("never glosses the 'Aziz of Egypt with God's name", () => {
+    const token = byRef.get("12:51:19")!.token;
+    expect(token.gloss_id).not.toMatch(/Maha/);
   });
 });

@@ -96,13 +96,23 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     }
     // لِمَنْ أَذِنَ لَهُۥ: the pronoun after the verb takes the relative up, so it is not the verb's subject.
     const next = words[verb + 1];
-    const backPronoun = (w: AnalysedWord) => w.facts.pronounSuffixes.some((p) => p.ps === "3") || (w.facts.stem.pos === "pronoun" && w.facts.stem.ps === "3");
+    // Only the relative's own pronoun, masculine: مِنْهَا after مَا ظَهَرَ takes up the deeds named before.
+    const own = (p: { ps?: string; gn?: string }) => p.ps === "3" && p.gn !== "f";
+    const backPronoun = (w: AnalysedWord) => w.facts.pronounSuffixes.some(own) || (w.facts.stem.pos === "pronoun" && own(w.facts.stem));
     if (next !== undefined && (next.facts.stem.pos === "preposition" || next.facts.prefixes.has("preposition")) && backPronoun(next)) return;
+    // A verb that takes no object, or كَانَ, has the relative for its subject or its isim, مَا as much as
+    // مَنْ (مَا ظَهَرَ مِنْهَا، مَن كَانَ مُخْتَالًا).
+    const verbLemma = plainLemma(words[verb].facts.stem.lemma);
+    const subjectOnly = (intransitiveLemmas.has(verbLemma) && !hasObjectSuffix(words[verb].facts)) || verbLemma === "kaAna";
+    if ((lemma === "man" || lemma === "maA") && subjectOnly) {
+      settle(verb, false);
+      return;
+    }
     const joinedPreposition = words[relative].facts.prefixes.has("preposition");
     // Its own object, definite and right after it (مَنِ ٱتَّبَعَ ٱلذِّكْرَ), not a second object of another verb.
     const object = words[verb + 1];
     const ownObject = !joinedPreposition && object?.role === "maful_bih" && object.link === verb && (object.facts.prefixes.has("article") || object.facts.pronounSuffixes.length > 0);
-    if (lemma === "man" && (ownObject || intransitiveLemmas.has(plainLemma(words[verb].facts.stem.lemma)) || speaksToOrOf(verb))) settle(verb, false);
+    if (lemma === "man" && (ownObject || speaksToOrOf(verb))) settle(verb, false);
   };
   // An object pronoun of the first or second person cannot take the relative up, so the relative is the doer
   // (مَن يُنَجِّيكُم، مِمَّنِ ... يَعْصِمُكُم).
