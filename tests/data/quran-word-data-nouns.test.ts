@@ -154,7 +154,7 @@ describe("a manqush noun", () => {
 describe("the pattern of a noun that opens with a madda", () => {
   it("is أَفْعَال / أَفْعَل where the madda carries a fathah on the next letter, never فَاعَال / فَاعَل", () => {
     const faults = words
-      .filter(({ token, stem }) => token.pos === "ism" && stem.root?.startsWith("A") && /^('|_#)aA/.test(stem.ascii) && token.wazan.startsWith("فَاعَ"))
+      .filter(({ token, stem }) => token.pos === "ism" && stem.root?.startsWith("A") && /^('|_#)aA/.test(stem.ascii) && (token.wazan ?? "").startsWith("فَاعَ"))
       .map(({ ref, token }) => `${ref} ${token.surface_text} ${token.wazan}`);
     expect(faults.slice(0, 20)).toEqual([]);
   });
