@@ -179,6 +179,8 @@ describe("the hidden subject of a verb, God's or another's", () => {
     ["7:33:10", "بَطَنَ", "dia tersembunyi", "مَا is the subject of a verb that takes no object"],
     ["28:71:16", "يَأْتِيكُم", "dia datang kepada kalian", "said of a god other than Allah"],
     ["35:3:12", "يَرْزُقُكُم", "dia memberi kalian rezeki", "said of a creator other than Allah"],
+    ["3:164:12", "يَتْلُوا۟", "dia membacakan", "the messenger recites: the verb describes رَسُولًا past مِّنْ أَنفُسِهِمْ"],
+    ["62:2:12", "وَيُعَلِّمُهُمُ", "dan dia mengajarkan mereka", "the messenger teaches, joined to the verb that describes رَسُولًا"],
     ["46:17:23", "فَيَقُولُ", "maka dia berkata", "the son who denies, by a reviewed gloss"],
     ["34:23:7", "أَذِنَ", "Dia mengizinkan", "God permits: the pronoun after the verb takes the relative up"],
   ])("%s %s is glossed %s: %s", (ref, text, gloss) => {

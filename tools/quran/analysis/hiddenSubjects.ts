@@ -149,6 +149,17 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     const next = words[i + 1];
     return his(words[i]) || (next !== undefined && (next.facts.stem.pos === "preposition" || next.facts.prefixes.has("preposition")) && his(next));
   };
+  // A verb that describes the indefinite object before it, past a jar-majrur with its pronoun, has it for its
+  // subject (رَسُولًا مِّنْهُمْ يَتْلُوا۟، رَسُولًا مِّنْ أَنفُسِهِمْ يَتْلُوا۟): not where a pronoun on the verb takes that noun up (قَوْمًا يُحِبُّهُمْ).
+  const describesIndefinite = (i: number): boolean => {
+    if (words[i].facts.prefixes.size > 0 || hasObjectSuffix(words[i].facts)) return false;
+    let k = i - 1;
+    const jar = words[k];
+    if (jar !== undefined && jar.facts.wordClass !== "ism" && jar.facts.stem.pos === "preposition" && jar.facts.pronounSuffixes.length > 0) k -= 1;
+    else if (jar?.role === "ism_majrur" && jar.facts.pronounSuffixes.length > 0) k -= jar.facts.prefixes.has("preposition") ? 1 : words[k - 1]?.facts.stem.pos === "preposition" ? 2 : 0;
+    const noun = words[k];
+    return noun !== undefined && k < i - 1 && noun.role === "maful_bih" && /N|F/.test(noun.facts.stem.ascii) && noun.facts.stem.nu !== "p" && noun.facts.stem.gn !== "f";
+  };
   const carried = carry !== undefined && carry.age <= 2 ? carry.verbs : [];
   const noVerbBefore = (i: number) => !words.slice(0, i).some((w) => w.facts.wordClass === "fiil");
   words.forEach((word, i) => {
@@ -156,6 +167,7 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     if (neverGods(word)) return settle(i, false);
     // One whose object is God's name has another doer (فَلَن يَضُرَّ ٱللَّهَ شَيْـًٔا).
     if (words.some((w) => w.role === "maful_bih" && w.link === i && namesGod(w))) return settle(i, false);
+    if (describesIndefinite(i)) return settle(i, false);
     const conjunction = joiningConjunction(i);
     if (conjunction !== undefined) {
       // The verb it is joined to: the treebank's, else the nearest before it outside a relative's clause,
