@@ -96,13 +96,23 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     }
     // لِمَنْ أَذِنَ لَهُۥ: the pronoun after the verb takes the relative up, so it is not the verb's subject.
     const next = words[verb + 1];
-    const backPronoun = (w: AnalysedWord) => w.facts.pronounSuffixes.some((p) => p.ps === "3") || (w.facts.stem.pos === "pronoun" && w.facts.stem.ps === "3");
+    // Only the relative's own pronoun, masculine: مِنْهَا after مَا ظَهَرَ takes up the deeds named before.
+    const own = (p: { ps?: string; gn?: string }) => p.ps === "3" && p.gn !== "f";
+    const backPronoun = (w: AnalysedWord) => w.facts.pronounSuffixes.some(own) || (w.facts.stem.pos === "pronoun" && own(w.facts.stem));
     if (next !== undefined && (next.facts.stem.pos === "preposition" || next.facts.prefixes.has("preposition")) && backPronoun(next)) return;
+    // A verb that takes no object, or كَانَ, has the relative for its subject or its isim, مَا as much as
+    // مَنْ (مَا ظَهَرَ مِنْهَا، مَن كَانَ مُخْتَالًا).
+    const verbLemma = plainLemma(words[verb].facts.stem.lemma);
+    const subjectOnly = (intransitiveLemmas.has(verbLemma) && !hasObjectSuffix(words[verb].facts)) || verbLemma === "kaAna";
+    if ((lemma === "man" || lemma === "maA") && subjectOnly) {
+      settle(verb, false);
+      return;
+    }
     const joinedPreposition = words[relative].facts.prefixes.has("preposition");
     // Its own object, definite and right after it (مَنِ ٱتَّبَعَ ٱلذِّكْرَ), not a second object of another verb.
     const object = words[verb + 1];
     const ownObject = !joinedPreposition && object?.role === "maful_bih" && object.link === verb && (object.facts.prefixes.has("article") || object.facts.pronounSuffixes.length > 0);
-    if (lemma === "man" && (ownObject || intransitiveLemmas.has(plainLemma(words[verb].facts.stem.lemma)) || speaksToOrOf(verb))) settle(verb, false);
+    if (lemma === "man" && (ownObject || speaksToOrOf(verb))) settle(verb, false);
   };
   // An object pronoun of the first or second person cannot take the relative up, so the relative is the doer
   // (مَن يُنَجِّيكُم، مِمَّنِ ... يَعْصِمُكُم).
@@ -139,6 +149,17 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     const next = words[i + 1];
     return his(words[i]) || (next !== undefined && (next.facts.stem.pos === "preposition" || next.facts.prefixes.has("preposition")) && his(next));
   };
+  // A verb that describes the indefinite object before it, past a jar-majrur with its pronoun, has it for its
+  // subject (رَسُولًا مِّنْهُمْ يَتْلُوا۟، رَسُولًا مِّنْ أَنفُسِهِمْ يَتْلُوا۟): not where a pronoun on the verb takes that noun up (قَوْمًا يُحِبُّهُمْ).
+  const describesIndefinite = (i: number): boolean => {
+    if (words[i].facts.prefixes.size > 0 || hasObjectSuffix(words[i].facts)) return false;
+    let k = i - 1;
+    const jar = words[k];
+    if (jar !== undefined && jar.facts.wordClass !== "ism" && jar.facts.stem.pos === "preposition" && jar.facts.pronounSuffixes.length > 0) k -= 1;
+    else if (jar?.role === "ism_majrur" && jar.facts.pronounSuffixes.length > 0) k -= jar.facts.prefixes.has("preposition") ? 1 : words[k - 1]?.facts.stem.pos === "preposition" ? 2 : 0;
+    const noun = words[k];
+    return noun !== undefined && k < i - 1 && noun.role === "maful_bih" && /N|F/.test(noun.facts.stem.ascii) && noun.facts.stem.nu !== "p" && noun.facts.stem.gn !== "f";
+  };
   const carried = carry !== undefined && carry.age <= 2 ? carry.verbs : [];
   const noVerbBefore = (i: number) => !words.slice(0, i).some((w) => w.facts.wordClass === "fiil");
   words.forEach((word, i) => {
@@ -146,6 +167,7 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     if (neverGods(word)) return settle(i, false);
     // One whose object is God's name has another doer (فَلَن يَضُرَّ ٱللَّهَ شَيْـًٔا).
     if (words.some((w) => w.role === "maful_bih" && w.link === i && namesGod(w))) return settle(i, false);
+    if (describesIndefinite(i)) return settle(i, false);
     const conjunction = joiningConjunction(i);
     if (conjunction !== undefined) {
       // The verb it is joined to: the treebank's, else the nearest before it outside a relative's clause,

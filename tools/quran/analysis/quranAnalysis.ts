@@ -1,6 +1,6 @@
 import type { QuranWordAyah } from "../quranWords";
 import { placeClauses } from "./amilGovernors";
-import { markElidedVocatives } from "./elidedVocatives";
+import { markCalledLord, markElidedVocatives } from "./elidedVocatives";
 import { settleUndeterminedRoles } from "./undeterminedRoles";
 import { applyRoleReadings, loadRoleReadings, withReadTenses } from "./roleReadings";
 import { relinkConjuncts, relinkListItems, sentenceOpeningConjuncts } from "./followerLinks";
@@ -74,6 +74,7 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
     }
     if (reading !== undefined) stateFindings.push(...statesFromRoles(analysed.words, ayah.surah, ayah.ayah));
     if (reading === undefined) markElidedVocatives(analysed.words);
+    markCalledLord(analysed.words);
     const statesBefore = analysed.words.map((w) => w.state);
     for (const k of sentenceOpeningConjuncts(analysed.words)) {
       const word = analysed.words[k];

@@ -433,6 +433,9 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
     const marks = (unit.marks.includes("~") ? "~" : "") + unit.marks.replace("~", "");
     text += buckwalterToArabic(marks);
   }
+  // ءَابَآء، ءَاخَرُ، ءَاخَرِينَ: the madda of a root opening with hamza is the hamza of أَفْعَال or أَفْعَل with the
+  // radical's own after it (أَأْبَاء); the فَاعِل of ءَاخِر and ءَامِن keeps its kasrah and stays.
+  if (!verb && root.startsWith("A") && /^('|_#)aA/.test(stem.ascii) && text.startsWith("فَاعَ")) return `أَفْعَ${text.slice("فَاعَ".length)}`;
   return text;
 }
 
