@@ -193,3 +193,57 @@ describe("the hidden subject of a verb, God's or another's", () => {
     expect(token.gloss_id).not.toMatch(/Maha/);
   });
 });
+
+describe("God's pronoun on a verb's hidden subject, over the whole Quran", () => {
+  // God named as the doer: Allah, His lordship and al-Rahman.
+  const godLemmas = new Set(["{ll~ah", "rab~", "r~aHoma`n"]);
+  const opensWithHe = /^(?:(?:dan|maka|lalu|kemudian|sungguh|benar-benar|niscaya|pasti|akan|agar|supaya|tidak|tidakkah|apakah|hendaklah|jangan|janganlah|bahwa|tetapi|atau)\s+)*(Dia|dia)\b/;
+
+  // Particles that leave the doer before them in place: negation, the future, قَدْ, أَنْ.
+  const plainParticles = new Set(["لا", "لن", "لم", "قد", "لقد", "سوف", "أن", "ألا", "إلا", "ما"]);
+  // Pronouns, relatives and demonstratives may stand for God or another: only a named noun tells.
+  const standIns = /^[وف]?(هو|هي|أنت|أنتم|ال?ذ[يى]|ٱلذ[يى]|ٱ?لت[يى]|من|ما|ذ[لٰ]ك|ذ[لٰ]كم|أول[ٰ]?ئك|ه[ٰ]?ذا|ه[ٰ]?ذه)$/u;
+  /**
+   * The noun the verb at `at` tells of, read from the Arabic alone: the nearest word before it past
+   * particles, where that word is a mubtada' or the isim of inna or kana (وَٱللَّهُ لَا يُحِبُّ), or
+   * the doer of a verb the أَنْ before this one completes (يُرِيدُ ٱللَّهُ أَن يُخَفِّفَ).
+   */
+  function namedDoer(at: number, ayah: readonly CorpusToken[]): CorpusToken | undefined {
+    if (/^[\u0648\u0641]\u064E/u.test(ayah[at].surface_text)) return undefined;
+    let an = false;
+    for (let k = at - 1; k >= 0; k--) {
+      const t = ayah[k];
+      if (t.pos === "harf") {
+        if (!plainParticles.has(t.unvocalized)) return undefined;
+        an ||= t.unvocalized === "أن" || t.unvocalized === "ألا";
+        continue;
+      }
+      if (t.pos !== "ism" || !/^[^\u0640]*$/u.test(t.unvocalized) || standIns.test(t.unvocalized)) return undefined;
+      return /^(Mubtada'|Isim Inna|Isim Kana)/.test(t.irab.role) || (an && /^Fa'il/.test(t.irab.role)) ? t : undefined;
+    }
+    return undefined;
+  }
+
+  /** The verbs whose doer the Arabic names right before them, with the case of their gloss's "he". */
+  function namedDoers(): { ref: string; text: string; gloss: string; god: boolean; capital: boolean }[] {
+    const found = [];
+    for (const w of words) {
+      if (w.token.pos !== "fiil") continue;
+      const he = opensWithHe.exec(w.token.gloss_id ?? "");
+      const doer = he ? namedDoer(w.token.token_id - 1, w.ayah) : undefined;
+      if (!he || !doer) continue;
+      const god = godLemmas.has(byRef.get(w.ref.replace(/\d+$/, String(doer.token_id)))!.stem.lemma ?? "");
+      // A pronoun on the verb of the third person may take a topic up as its object (وَٱلسَّمَآءَ بَنَىٰهَا): He built it.
+      if (!god && w.source.segments.some((s) => s.component === "suffix" && s.pos === "pronoun" && s.ps === "3")) continue;
+      found.push({ ref: w.ref, text: w.token.surface_text, gloss: w.token.gloss_id, god, capital: he[1] === "Dia" });
+    }
+    return found;
+  }
+
+  it("glosses God's act with His \"Dia\" and another's with \"dia\" wherever the Arabic names the doer", () => {
+    const settled = namedDoers();
+    expect(settled.length).toBeGreaterThan(150);
+    const faults = settled.filter((v) => v.god !== v.capital).map((v) => `${v.ref} ${v.text} ${v.gloss}`);
+    expect(faults).toEqual([]);
+  });
+});

@@ -33,26 +33,58 @@ interface CarriedVerb {
 
 /**
  * The verbs of the third person whose hidden subject is the name of God standing before them as a
- * mubtada' or the isim of inna (وَٱللَّهُ يَرْزُقُ، إِنَّ ٱللَّهَ يُحِبُّ), with no other subject between.
+ * mubtada' or the isim of inna (وَٱللَّهُ يَرْزُقُ، إِنَّ ٱللَّهَ لَا يُحِبُّ), with no other subject between, or
+ * as the doer of the verb whose object this one's أَنْ opens (يُرِيدُ ٱللَّهُ أَن يُخَفِّفَ، عَسَىٰ رَبِّىٓ أَن يَهْدِيَنِى).
  */
 export function godsSubjects(words: readonly AnalysedWord[], named: ReadonlySet<number>): Set<number> {
+  return topicSubjects(words, named).gods;
+}
+
+/**
+ * The same verbs with their topic: God's where it names Him, another's where it is a named noun that is
+ * not (وَٱلرَّسُولُ يَدْعُوكُمْ، ٱلشَّيْطَٰنُ يَعِدُكُمُ). A pronoun, relative or demonstrative may stand for
+ * anyone, a verb with its own وَ or فَ may open another sentence, and one whose object pronoun takes the
+ * topic up has another doer (وَٱلسَّمَآءَ بَنَىٰهَا): those settle only God's.
+ */
+export function topicSubjects(words: readonly AnalysedWord[], named: ReadonlySet<number>): { gods: Set<number>; others: Set<number> } {
   const verbs = new Set<number>();
+  const others = new Set<number>();
+  // Only a negation, قَدْ, the future, إِلَّا or أَنْ keeps the verb in the topic's sentence; ثُمَّ or فَ may open another
+  // with its own doer (إِلَيْهِ مَرْجِعُكُمْ ثُمَّ يُنَبِّئُكُم).
+  const onlyParticlesBetween = (k: number, i: number) => words.slice(k + 1, i).every((w) => w.facts.wordClass === "harf" && inSentence.has(plainLemma(w.facts.stem.lemma)) && !joined(w));
+  const joined = (w: AnalysedWord) => [...w.facts.prefixes.values()].some((p) => /^[wf]/.test(p.ascii));
+  const namedNoun = (w: AnalysedWord) => w.facts.wordClass === "ism" && w.facts.stem.pos === "noun" && !["relative", "demonstrative"].includes(w.facts.stem.posx ?? "");
+  const opensWithAn = (w: AnalysedWord) => w.facts.segments.some((s) => plainLemma(s.lemma) === ">an");
   words.forEach((word, i) => {
     const stem = word.facts.stem;
     if (word.facts.wordClass !== "fiil" || named.has(i) || stem.ps !== "3" || (stem.nu !== undefined && stem.nu !== "s") || stem.gn === "f") return;
-    // Within the verb's own sentence: a few words back, and not past a particle that opens another.
+    let an = false;
+    // Within the verb's own sentence: a few words back, and not past a particle that opens another. A negation
+    // stays inside it.
     for (let k = i - 1; k >= 0 && k >= i - 6; k--) {
       const before = words[k];
-      if (before.facts.wordClass === "harf" && ["negative", "conditional", "interrogative"].includes(before.facts.stem.posx ?? "")) return;
+      if (before.facts.wordClass === "harf" && ["conditional", "interrogative"].includes(before.facts.stem.posx ?? "")) return;
       if (before.role === "mubtada" || before.role === "ism_inna") {
-        if (["{ll~ah", "rab~"].includes(plainLemma(before.facts.stem.lemma))) verbs.add(i);
+        if (namesGod(before)) verbs.add(i);
+        else if (namedNoun(before) && onlyParticlesBetween(k, i) && !joined(word) && !takesUpTopic(word)) others.add(i);
+        return;
+      }
+      // The one who wills, refuses or hopes is the doer of what his أَنْ names, right after his name.
+      if ((before.role === "fail" || before.role === "ism_kana") && an && onlyParticlesBetween(k, i)) {
+        if (namesGod(before)) verbs.add(i);
+        else if (namedNoun(before) && !takesUpTopic(word)) others.add(i);
         return;
       }
       if (before.role === "fail" || before.role === "naib_fail" || before.facts.wordClass === "fiil" && named.has(k)) return;
+      an ||= opensWithAn(before);
     }
   });
-  return verbs;
+  return { gods: verbs, others };
 }
+
+const inSentence: ReadonlySet<string> = new Set(["laA", "lam", "lan", "maA", "qad", "sawof", ">an", "<il~aA"]);
+
+const takesUpTopic = (verb: AnalysedWord) => verb.facts.pronounSuffixes.some((p) => p.ps === "3");
 
 /** Verbs the Quran never has God do: worship, fear, believe, disbelieve, stray, disobey, bow down, be guided. */
 const notGodsDoing: ReadonlySet<string> = new Set(["Eabada", "xa$iYa", "{t~aqaY`", "'aAmana", "kafara", "Dal~a", "EaSaY`", "sajada", "{hotadaY`"]);
@@ -80,7 +112,8 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
   const others = new Set<number>();
   const third = (w: AnalysedWord) => w.facts.wordClass === "fiil" && w.facts.stem.ps === "3" && (w.facts.stem.nu ?? "s") === "s" && w.facts.stem.gn !== "f";
   const settle = (i: number, god: boolean) => (god ? gods : others).add(i);
-  const byMubtada = godsSubjects(words, named);
+  const byTopic = topicSubjects(words, named);
+  const byMubtada = byTopic.gods;
   const sameSubject = new Map<number, number>();
   // مَن is its verb's subject where the verb has its object already or takes none (مَنِ ٱتَّبَعَ ٱلذِّكْرَ، بِمَن ضَلَّ);
   // otherwise it may be the verb's object (يَهْدِى مَن يَشَآءُ: He wills), and nothing is settled. ٱلَّذِى
@@ -167,6 +200,7 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     if (neverGods(word)) return settle(i, false);
     // One whose object is God's name has another doer (فَلَن يَضُرَّ ٱللَّهَ شَيْـًٔا).
     if (words.some((w) => w.role === "maful_bih" && w.link === i && namesGod(w))) return settle(i, false);
+    if (byTopic.others.has(i)) return settle(i, false);
     if (describesIndefinite(i)) return settle(i, false);
     const conjunction = joiningConjunction(i);
     if (conjunction !== undefined) {
