@@ -5,6 +5,7 @@ import { settleUndeterminedRoles } from "./undeterminedRoles";
 import { applyRoleReadings, loadRoleReadings, withReadTenses } from "./roleReadings";
 import { relinkConjuncts, relinkListItems, sentenceOpeningConjuncts } from "./followerLinks";
 import { applyTreebank } from "./applyTreebank";
+import { linkZharafs } from "./zharafLinks";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
 import { correctCases, endingEvidence, loadStateCorrections, placedFindings, reviewStates, type StateFinding } from "./caseReview";
 import { followerRoles, positionRoleName, rolePosition, undeterminedRoles } from "./positionRoles";
@@ -87,6 +88,7 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
     const before = result.at(-1);
     settleUndeterminedRoles(analysed.words, before?.surah === ayah.surah ? before.words : []);
     applyRoleReadings(analysed.words, ayah.surah, ayah.ayah, roleReadings);
+    if (reading === undefined) linkZharafs(analysed.words);
     analysed.words.forEach((word, k) => {
       if (word.state === statesUnsettled[k]) return;
       stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesUnsettled[k], state: word.state, reason: word.relation, changed: true });
