@@ -70,8 +70,8 @@ describe("a teacher's sample of the rule-analysed words", () => {
 
   // [field, the share the build must reach]
   it.each([
-    ["role", 0.82],
-    ["governor", 0.77],
+    ["role", 0.88],
+    ["governor", 0.83],
     ["pattern", 0.98],
   ] as const)("%s is right for at least %s of the words", (field, floor) => {
     const { share, misses } = accuracy(field);

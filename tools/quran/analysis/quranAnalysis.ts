@@ -6,6 +6,7 @@ import { applyRoleReadings, loadRoleReadings, withReadTenses } from "./roleReadi
 import { relinkConjuncts, relinkListItems, sentenceOpeningConjuncts } from "./followerLinks";
 import { applyTreebank } from "./applyTreebank";
 import { linkZharafs } from "./zharafLinks";
+import { attributeLemmas, markSecondKhabars } from "./secondKhabars";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
 import { correctCases, endingEvidence, loadStateCorrections, placedFindings, reviewStates, type StateFinding } from "./caseReview";
 import { followerRoles, positionRoleName, rolePosition, undeterminedRoles } from "./positionRoles";
@@ -48,6 +49,7 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
   const roleReadings = loadRoleReadings();
   const facts: WordFacts[][] = ayahs.map((ayah) => withReadTenses(withRedundantMa(ayah.words.map(wordFacts)), ayah.surah, ayah.ayah, roleReadings));
   const diptotes = buildDiptoteLexicon(facts.flat());
+  const attributes = attributeLemmas(facts.flat());
   const result: AnalysedAyahWords[] = [];
   const agreement = { nouns: 0, nounsAgreeing: 0, words: 0, wordsAgreeing: 0 };
   const stateFindings: StateFinding[] = [];
@@ -88,7 +90,10 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
     const before = result.at(-1);
     settleUndeterminedRoles(analysed.words, before?.surah === ayah.surah ? before.words : []);
     applyRoleReadings(analysed.words, ayah.surah, ayah.ayah, roleReadings);
-    if (reading === undefined) linkZharafs(analysed.words);
+    if (reading === undefined) {
+      linkZharafs(analysed.words);
+      markSecondKhabars(analysed.words, attributes);
+    }
     analysed.words.forEach((word, k) => {
       if (word.state === statesUnsettled[k]) return;
       stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesUnsettled[k], state: word.state, reason: word.relation, changed: true });
