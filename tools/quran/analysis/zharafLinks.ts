@@ -5,6 +5,9 @@ import { plainLemma } from "./transliteration";
 /** The adverbs that open a condition: their 'amil is the verb of its answer. */
 const conditionAdverbs: ReadonlySet<string> = new Set(["<i*aA", "lam~aA", "kul~amaA"]);
 
+/** يَوْمَئِذٍ and حِينَئِذٍ: the tanwin on إِذْ stands for the clause it would take. */
+const clauseInTanwin: ReadonlySet<string> = new Set(["yawoma}i*", "Hiyna}i*"]);
+
 const isVerb = (w: AnalysedWord) => w.facts.wordClass === "fiil";
 /** A participle or verbal noun works on its zharaf as its verb would (شَهِيدًۢا بَيْنِى). */
 // Not one named with the article or standing as an object or a majrur: that is a noun like any other
@@ -55,6 +58,11 @@ function answerOf(words: readonly AnalysedWord[], i: number): number | undefined
 }
 
 function attachedTo(words: readonly AnalysedWord[], i: number): number | undefined {
+  // One that asks, or يَوْمَئِذٍ whose tanwin stands for a clause, is its verb's right after it (أَيَّانَ يُبْعَثُونَ،
+  // يَوْمَ تَقُومُ ٱلسَّاعَةُ يَوْمَئِذٍ يَخْسَرُ): the verb after any other is its mudhaf ilaih's (يَوْمَ يَأْتِيهِمْ).
+  const asks = words[i].facts.stem.posx === "interrogative";
+  if ((asks || clauseInTanwin.has(plainLemma(words[i].facts.stem.lemma))) && words[i + 1] !== undefined && isVerb(words[i + 1])) return i + 1;
+  if (asks) return undefined;
   // One with its own وَ or فَ opens a sentence joined to the one before (وَعِندَ ٱللَّهِ مَكْرُهُمْ).
   const opens = joined(words[i]);
   for (let k = i - 1; !opens && k >= 0 && k >= i - 6; k--) {
