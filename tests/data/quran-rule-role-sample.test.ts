@@ -72,7 +72,7 @@ describe("a teacher's sample of the rule-analysed words", () => {
   it.each([
     ["role", 0.88],
     ["governor", 0.83],
-    ["pattern", 0.98],
+    ["pattern", 0.985],
   ] as const)("%s is right for at least %s of the words", (field, floor) => {
     const { share, misses } = accuracy(field);
     console.log(`${field}: ${(share * 100).toFixed(1)}%${misses.length ? `\n  ${misses.join("\n  ")}` : ""}`);

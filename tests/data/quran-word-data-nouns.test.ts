@@ -171,6 +171,18 @@ describe("the pattern of a noun that opens with a madda", () => {
   });
 });
 
+describe("the pattern of فَيْعِل lightened", () => {
+  // [word, its text, its pattern]: مَيْت keeps the pattern's ya where the wawi middle radical fell.
+  it.each([
+    ["49:12:24", "مَيْتًا", "فَيْل"],
+    ["2:173:4", "ٱلْمَيْتَةَ", "فَيْلَة"],
+    ["56:89:2", "وَرَيْحَانٌ", "فَعْلَان"],
+  ])("%s %s is %s", (ref, text, wazan) => {
+    const token = byRef.get(ref)!.token;
+    expect([token.surface_text, token.wazan]).toEqual([text, wazan]);
+  });
+});
+
 describe("the hidden subject of a verb, God's or another's", () => {
   // [word, its text, its gloss, whose act it is]
   it.each([
