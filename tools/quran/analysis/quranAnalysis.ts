@@ -3,7 +3,7 @@ import { placeClauses } from "./amilGovernors";
 import { markCalledLord, markElidedVocatives } from "./elidedVocatives";
 import { settleUndeterminedRoles } from "./undeterminedRoles";
 import { applyRoleReadings, loadRoleReadings, withReadTenses } from "./roleReadings";
-import { relinkConjuncts, relinkListItems, sentenceOpeningConjuncts } from "./followerLinks";
+import { relinkConjuncts, relinkListItems, relinkSecondNaats, sentenceOpeningConjuncts } from "./followerLinks";
 import { applyTreebank } from "./applyTreebank";
 import { linkZharafs } from "./zharafLinks";
 import { attributeLemmas, markSecondKhabars } from "./secondKhabars";
@@ -93,6 +93,7 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
     if (reading === undefined) {
       linkZharafs(analysed.words);
       markSecondKhabars(analysed.words, attributes);
+      relinkSecondNaats(analysed.words);
     }
     analysed.words.forEach((word, k) => {
       if (word.state === statesUnsettled[k]) return;
