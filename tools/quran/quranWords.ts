@@ -64,6 +64,14 @@ export function activeByVowels(ascii: string): boolean {
 }
 
 /**
+ * Does a hollow past verb's vowelling show it active? Before a subject suffix that closes the syllable
+ * its long vowel shortens to kasrah (مِتْنَا، خِفْتُكُمْ، زِدْنَٰهُمْ); the passive keeps its ya (قِيلَ، سِىٓءَ).
+ */
+export function activePastByVowels(ascii: string, root: string | undefined): boolean {
+  return /^.[wy].$/.test(root ?? "") && /^[^aiuo]i[^aiuoyY}A@^`](o|$)/.test(ascii);
+}
+
+/**
  * Every ayah in order with its words and their segments, read from the Text-Fabric
  * corpus in `dir`. A word's text is its segments' text joined, as the ayah text gives it. A present
  * verb the corpus calls passive but whose vowels are the active's is read active.
@@ -92,6 +100,7 @@ export function readQuranWords(dir: string): QuranWordAyah[] {
       }
       // The text's own vowels outweigh a voice the corpus mistook.
       if (segment.voice === "passive" && segment.tense === "imperfect" && activeByVowels(segment.ascii)) delete segment.voice;
+      if (segment.voice === "passive" && segment.tense === "perfect" && activePastByVowels(segment.ascii, segment.root)) delete segment.voice;
       return segment as QuranSegment;
     };
 

@@ -180,7 +180,9 @@ export function placeClauses(words: AnalysedWord[], reading?: TreebankAyah): voi
       const own = (w: AnalysedWord) =>
         (w.facts.wordClass === "ism" && (w.role === "fail" || w.role === "ism_majrur")) || (w.facts.wordClass === "harf" && particleFunction(w.facts).work === "jar" && w.facts.pronounSuffixes.length > 0);
       while (k < words.length && k <= q + 3 && own(words[k])) k++;
-      if (k < words.length && !words[k].facts.prefixes.has("coordinating") && !words[k].facts.prefixes.has("result")) quoted = k;
+      // A verb right after a relative noun is its sila, which has no place (وَقَالَ ٱلَّذِينَ كَفَرُوا۟).
+      const afterRelative = k > q + 1 && words[k - 1].facts.stem.posx === "relative";
+      if (k < words.length && !afterRelative && !words[k].facts.prefixes.has("coordinating") && !words[k].facts.prefixes.has("result")) quoted = k;
     }
     const verb = words[quoted ?? -1];
     if (indeclinableVerb(verb) && verb.mahal === undefined && !isVerbOfSaying(verb.facts)) placeVerb(verb, "manshub", q, words, "");

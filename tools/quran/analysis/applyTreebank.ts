@@ -3,6 +3,7 @@ import { positionState, type AnalysedWord } from "./ayahGrammar";
 import { rolePosition, type PositionRoleId } from "./positionRoles";
 import type { TreebankAyah, TreebankHead, TreebankWord } from "./treebankReading";
 import { treebankRole } from "./treebankRoles";
+import { plainLemma } from "./transliteration";
 
 const elidedNames: Readonly<Record<string, string>> = {
   V: "fi'il yang dibuang",
@@ -53,6 +54,10 @@ function relationFor(role: PositionRoleId, word: AnalysedWord, link: TreebankWor
   const preposition = word.facts.prefixes.get("preposition")?.text;
   const mabni = word.state === "mabni" ? mabniRelation(role, word, head, rolePosition(role)) : undefined;
   if (mabni !== undefined) return mabni;
+  const matbu = link?.head.kind === "word" ? words[link.head.index] : undefined;
+  if ((role === "badal" || role === "naat") && matbu !== undefined && plainLemma(matbu.facts.stem.lemma) === ">ay~uhaA") {
+    return `${role === "badal" ? "Badal" : "Na'at"} bagi ${head}, ${word.state === "mabni" ? "mabni, menempati posisi rafa'" : "marfu'"} mengikuti lafaznya`;
+  }
   switch (role) {
     case "ism_majrur":
       return `Dijarkan oleh harf jar ${preposition ?? head}`;
@@ -103,8 +108,13 @@ function relationFor(role: PositionRoleId, word: AnalysedWord, link: TreebankWor
       return `Maf'ul li-ajlih: menerangkan alasan ${head}`;
     case "maful_maah":
       return `Maf'ul ma'ah: yang menyertai, sesudah wawu ma'iyyah`;
-    case "munada":
-      return link?.head.kind === "elided" ? "Munada dengan harf nida' yang dibuang (يَا)" : `Munada sesudah harf nida' ${head}`;
+    case "munada": {
+      if (link?.head.kind === "elided") return "Munada dengan harf nida' yang dibuang (يَا)";
+      const particle = word.facts.prefixes.get("vocative")?.text ?? head;
+      return plainLemma(word.facts.stem.lemma) === ">ay~uhaA"
+        ? `Munada yang mabni 'alad dhamm, menempati posisi nashab karena harf nida' ${particle}; هَا untuk tanbih`
+        : `Munada sesudah harf nida' ${particle}`;
+    }
     case "mustatsna":
       return `Mustatsna (yang dikecualikan) dengan ${head}`;
     case "zharaf":
@@ -158,7 +168,8 @@ export function applyTreebank(words: AnalysedWord[], reading: TreebankAyah): voi
       if (position !== undefined) word.mahal = position;
       else if (word.follows !== undefined && word.link !== undefined) {
         settle(word.link, depth + 1);
-        const matbu = positionState(words[word.link]);
+        // What describes أَيُّهَا follows its wording, raf', not its place.
+        const matbu = plainLemma(words[word.link].facts.stem.lemma) === ">ay~uhaA" ? "marfu" : positionState(words[word.link]);
         word.mahal = matbu === "mabni" ? undefined : matbu;
       } else if (word.role === "dhamir_fashl") word.mahal = undefined;
     }

@@ -108,3 +108,20 @@ export function relinkListItems(words: AnalysedWord[]): number[] {
   });
   return moved;
 }
+
+/**
+ * A na'at after a na'at describes the same noun, not the attribute before it (قُرْءَانًا عَرَبِيًّا غَيْرَ ذِى
+ * عِوَجٍ). Returns the words it moved.
+ */
+export function relinkSecondNaats(words: AnalysedWord[]): number[] {
+  const moved: number[] = [];
+  words.forEach((word, i) => {
+    const first = words[i - 1];
+    if (word.follows !== "naat" || word.link !== i - 1 || first?.follows !== "naat" || first.link === undefined) return;
+    if (positionState(words[first.link]) !== positionState(word)) return;
+    word.link = first.link;
+    word.relation = `Na'at (sifat) kedua yang mengikuti i'rab ${words[first.link].facts.text}`;
+    moved.push(i);
+  });
+  return moved;
+}

@@ -33,26 +33,58 @@ interface CarriedVerb {
 
 /**
  * The verbs of the third person whose hidden subject is the name of God standing before them as a
- * mubtada' or the isim of inna (وَٱللَّهُ يَرْزُقُ، إِنَّ ٱللَّهَ يُحِبُّ), with no other subject between.
+ * mubtada' or the isim of inna (وَٱللَّهُ يَرْزُقُ، إِنَّ ٱللَّهَ لَا يُحِبُّ), with no other subject between, or
+ * as the doer of the verb whose object this one's أَنْ opens (يُرِيدُ ٱللَّهُ أَن يُخَفِّفَ، عَسَىٰ رَبِّىٓ أَن يَهْدِيَنِى).
  */
 export function godsSubjects(words: readonly AnalysedWord[], named: ReadonlySet<number>): Set<number> {
+  return topicSubjects(words, named).gods;
+}
+
+/**
+ * The same verbs with their topic: God's where it names Him, another's where it is a named noun that is
+ * not (وَٱلرَّسُولُ يَدْعُوكُمْ، ٱلشَّيْطَٰنُ يَعِدُكُمُ). A pronoun, relative or demonstrative may stand for
+ * anyone, a verb with its own وَ or فَ may open another sentence, and one whose object pronoun takes the
+ * topic up has another doer (وَٱلسَّمَآءَ بَنَىٰهَا): those settle only God's.
+ */
+export function topicSubjects(words: readonly AnalysedWord[], named: ReadonlySet<number>): { gods: Set<number>; others: Set<number> } {
   const verbs = new Set<number>();
+  const others = new Set<number>();
+  // Only a negation, قَدْ, the future, إِلَّا or أَنْ keeps the verb in the topic's sentence; ثُمَّ or فَ may open another
+  // with its own doer (إِلَيْهِ مَرْجِعُكُمْ ثُمَّ يُنَبِّئُكُم).
+  const onlyParticlesBetween = (k: number, i: number) => words.slice(k + 1, i).every((w) => w.facts.wordClass === "harf" && inSentence.has(plainLemma(w.facts.stem.lemma)) && !joined(w));
+  const joined = (w: AnalysedWord) => [...w.facts.prefixes.values()].some((p) => /^[wf]/.test(p.ascii));
+  const namedNoun = (w: AnalysedWord) => w.facts.wordClass === "ism" && w.facts.stem.pos === "noun" && !["relative", "demonstrative"].includes(w.facts.stem.posx ?? "");
+  const opensWithAn = (w: AnalysedWord) => w.facts.segments.some((s) => plainLemma(s.lemma) === ">an");
   words.forEach((word, i) => {
     const stem = word.facts.stem;
     if (word.facts.wordClass !== "fiil" || named.has(i) || stem.ps !== "3" || (stem.nu !== undefined && stem.nu !== "s") || stem.gn === "f") return;
-    // Within the verb's own sentence: a few words back, and not past a particle that opens another.
+    let an = false;
+    // Within the verb's own sentence: a few words back, and not past a particle that opens another. A negation
+    // stays inside it.
     for (let k = i - 1; k >= 0 && k >= i - 6; k--) {
       const before = words[k];
-      if (before.facts.wordClass === "harf" && ["negative", "conditional", "interrogative"].includes(before.facts.stem.posx ?? "")) return;
+      if (before.facts.wordClass === "harf" && ["conditional", "interrogative"].includes(before.facts.stem.posx ?? "")) return;
       if (before.role === "mubtada" || before.role === "ism_inna") {
-        if (["{ll~ah", "rab~"].includes(plainLemma(before.facts.stem.lemma))) verbs.add(i);
+        if (namesGod(before)) verbs.add(i);
+        else if (namedNoun(before) && onlyParticlesBetween(k, i) && !joined(word) && !takesUpTopic(word)) others.add(i);
+        return;
+      }
+      // The one who wills, refuses or hopes is the doer of what his أَنْ names, right after his name.
+      if ((before.role === "fail" || before.role === "ism_kana") && an && onlyParticlesBetween(k, i)) {
+        if (namesGod(before)) verbs.add(i);
+        else if (namedNoun(before) && !takesUpTopic(word)) others.add(i);
         return;
       }
       if (before.role === "fail" || before.role === "naib_fail" || before.facts.wordClass === "fiil" && named.has(k)) return;
+      an ||= opensWithAn(before);
     }
   });
-  return verbs;
+  return { gods: verbs, others };
 }
+
+const inSentence: ReadonlySet<string> = new Set(["laA", "lam", "lan", "maA", "qad", "sawof", ">an", "<il~aA"]);
+
+const takesUpTopic = (verb: AnalysedWord) => verb.facts.pronounSuffixes.some((p) => p.ps === "3");
 
 /** Verbs the Quran never has God do: worship, fear, believe, disbelieve, stray, disobey, bow down, be guided. */
 const notGodsDoing: ReadonlySet<string> = new Set(["Eabada", "xa$iYa", "{t~aqaY`", "'aAmana", "kafara", "Dal~a", "EaSaY`", "sajada", "{hotadaY`"]);
@@ -80,7 +112,8 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
   const others = new Set<number>();
   const third = (w: AnalysedWord) => w.facts.wordClass === "fiil" && w.facts.stem.ps === "3" && (w.facts.stem.nu ?? "s") === "s" && w.facts.stem.gn !== "f";
   const settle = (i: number, god: boolean) => (god ? gods : others).add(i);
-  const byMubtada = godsSubjects(words, named);
+  const byTopic = topicSubjects(words, named);
+  const byMubtada = byTopic.gods;
   const sameSubject = new Map<number, number>();
   // مَن is its verb's subject where the verb has its object already or takes none (مَنِ ٱتَّبَعَ ٱلذِّكْرَ، بِمَن ضَلَّ);
   // otherwise it may be the verb's object (يَهْدِى مَن يَشَآءُ: He wills), and nothing is settled. ٱلَّذِى
@@ -96,13 +129,23 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     }
     // لِمَنْ أَذِنَ لَهُۥ: the pronoun after the verb takes the relative up, so it is not the verb's subject.
     const next = words[verb + 1];
-    const backPronoun = (w: AnalysedWord) => w.facts.pronounSuffixes.some((p) => p.ps === "3") || (w.facts.stem.pos === "pronoun" && w.facts.stem.ps === "3");
+    // Only the relative's own pronoun, masculine: مِنْهَا after مَا ظَهَرَ takes up the deeds named before.
+    const own = (p: { ps?: string; gn?: string }) => p.ps === "3" && p.gn !== "f";
+    const backPronoun = (w: AnalysedWord) => w.facts.pronounSuffixes.some(own) || (w.facts.stem.pos === "pronoun" && own(w.facts.stem));
     if (next !== undefined && (next.facts.stem.pos === "preposition" || next.facts.prefixes.has("preposition")) && backPronoun(next)) return;
+    // A verb that takes no object, or كَانَ, has the relative for its subject or its isim, مَا as much as
+    // مَنْ (مَا ظَهَرَ مِنْهَا، مَن كَانَ مُخْتَالًا).
+    const verbLemma = plainLemma(words[verb].facts.stem.lemma);
+    const subjectOnly = (intransitiveLemmas.has(verbLemma) && !hasObjectSuffix(words[verb].facts)) || verbLemma === "kaAna";
+    if ((lemma === "man" || lemma === "maA") && subjectOnly) {
+      settle(verb, false);
+      return;
+    }
     const joinedPreposition = words[relative].facts.prefixes.has("preposition");
     // Its own object, definite and right after it (مَنِ ٱتَّبَعَ ٱلذِّكْرَ), not a second object of another verb.
     const object = words[verb + 1];
     const ownObject = !joinedPreposition && object?.role === "maful_bih" && object.link === verb && (object.facts.prefixes.has("article") || object.facts.pronounSuffixes.length > 0);
-    if (lemma === "man" && (ownObject || intransitiveLemmas.has(plainLemma(words[verb].facts.stem.lemma)) || speaksToOrOf(verb))) settle(verb, false);
+    if (lemma === "man" && (ownObject || speaksToOrOf(verb))) settle(verb, false);
   };
   // An object pronoun of the first or second person cannot take the relative up, so the relative is the doer
   // (مَن يُنَجِّيكُم، مِمَّنِ ... يَعْصِمُكُم).
@@ -139,6 +182,17 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     const next = words[i + 1];
     return his(words[i]) || (next !== undefined && (next.facts.stem.pos === "preposition" || next.facts.prefixes.has("preposition")) && his(next));
   };
+  // A verb that describes the indefinite object before it, past a jar-majrur with its pronoun, has it for its
+  // subject (رَسُولًا مِّنْهُمْ يَتْلُوا۟، رَسُولًا مِّنْ أَنفُسِهِمْ يَتْلُوا۟): not where a pronoun on the verb takes that noun up (قَوْمًا يُحِبُّهُمْ).
+  const describesIndefinite = (i: number): boolean => {
+    if (words[i].facts.prefixes.size > 0 || hasObjectSuffix(words[i].facts)) return false;
+    let k = i - 1;
+    const jar = words[k];
+    if (jar !== undefined && jar.facts.wordClass !== "ism" && jar.facts.stem.pos === "preposition" && jar.facts.pronounSuffixes.length > 0) k -= 1;
+    else if (jar?.role === "ism_majrur" && jar.facts.pronounSuffixes.length > 0) k -= jar.facts.prefixes.has("preposition") ? 1 : words[k - 1]?.facts.stem.pos === "preposition" ? 2 : 0;
+    const noun = words[k];
+    return noun !== undefined && k < i - 1 && noun.role === "maful_bih" && /N|F/.test(noun.facts.stem.ascii) && noun.facts.stem.nu !== "p" && noun.facts.stem.gn !== "f";
+  };
   const carried = carry !== undefined && carry.age <= 2 ? carry.verbs : [];
   const noVerbBefore = (i: number) => !words.slice(0, i).some((w) => w.facts.wordClass === "fiil");
   words.forEach((word, i) => {
@@ -146,6 +200,8 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     if (neverGods(word)) return settle(i, false);
     // One whose object is God's name has another doer (فَلَن يَضُرَّ ٱللَّهَ شَيْـًٔا).
     if (words.some((w) => w.role === "maful_bih" && w.link === i && namesGod(w))) return settle(i, false);
+    if (byTopic.others.has(i)) return settle(i, false);
+    if (describesIndefinite(i)) return settle(i, false);
     const conjunction = joiningConjunction(i);
     if (conjunction !== undefined) {
       // The verb it is joined to: the treebank's, else the nearest before it outside a relative's clause,

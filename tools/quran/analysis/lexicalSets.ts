@@ -60,7 +60,7 @@ export const intransitiveLemmas: ReadonlySet<string> = new Set([
   "saAra", "tana`zaEu", "yatasaA^'alu", "nafara", "wahana", "gaDiba", "ham~a", "Eajibu", "TaAfa", "qaEada", "waqaEa",
   "xar~a", "xaADu", "halaka", "ya}isa", ">aqosamu", "yaloEabo", "HaY~a", "Haq~a", "baTala", "bakato", "{sotaqa`mu",
   ">anaAba", "TagaY`", "makava", "xaAba", "nazala", "{nTalaqa", "tazak~aY`", "{sotawaY`^", "{sotakobara", "{hotadaY`",
-  ">a*ina", "Hasuna", "HaAqa",
+  ">a*ina", "Hasuna", "HaAqa", "Zahara", "baTana",
 ]);
 // The verbs of praise and blame: مَا after them is their subject (بِئْسَمَا، سَآءَ مَا).
 export const praiseBlameLemmas: ReadonlySet<string> = new Set(["bi}osa", "niEoma", "saA^'a", "Hasuna", "kabura"]);

@@ -27,6 +27,7 @@ export function reviseMoods(ayahs: readonly QuranWordAyah[]): QuranWordAyah[] {
       changed = true;
     };
     const stemOf = (i: number) => words[i]?.segments.find((s) => s.component === "main");
+    const joinedDespiteProhibition = (la: number) => joinedProhibitions.has(`${ayah.surah}:${ayah.ayah}:${la + 1}`);
     // إِمَّا before a verb with the nun of emphasis is إِنْ of condition with the ma that strengthens it (فَإِمَّا تَرَيِنَّ).
     words.forEach((_, i) => {
       const stem = stemOf(i)!;
@@ -41,7 +42,7 @@ export function reviseMoods(ayahs: readonly QuranWordAyah[]): QuranWordAyah[] {
         words[i].segments = words[i].segments.map((s) => (s.component === "suffix" && s.pos === "pronoun" && s.nu === "p" ? { ...s, gn: "f" } : s));
         setStem(i, { gn: "f" });
       }
-      const mood = moodFromText(words, i);
+      const mood = moodFromText(words, i, joinedDespiteProhibition);
       if (mood !== stem.mood) setStem(i, { mood });
     });
     // The لَا before each verb, once the verbs' moods are settled.
@@ -49,13 +50,24 @@ export function reviseMoods(ayahs: readonly QuranWordAyah[]): QuranWordAyah[] {
       const stem = stemOf(i)!;
       const verb = stemOf(i + 1);
       if (!isLa(word) || verb?.pos !== "verb" || verb.tense !== "imperfect") return;
-      const prohibits = verb.mood === "jussive" && !moodFromElsewhere(words, i);
+      const prohibits = verb.mood === "jussive" && !moodFromElsewhere(words, i, joinedDespiteProhibition);
       if (prohibits && stem.posx !== "prohibition") setStem(i, { posx: "prohibition" });
       if (!prohibits && stem.posx === "prohibition") setStem(i, { posx: "negative" });
     });
     return changed ? { ...ayah, words } : ayah;
   });
 }
+
+/**
+ * The لَا the corpus calls prohibition that, read in its sentence, only denies a verb joined to the
+ * manshub verb before it, by the place of the لَا.
+ */
+const joinedProhibitions = new Set<string>([
+  "17:68:12", // أَوْ يُرْسِلَ عَلَيْكُمْ حَاصِبًا ثُمَّ لَا تَجِدُوا۟: what would follow the sending, not a command
+  "17:69:17", // فَيُغْرِقَكُم بِمَا كَفَرْتُمْ ثُمَّ لَا تَجِدُوا۟: as above, after the drowning
+  "41:30:13", // أَلَّا تَخَافُوا۟ وَلَا تَحْزَنُوا۟: the corpus reads تَخَافُوا۟ manshub after أَنْ, so both are
+  "57:23:6", // لِّكَيْلَا تَأْسَوْا۟ ... وَلَا تَفْرَحُوا۟: both under كَىْ
+]);
 
 const looksAlikeInBothMoods = (stem: QuranSegment) => isFiveVerb(stem) || (stem.nu === "p" && stem.gn === "f" && stem.ps !== "1");
 
@@ -92,12 +104,19 @@ const jazmLemmas = new Set(["lam", "l~am~aA"]);
  * Does the verb after the لَا at `la` owe a jussive or subjunctive mood to something other than
  * the لَا: a condition or a particle of nashb before it, or a verb it is joined to?
  */
-function moodFromElsewhere(words: readonly QuranWord[], la: number): boolean {
+function moodFromElsewhere(words: readonly QuranWord[], la: number, joinedDespiteProhibition: (la: number) => boolean): boolean {
   const before = words[la - 1];
   if (before !== undefined && (before.segments.some((s) => s.component === "main" && isCondition(s)) || opensNashb(before))) return true;
+  // The corpus's prohibition is the لَا's own work (فَلَا كَيْلَ لَكُمْ عِندِى وَلَا تَقْرَبُونِ).
+  if (mainOf(words[la])!.posx === "prohibition") return joinedDespiteProhibition(la);
+  // A bare لَا right after a condition and its verb denies the answer, whose jazm is the condition's
+  // (إِن تَدْعُوهُمْ لَا يَسْمَعُوا۟).
+  if (words[la].segments.length === 1 && answersCondition(words, la)) return true;
   const mood = joinedMood(words, la);
   // Only the five verbs and the women's plural look alike in both moods; any other shows its jazm (وَلَا يَأْبَ).
-  if (mood === "subjunctive") return looksAlikeInBothMoods(mainOf(words[la + 1])!);
+  if (mood === "subjunctive") {
+    return looksAlikeInBothMoods(mainOf(words[la + 1])!) && (mainOf(words[la])!.posx !== "prohibition" || joinedDespiteProhibition(la));
+  }
   if (mood !== "jussive") return false;
   // Joined to a majzum verb: the condition or its answer passes its mood on; a command or a prohibition
   // is followed by another prohibition (فَذَرُوهَا تَأْكُلْ ... وَلَا تَمَسُّوهَا).
@@ -111,10 +130,28 @@ function moodFromElsewhere(words: readonly QuranWord[], la: number): boolean {
   return false;
 }
 
+/** A noun of condition with the ma that strengthens it, written as one word (أَيْنَمَا). */
+function conditionWithMa(word: QuranWord): boolean {
+  const stems = word.segments.filter((s) => s.component === "main");
+  return stems.length === 2 && conditionalNounLemmas.has(plainLemma(stems[0].lemma)) && plainLemma(stems[1].lemma) === "maA";
+}
+
+/** Does the word at `at` open a condition's answer: a condition, then its own verb, then this word? */
+function answersCondition(words: readonly QuranWord[], at: number): boolean {
+  let verbs = 0;
+  for (let j = at - 1; j >= 0 && j >= at - 8; j--) {
+    const word = words[j];
+    if (word.segments.some((s) => s.component === "main" && isCondition(s)) || conditionWithMa(word)) return verbs === 1;
+    if (word.segments.some((s) => s.component === "prefix" && s.posx === "result")) return false;
+    if (mainOf(word)?.pos === "verb" && !word.segments.some((s) => s.component === "prefix" && s.pos === "conjunction") && ++verbs > 1) return false;
+  }
+  return false;
+}
+
 /** Is the majzum verb at `k` a condition's verb or its answer, itself or through the verbs it is joined to? */
 function underCondition(words: readonly QuranWord[], k: number): boolean {
   const own = words[k - 1];
-  if (isLa(own)) return moodFromElsewhere(words, k - 1);
+  if (isLa(own)) return moodFromElsewhere(words, k - 1, () => false);
   if (words[k].segments.some((s) => s.component === "prefix" && s.pos === "conjunction")) {
     for (let j = k - 1; j >= 0; j--) {
       const stem = mainOf(words[j]);
@@ -133,31 +170,51 @@ function underCondition(words: readonly QuranWord[], k: number): boolean {
 }
 
 /** The mood the text shows for the present verb at `i`; undefined is the indicative. */
-function moodFromText(words: readonly QuranWord[], i: number): string | undefined {
+function moodFromText(words: readonly QuranWord[], i: number, joinedDespiteProhibition: (la: number) => boolean): string | undefined {
   const segments = words[i].segments;
   const stem = mainOf(words[i])!;
   const corpus = stem.mood;
   const ending = withoutTrailingMarks(stem.ascii);
   const emphatic = segments.some((s) => s.component === "suffix" && s.posx === "emphatic");
   const feminineNun = stem.nu === "p" && stem.gn === "f" && stem.ps !== "1";
+  // A verb with the lam and the nun of emphasis answers an oath, said or understood (لَئِن ... لَيَقُولُنَّ):
+  // no condition or particle before it reaches it.
+  if (emphatic && oathLam(words[i])) return corpus;
   if (isFiveVerb(stem)) {
     if (nunWritten(words[i])) return undefined;
     // The nun is gone: the words before say for which mood. Before the nun of emphasis only a
     // jussive context drops it (وَلَا تَمُوتُنَّ); without one it is marfu' (لَتُبْلَوُنَّ).
-    const context = moodOfParticleBefore(words, i, emphatic);
+    const context = moodOfParticleBefore(words, i, joinedDespiteProhibition, emphatic);
     if (corpus === "jussive" && context === "subjunctive") return context;
     return corpus ?? context;
   }
-  if (corpus === "jussive") {
-    // The weak letter kept, or a dhammah on a letter that is not doubled.
+  if (corpus === "jussive" && !feminineNun) {
+    // The weak letter kept, or a dhammah on the last root letter itself (وَلَا نَكْتُمُ). A dhammah left
+    // where the weak letter or the nun of كان was dropped is the jussive's (وَلَا تَقْفُ، لَمْ أَكُ).
     if (/(Y`?|aA|iy|uw)$/.test(ending) && /[wy]$/.test(stem.root ?? "")) return undefined;
-    if (/[^~]u$/.test(ending)) return undefined;
+    if (/[^~]u$/.test(ending) && endsOnLastRadical(stem)) return undefined;
   }
   // A verb whose nun fixes its ending stands in the place of the mood the words before give it; the
   // women's nun shows no mood at all, so the words before decide it wherever they say one.
-  if (feminineNun && !segments.some((s) => s.component === "prefix" && s.posx === "imperative")) return moodOfParticleBefore(words, i) ?? corpus;
-  if (corpus === undefined && emphatic) return moodOfParticleBefore(words, i, true);
+  if (feminineNun && !segments.some((s) => s.component === "prefix" && s.posx === "imperative")) return moodOfParticleBefore(words, i, joinedDespiteProhibition) ?? corpus;
+  if (corpus === undefined && emphatic) return moodOfParticleBefore(words, i, joinedDespiteProhibition, true);
   return corpus;
+}
+
+/** Does the verb carry the lam of emphasis that opens an oath's answer? */
+function oathLam(word: QuranWord): boolean {
+  return word.segments.some((s) => s.component === "prefix" && s.posx === "emphatic" && /^l/.test(s.ascii));
+}
+
+const hamzaLetters = new Set(["'", ">", "<", "&", "}", "A"]);
+
+/** Is the last letter the stem writes its root's last letter (not a letter before a dropped one)? */
+function endsOnLastRadical(stem: QuranSegment): boolean {
+  const letters = withoutTrailingMarks(stem.ascii).replace(/[aiuoFNK~`^#@:"\[;,.!\-+%\]]/g, "");
+  const last = letters.at(-1);
+  const radical = (stem.root ?? "").at(-1);
+  if (last === undefined || radical === undefined) return false;
+  return last === radical || (hamzaLetters.has(last) && hamzaLetters.has(radical));
 }
 
 /** The mood of the nearest present verb before a لَا that joins its verb to it (وَلَا، ثُمَّ لَا). */
@@ -177,11 +234,19 @@ function joinedMood(words: readonly QuranWord[], la: number): string | undefined
  * its own verb between, or a particle of nashb, also across a لَا that only denies. `jussiveOnly`:
  * a verb joined to the nun of emphasis, which no particle of nashb reaches.
  */
-function moodOfParticleBefore(words: readonly QuranWord[], i: number, jussiveOnly = false): string | undefined {
+function moodOfParticleBefore(
+  words: readonly QuranWord[],
+  i: number,
+  joinedDespiteProhibition: (la: number) => boolean,
+  jussiveOnly = false,
+): string | undefined {
   const before = words[i - 1];
   const stem = mainOf(before);
   if (isLa(before)) {
-    if (opensNashb(words[i - 2]) || joinedMood(words, i - 1) === "subjunctive") return jussiveOnly ? undefined : "subjunctive";
+    // The corpus's لَا of prohibition starts a prohibition of its own, even after a manshub verb
+    // (إِلَّآ أَن تَكُونَ تِجَٰرَةً ... وَلَا تَقْتُلُوٓا۟), save where the reviewed list joins it.
+    const joined = joinedMood(words, i - 1) === "subjunctive" && (mainOf(before)!.posx !== "prohibition" || joinedDespiteProhibition(i - 1));
+    if (opensNashb(words[i - 2]) || joined) return jussiveOnly ? undefined : "subjunctive";
     return "jussive";
   }
   if (stem !== undefined && jazmLemmas.has(plainLemma(stem.lemma))) return "jussive";
@@ -190,7 +255,8 @@ function moodOfParticleBefore(words: readonly QuranWord[], i: number, jussiveOnl
   for (let k = i - 1; k >= 0 && k >= i - 6; k--) {
     const word = words[k];
     if (word.segments.some((s) => s.component === "main" && isCondition(s))) return "jussive";
-    if (mainOf(word)?.pos === "verb" && ++verbs > 1) break;
+    // After كان the verb is its khabar, not the condition's verb (إِن كُنَّ يُؤْمِنَّ).
+    if (mainOf(word)?.pos === "verb" && (mainOf(word)!.sp === "kaAn" || ++verbs > 1)) break;
   }
   return undefined;
 }

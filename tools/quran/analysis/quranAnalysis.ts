@@ -1,10 +1,12 @@
 import type { QuranWordAyah } from "../quranWords";
 import { placeClauses } from "./amilGovernors";
-import { markElidedVocatives } from "./elidedVocatives";
+import { markCalledLord, markElidedVocatives } from "./elidedVocatives";
 import { settleUndeterminedRoles } from "./undeterminedRoles";
 import { applyRoleReadings, loadRoleReadings, withReadTenses } from "./roleReadings";
-import { relinkConjuncts, relinkListItems, sentenceOpeningConjuncts } from "./followerLinks";
+import { relinkConjuncts, relinkListItems, relinkSecondNaats, sentenceOpeningConjuncts } from "./followerLinks";
 import { applyTreebank } from "./applyTreebank";
+import { linkZharafs } from "./zharafLinks";
+import { attributeLemmas, markSecondKhabars } from "./secondKhabars";
 import { analyseAyahGrammar, emptyCarry, type AnalysedWord, type AyahCarry } from "./ayahGrammar";
 import { correctCases, endingEvidence, loadStateCorrections, placedFindings, reviewStates, type StateFinding } from "./caseReview";
 import { followerRoles, positionRoleName, rolePosition, undeterminedRoles } from "./positionRoles";
@@ -47,6 +49,7 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
   const roleReadings = loadRoleReadings();
   const facts: WordFacts[][] = ayahs.map((ayah) => withReadTenses(withRedundantMa(ayah.words.map(wordFacts)), ayah.surah, ayah.ayah, roleReadings));
   const diptotes = buildDiptoteLexicon(facts.flat());
+  const attributes = attributeLemmas(facts.flat());
   const result: AnalysedAyahWords[] = [];
   const agreement = { nouns: 0, nounsAgreeing: 0, words: 0, wordsAgreeing: 0 };
   const stateFindings: StateFinding[] = [];
@@ -74,6 +77,7 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
     }
     if (reading !== undefined) stateFindings.push(...statesFromRoles(analysed.words, ayah.surah, ayah.ayah));
     if (reading === undefined) markElidedVocatives(analysed.words);
+    markCalledLord(analysed.words);
     const statesBefore = analysed.words.map((w) => w.state);
     for (const k of sentenceOpeningConjuncts(analysed.words)) {
       const word = analysed.words[k];
@@ -86,6 +90,11 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
     const before = result.at(-1);
     settleUndeterminedRoles(analysed.words, before?.surah === ayah.surah ? before.words : []);
     applyRoleReadings(analysed.words, ayah.surah, ayah.ayah, roleReadings);
+    if (reading === undefined) {
+      linkZharafs(analysed.words);
+      markSecondKhabars(analysed.words, attributes);
+      relinkSecondNaats(analysed.words);
+    }
     analysed.words.forEach((word, k) => {
       if (word.state === statesUnsettled[k]) return;
       stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesUnsettled[k], state: word.state, reason: word.relation, changed: true });

@@ -6,6 +6,7 @@ import type { AnalysedWord } from "./ayahGrammar";
 import { amilGovernors } from "./amilGovernors";
 import { positionRoleName } from "./positionRoles";
 import { rootText } from "./rootText";
+import { verbSignFields } from "./verbSigns";
 import { hasFixedShape, wordWazan } from "./wazan";
 import type { WordFacts } from "./wordFacts";
 import { subjectIsAttached } from "./wordTraits";
@@ -68,12 +69,15 @@ export function toCorpusToken(word: AnalysedWord, tokenId: number, gloss: string
     governor_id: governorId,
     relation_label: word.relation,
   };
-  if (word.badges.length > 0) {
+  const { badges: signBadges, ...signFields } = verbSignFields(facts, word.morphology, word.state) ?? {};
+  const ownBadges = [...(signBadges ?? []), ...word.badges];
+  if (ownBadges.length > 0) {
     const resolved = resolveIrabSign(word.morphology, word.state, stored.mahal_state).badges;
     const badges: BadgeId[] = [...resolved];
-    for (const badge of word.badges) if (!badges.includes(badge)) badges.push(badge);
+    for (const badge of ownBadges) if (!badges.includes(badge)) badges.push(badge);
     Object.assign(stored, { badges });
   }
+  Object.assign(stored, signFields);
   const wazan = wordPattern(facts, word.morphology);
   return makeCorpusToken(
     tokenId,

@@ -338,6 +338,13 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
     const rootLetter = root[k];
     const before = vowelOf(units[j - 1]?.marks ?? "");
     const doubledWeak = unit.marks.includes("~") && (unit.letter === "y" || unit.letter === "w");
+    // مَيْت, ٱلْمَيْتَة: فَيْعِل lightened to فَيْل, the ya of the pattern left where the wawi middle radical fell.
+    // Not a word that goes on with alif and nun, which grammarians weigh either way (رَيْحَان).
+    const lightenedFayil = !stemUnits.slice(j + 1).some((u, n, rest) => u.letter === "A" && rest[n + 1]?.letter === "n");
+    if (!verb && form === "I" && k === 1 && rootLetter === "w" && unit.letter === "y" && unit.marks === "o" && before === "a" && lightenedFayil) {
+      out.push({ letter: "y", marks: "o" });
+      return;
+    }
     // سَيِّد, طَيِّب, مَيِّت: the ya of فَيْعِل merged with a weak middle radical.
     const fayil = doubledWeak && !verb && form === "I" && k === 1 && before === "a";
     if (doubledWeak && (unit.letter !== rootLetter || fayil || (k === root.length - 1 && ((unit.letter === "w" && before === "u") || (unit.letter === "y" && before === "i"))))) {
@@ -433,6 +440,9 @@ function computeWazan(stem: QuranSegment, subjectSuffixes: readonly QuranSegment
     const marks = (unit.marks.includes("~") ? "~" : "") + unit.marks.replace("~", "");
     text += buckwalterToArabic(marks);
   }
+  // ءَابَآء، ءَاخَرُ، ءَاخَرِينَ: the madda of a root opening with hamza is the hamza of أَفْعَال or أَفْعَل with the
+  // radical's own after it (أَأْبَاء); the فَاعِل of ءَاخِر and ءَامِن keeps its kasrah and stays.
+  if (!verb && root.startsWith("A") && /^('|_#)aA/.test(stem.ascii) && text.startsWith("فَاعَ")) return `أَفْعَ${text.slice("فَاعَ".length)}`;
   return text;
 }
 

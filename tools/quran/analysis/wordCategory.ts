@@ -60,21 +60,36 @@ function isMaqshur(stem: QuranSegment): boolean {
   const lemma = plainLemma(stem.lemma);
   // "أَيُّهَا" ends in the particle ha of calling, not in a fixed alif.
   if (lemma === ">ay~uhaA") return false;
-  if (!/(Y|Y`|aA)$/.test(lemma)) return false;
+  // ٱلْمُهْتَدِى، مُخْزِى: the corpus writes a weak root's ya after kasrah as Y too; that ya is a manqush's.
+  if (!/(Y|Y`|aA)$/.test(lemma) || (/iY$/.test(lemma) && weakLetters.test(stem.root ?? ""))) return false;
   return /(Y|Y`|A)$/.test(withoutTrailingMarks(stem.ascii));
 }
 
-/** A noun ending in a fixed ya after kasrah, from a root whose last letter is weak. */
+/**
+ * A noun ending in a fixed ya after kasrah, from a root whose last letter is weak. A broken plural is
+ * one too where it ends so (أَيْدِى، ٱلْجَوَارِ); a dual and a sound plural never are.
+ */
 function isManqush(stem: QuranSegment): boolean {
-  if (stem.nu === "p" || stem.nu === "d") return false;
+  if (stem.nu === "d") return false;
   const lemma = plainLemma(stem.lemma);
   const root = stem.root ?? "";
-  if (/i[yY]$/.test(lemma) && weakLetters.test(root)) return true;
-  // بَاغٍ، عَادٍ، مُفْتَرٍ: the ya fell before the tanwin of kasrah, whatever the corpus's lemma keeps; the alif of
-  // فَاعِل or a participle's pattern tells it from a noun that lost its last radical for good (يَدٍ، دَمٍ، أَخٍ).
+  if (!weakLetters.test(root)) return false;
+  if (stem.nu !== "p" && /i[yY]$/.test(lemma)) return true;
   const written = withoutTrailingMarks(stem.ascii);
-  if (weakLetters.test(root) && stem.tense === "participle" && stem.voice !== "passive" && /[yY]i$/.test(written)) return true; // لَمُحْىِ ٱلْمَوْتَىٰ
-  return weakLetters.test(root) && root.length === 3 && written.endsWith(`${root[1]}K`) && (written.endsWith(`A${root[1]}K`) || stem.tense === "participle");
+  // ٱلزَّانِى، أَيْدِيهِمْ: the ya written after the middle radical's kasrah, whatever the corpus's lemma keeps.
+  if (root.length === 3 && (written.endsWith(`${root[1]}iy`) || written.endsWith(`${root[1]}iY`) || written.endsWith(`${root[1]}~iy`))) return true;
+  if (stem.tense === "participle" && stem.voice !== "passive" && /[yY]i$/.test(written)) return true; // لَمُحْىِ ٱلْمَوْتَىٰ
+  // بَاغٍ، عَادٍ، مُفْتَرٍ، ٱلدَّاعِ: the ya fell before the tanwin of kasrah or in writing, whatever the corpus's lemma
+  // keeps; the alif of فَاعِل or a participle's pattern tells it from a noun that lost its last radical for good (يَدٍ، دَمٍ، أَخٍ).
+  // The weak radical written after the middle one (صِنْوَانٍ) makes the last letter a suffix's.
+  const stemLetters = written.slice(0, -1);
+  return (
+    root.length === 3 &&
+    /[Ki]$/.test(written) &&
+    stemLetters.endsWith(root[1]) &&
+    !stemLetters.slice(stemLetters.indexOf(root[1])).includes(root[2]) &&
+    (stemLetters.endsWith(`A${root[1]}`) || stem.tense === "participle")
+  );
 }
 
 function isFiveNoun(facts: WordFacts): boolean {

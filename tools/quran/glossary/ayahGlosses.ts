@@ -425,7 +425,13 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     // A verb's hidden subject is God's only where the translation says so by it ("Allah menurunkan", "Dia mengetahui").
     // "سُلْطَٰنٍ أَتَىٰهُمْ": a verb right after an indefinite noun describes it, and that noun is its subject.
     const previous = i > 0 ? stemOf(words[i - 1]) : undefined;
-    const describesNoun = verb && previous !== undefined && previous.pos !== "verb" && /[FNK]/.test(previous.ascii) && !words[i - 1].segments.some((seg) => seg.component === "prefix" && seg.pos === "preposition");
+    // So does one after such a noun's غَيْرُ and its mudhaf ilaih (إِلَٰهٌ غَيْرُ ٱللَّهِ يَأْتِيكُم).
+    const indefiniteNoun = (k: number) => {
+      const noun = k >= 0 ? stemOf(words[k]) : undefined;
+      return noun !== undefined && noun.pos !== "verb" && /[FNK]/.test(noun.ascii) && !words[k].segments.some((seg) => seg.component === "prefix" && seg.pos === "preposition");
+    };
+    const afterOther = i >= 3 && stemOf(words[i - 2])?.lemma === "gayor" && previous?.case === "genitive" && indefiniteNoun(i - 3);
+    const describesNoun = verb && (indefiniteNoun(i - 1) || afterOther);
     // كُلُّهُۥ repeats the noun before it; it is never God's.
     const all = stem.lemma === "kul~";
     // "وَمَن لَّمْ يَطْعَمْهُ", "فَمَنۢ بَدَّلَهُۥ بَعْدَمَا سَمِعَهُۥ": the verbs of a مَنْ a few words back are its doer's.
@@ -441,8 +447,10 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
       if (before?.pos !== "verb" && before?.pos !== "particle" && before?.pos !== "pronoun") break;
     }
     const byLink = verb ? (analysis?.subjectsByLink?.gods.has(i) ? "divine" : analysis?.subjectsByLink?.others.has(i) ? "human" : undefined) : undefined;
-    // God's by the links only where the translation does not show the verb to be another's.
-    if (byLink === "divine" && owner !== "human") persons.add("3|m|s");
+    // God's by the links only where the translation does not show the verb to be another's. What is said of
+    // another god than Him is never His, whatever the translation's "Allah" beside it.
+    if (verb && afterOther) persons.delete("3|m|s");
+    else if (byLink === "divine" && owner !== "human") persons.add("3|m|s");
     else if (byLink === "human") persons.delete("3|m|s");
     else if (!all && !whoever && (owner === "divine" || (verb && owner === undefined && analysis?.godsSubjects?.has(i)))) persons.add("3|m|s");
     // A verb's hidden subject keeps the ayah's reading; a pronoun written on a word needs the ayah to be clear or its own sign.

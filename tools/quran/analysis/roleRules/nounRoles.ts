@@ -66,9 +66,10 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
     return;
   }
   if (vocative || lemma === ">ay~uhaA" || prayer) {
-    // A called noun in a construct, its suffix included, is manshub whatever the corpus says.
+    // A called noun in a construct, its suffix included, is manshub whatever the corpus says. أَيُّ is
+    // never one: what follows it describes it, and it is built on the dhammah.
     const mudhaf = facts.pronounSuffixes.length > 0 || mudhafFollows(ayah, i);
-    if (nounCase === "manshub" || (nounCase !== undefined && (prayer || mudhaf))) {
+    if (lemma !== ">ay~uhaA" && (nounCase === "manshub" || (nounCase !== undefined && (prayer || mudhaf)))) {
       w.state = "manshub";
     } else {
       w.state = "mabni";
@@ -76,7 +77,7 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
     setNoun(w, "munada", "manshub", vocative ? `Dinashabkan oleh harf nida' ${vocative.text}` : "Munada dengan harf nida' yang dibuang (يَا)");
     if (w.state === "mabni") {
       w.relation = vocative
-        ? `Munada yang mabni 'alad dhamm, menempati posisi nashab karena harf nida' ${vocative.text}`
+        ? `Munada yang mabni 'alad dhamm, menempati posisi nashab karena harf nida' ${vocative.text}${lemma === ">ay~uhaA" ? "; هَا untuk tanbih" : ""}`
         : "Munada yang mabni 'alad dhamm dengan harf nida' yang dibuang";
     }
     if (!vocative) {

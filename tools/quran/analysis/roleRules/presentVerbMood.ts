@@ -35,7 +35,8 @@ export function analyseImperfect(ayah: AyahState, i: number, w: AnalysedWord, ca
     coordinatedWith(ayah, i, "manshub") !== undefined ||
     joinedByNegation() ||
     (before !== undefined && plainLemma(before.lemma) === "Hat~aY`");
-  const subjunctive = stem.mood === "subjunctive" && (!hidesMood || worked());
+  // No particle of nashb reaches past the سَ of the future (وَسَيَرَى ٱللَّهُ عَمَلَكُمْ after لَن نُّؤْمِنَ).
+  const subjunctive = stem.mood === "subjunctive" && !facts.prefixes.has("future") && (!hidesMood || worked());
   // The five verbs drop their nun for nashb and jazm alike: after a particle of jazm with none of nashb
   // or in a condition and its answer (فَإِن تَوَلَّوْا۟، إِن تَكْفُرُوا۟) the corpus's subjunctive is a jussive.
   const jussive =
@@ -49,6 +50,9 @@ export function analyseImperfect(ayah: AyahState, i: number, w: AnalysedWord, ca
   w.role = role;
   w.state = mood;
   linkMood(ayah, i, w, mood);
+  // لَيَقُولُنَّ، لَأَمْلَأَنَّ: the lam and the nun of emphasis answer an oath, said or understood.
+  const oathAnswer = mood === "marfu" && facts.emphaticNun && facts.prefixes.get("emphatic")?.ascii.startsWith("l") === true;
+  if (oathAnswer) w.relation += "; kalimatnya menjadi jawab qasam";
   if (!category.declinable) {
     // The nun fixes the ending; the verb still stands in the place its particle works.
     const fixed =
@@ -60,7 +64,9 @@ export function analyseImperfect(ayah: AyahState, i: number, w: AnalysedWord, ca
     const byParticle = /^Di(?:jazm|nashab)kan oleh /.exec(w.relation);
     const worked =
       mood === "marfu"
-        ? ""
+        ? oathAnswer
+          ? "; menempati posisi rafa', dan kalimatnya menjadi jawab qasam"
+          : ""
         : byParticle
           ? `; menempati posisi ${place} karena ${w.relation.slice(byParticle[0].length)}`
           : `; menempati posisi ${place}: ${w.relation.charAt(0).toLowerCase()}${w.relation.slice(1)}`;
@@ -134,6 +140,10 @@ function linkMood(ayah: AyahState, i: number, w: AnalysedWord, mood: IrabStateId
     // A condition noun with a لَا that only denies between (وَمَن لَّا يُجِبْ).
     w.link = conditionBefore(ayah, i);
     w.relation = `Dijazmkan sebagai fi'il syarth oleh ${surface(ayah, w.link!)}`;
+  } else if (conditionAnswered(ayah, i) !== undefined) {
+    // The answer after a condition noun with its verb (أَيْنَمَا يُوَجِّههُّ لَا يَأْتِ).
+    w.link = conditionAnswered(ayah, i);
+    w.relation = `Dijazmkan sebagai jawab syarth dari ${surface(ayah, w.link!)}`;
   } else {
     w.relation = "Dijazmkan oleh 'amil jazm sebelumnya";
   }
@@ -163,10 +173,28 @@ function coordinatedWith(ayah: AyahState, i: number, mood: IrabStateId): number 
   return undefined;
 }
 
+const conditional = (ayah: AyahState, k: number) =>
+  k >= 0 && ayah.words[k].stem.posx !== "interrogative" && conditionalNounLemmas.has(plainLemma(ayah.words[k].stem.lemma));
+
 /** A word of condition right before a verb, or before the لَا in front of it. */
 function conditionBefore(ayah: AyahState, i: number): number | undefined {
   const { words } = ayah;
-  const conditional = (k: number) => k >= 0 && words[k].stem.posx !== "interrogative" && conditionalNounLemmas.has(plainLemma(words[k].stem.lemma));
-  if (conditional(i - 1)) return i - 1;
-  return words[i - 1]?.wordClass === "harf" && plainLemma(words[i - 1].stem.lemma) === "laA" && conditional(i - 2) ? i - 2 : undefined;
+  if (conditional(ayah, i - 1)) return i - 1;
+  return words[i - 1]?.wordClass === "harf" && plainLemma(words[i - 1].stem.lemma) === "laA" && conditional(ayah, i - 2) ? i - 2 : undefined;
+}
+
+/**
+ * A word of condition a few words back whose own majzum verb alone stands between, so that the verb
+ * is its answer (وَمَن يُرِدْ فِيهِ بِإِلْحَادٍۭ بِظُلْمٍ نُّذِقْهُ).
+ */
+function conditionAnswered(ayah: AyahState, i: number): number | undefined {
+  let verb: number | undefined;
+  for (let k = i - 1; k >= 0 && k >= i - 8; k--) {
+    if (conditional(ayah, k)) return verb !== undefined && positionState(ayah.out[verb]) === "majzum" ? k : undefined;
+    if (ayah.words[k].wordClass === "fiil") {
+      if (verb !== undefined) return undefined;
+      verb = k;
+    }
+  }
+  return undefined;
 }

@@ -1,0 +1,81 @@
+// The roles, noun governors and patterns of the rule-analysed surahs against a teacher's check of a
+// sample of their words (tests/data/fixtures/rule-role-sample.tsv). ORVANTA_QURAN_FILES chooses the
+// folder of the data files (default build/quran-data/quran).
+import { existsSync, readFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { decodeDataFile } from "../../frontend/frame/dataFile";
+import type { CorpusToken } from "../../frontend/grammar/types";
+import type { SurahFile } from "../../frontend/quran/types";
+
+const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
+const filesDir = process.env.ORVANTA_QURAN_FILES ? resolve(process.env.ORVANTA_QURAN_FILES) : join(repoRoot, "build", "quran-data", "quran");
+
+interface Checked {
+  readonly ref: string;
+  readonly word: string;
+  readonly role: string;
+  readonly governor: string;
+  readonly pattern: string;
+}
+
+/** Each checked word with the values a teacher holds right: the build's own where it was right. */
+function readSample(): Checked[] {
+  const lines = readFileSync(join(repoRoot, "tests/data/fixtures/rule-role-sample.tsv"), "utf8").split("\n");
+  const rows = lines.filter((line) => line !== "" && !line.startsWith("#")).slice(1);
+  return rows.map((line) => {
+    const [, ref, word, role, governor, pattern, rightRole, rightGovernor, rightPattern] = line.split("\t");
+    return { ref, word, role: rightRole || role, governor: rightGovernor || governor || "-", pattern: rightPattern || pattern };
+  });
+}
+
+const roleName = (token: CorpusToken) => token.irab.role.replace(/ \(.*$/, "");
+const isNoun = (role: string) => !/^(Fi'il|Harf)/.test(role);
+
+let sample: Checked[] = [];
+const tokens = new Map<string, { token: CorpusToken; ayah: readonly CorpusToken[] }>();
+
+beforeAll(async () => {
+  sample = readSample();
+  const surahs = new Set(sample.map((c) => Number(c.ref.split(":")[0])));
+  for (const surah of surahs) {
+    const path = join(filesDir, `surah-${String(surah).padStart(3, "0")}.kzv`);
+    if (!existsSync(path)) throw new Error(`${path} not found: build the Quran data files first, or point ORVANTA_QURAN_FILES at their folder`);
+    const file = (await decodeDataFile(readFileSync(path))) as SurahFile;
+    for (const ayah of file.ayahs) for (const token of ayah.tokens) tokens.set(`${surah}:${ayah.ayahNumber}:${token.token_id}`, { token, ayah: ayah.tokens });
+  }
+}, 120_000);
+
+/** The share of the sample's words whose built value is the checked one, with the words that miss. */
+function accuracy(field: "role" | "governor" | "pattern"): { share: number; misses: string[] } {
+  const scored = sample.filter((c) => (field === "governor" ? isNoun(c.role) : field === "pattern" ? c.pattern !== "" : true));
+  const misses = scored.flatMap((c) => {
+    const { token, ayah } = tokens.get(c.ref)!;
+    const governorId = token.irab.governor_id;
+    const built = field === "role" ? roleName(token) : field === "pattern" ? token.wazan : governorId ? ayah[governorId - 1].surface_text : "-";
+    return built === c[field] ? [] : [`${c.ref} ${c.word}: ${built}, not ${c[field]}`];
+  });
+  return { share: 1 - misses.length / scored.length, misses };
+}
+
+describe("a teacher's sample of the rule-analysed words", () => {
+  it("holds more than 200 words of the surahs the treebank leaves to the rules, each as the build wrote it", () => {
+    expect(sample.length).toBeGreaterThanOrEqual(200);
+    for (const c of sample) {
+      const surah = Number(c.ref.split(":")[0]);
+      expect(surah >= 10 && surah <= 58, c.ref).toBe(true);
+      expect(tokens.get(c.ref)?.token.surface_text, c.ref).toBe(c.word);
+    }
+  });
+
+  // [field, the share the build must reach]
+  it.each([
+    ["role", 0.88],
+    ["governor", 0.83],
+    ["pattern", 0.985],
+  ] as const)("%s is right for at least %s of the words", (field, floor) => {
+    const { share, misses } = accuracy(field);
+    console.log(`${field}: ${(share * 100).toFixed(1)}%${misses.length ? `\n  ${misses.join("\n  ")}` : ""}`);
+    expect(share).toBeGreaterThanOrEqual(floor);
+  });
+});
