@@ -1,9 +1,7 @@
 // The built Quran data files, decoded with the page's own loader in Node.
 // ORVANTA_QURAN_FILES chooses the folder (default build/quran-data/quran).
-import { existsSync, readFileSync } from "node:fs";
-import { join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-import { decodeDataFile } from "../../frontend/frame/dataFile";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { irabStates } from "../../frontend/grammar/states";
 import { stripHarakat } from "../../frontend/grammar/stripHarakat";
 import { morphologyTypes } from "../../frontend/grammar/morphologyTypes";
@@ -15,13 +13,10 @@ import type { AnalysedAyah, SurahFile, SurahIndexEntry, SurahRelationNode, Verse
 import { quranDataDir } from "../../tools/quran/dataDir";
 import { activeVerbGloss } from "../../tools/quran/analysis/dataAudit";
 import { isPassive, passiveByVowels } from "../../tools/quran/glossary/verbVoice";
+import { builtFilesDir, readBuiltDataFile } from "./builtDataFiles";
 import { readQuranWords, type QuranWordAyah } from "../../tools/quran/quranWords";
 import { positionRoleName, undeterminedRoles } from "../../tools/quran/analysis/positionRoles";
 
-const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
-const filesDir = process.env.ORVANTA_QURAN_FILES
-  ? resolve(process.env.ORVANTA_QURAN_FILES)
-  : join(repoRoot, "build", "quran-data", "quran");
 
 interface ExpectedWord {
   readonly text: string;
@@ -62,17 +57,7 @@ const roleRuleMends = ["particles", "presentVerbMood", "nounRoles", "followers",
   (name) => [name, JSON.parse(readFileSync(new URL(`./fixtures/role-rules/${name}.json`, import.meta.url), "utf8")) as MendedWord[]] as const,
 );
 
-async function load<T>(name: string): Promise<T> {
-  const path = join(filesDir, `${name}.kzv`);
-  if (!existsSync(path)) {
-    throw new Error(
-      `${path} not found: build the Quran data files first ` +
-        `(npx tsx tools/quran/buildQuranData.ts --out build/quran-data --kzv build/kzv), ` +
-        `or point ORVANTA_QURAN_FILES at their folder`,
-    );
-  }
-  return (await decodeDataFile(readFileSync(path))) as T;
-}
+const load = readBuiltDataFile;
 
 let index: SurahIndexEntry[] = [];
 let search: VerseSearchEntry[] = [];
@@ -95,7 +80,7 @@ beforeAll(async () => {
   tokens = ayahs.flatMap((ayah) => ayah.tokens);
   for (const ayah of ayahs) ayahById.set(ayah.id, ayah);
   corpus = readQuranWords(quranDataDir());
-  stateReview = readFileSync(join(filesDir, "..", "state-review.tsv"), "utf8");
+  stateReview = readFileSync(join(builtFilesDir, "..", "state-review.tsv"), "utf8");
 }, 120_000);
 
 describe("the Quran data files", () => {

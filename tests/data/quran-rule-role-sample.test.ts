@@ -1,15 +1,13 @@
 // The roles, noun governors and patterns of the rule-analysed surahs against a teacher's check of a
 // sample of their words (tests/data/fixtures/rule-role-sample.tsv). ORVANTA_QURAN_FILES chooses the
 // folder of the data files (default build/quran-data/quran).
-import { existsSync, readFileSync } from "node:fs";
-import { join, resolve } from "node:path";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { decodeDataFile } from "../../frontend/frame/dataFile";
 import type { CorpusToken } from "../../frontend/grammar/types";
-import type { SurahFile } from "../../frontend/quran/types";
+import { readBuiltSurah } from "./builtDataFiles";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
-const filesDir = process.env.ORVANTA_QURAN_FILES ? resolve(process.env.ORVANTA_QURAN_FILES) : join(repoRoot, "build", "quran-data", "quran");
 
 interface Checked {
   readonly ref: string;
@@ -39,9 +37,7 @@ beforeAll(async () => {
   sample = readSample();
   const surahs = new Set(sample.map((c) => Number(c.ref.split(":")[0])));
   for (const surah of surahs) {
-    const path = join(filesDir, `surah-${String(surah).padStart(3, "0")}.kzv`);
-    if (!existsSync(path)) throw new Error(`${path} not found: build the Quran data files first, or point ORVANTA_QURAN_FILES at their folder`);
-    const file = (await decodeDataFile(readFileSync(path))) as SurahFile;
+    const file = await readBuiltSurah(surah);
     for (const ayah of file.ayahs) for (const token of ayah.tokens) tokens.set(`${surah}:${ayah.ayahNumber}:${token.token_id}`, { token, ayah: ayah.tokens });
   }
 }, 120_000);

@@ -2,17 +2,11 @@
 // يَا), the manqush nouns' signs, the patterns that open with a madda and whose act a hidden subject
 // names. ORVANTA_QURAN_FILES chooses
 // the folder of the data files (default build/quran-data/quran).
-import { existsSync, readFileSync } from "node:fs";
-import { join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-import { decodeDataFile } from "../../frontend/frame/dataFile";
 import type { CorpusToken } from "../../frontend/grammar/types";
-import type { SurahFile } from "../../frontend/quran/types";
 import { quranDataDir } from "../../tools/quran/dataDir";
+import { readBuiltSurah } from "./builtDataFiles";
 import { readQuranWords, type QuranSegment, type QuranWord } from "../../tools/quran/quranWords";
 
-const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
-const filesDir = process.env.ORVANTA_QURAN_FILES ? resolve(process.env.ORVANTA_QURAN_FILES) : join(repoRoot, "build", "quran-data", "quran");
 
 /** One word of the Quran: where it is, its built token, the corpus's word and its neighbours' tokens. */
 interface Word {
@@ -30,9 +24,7 @@ beforeAll(async () => {
   const corpus = readQuranWords(quranDataDir());
   let k = 0;
   for (let surah = 1; surah <= 114; surah++) {
-    const path = join(filesDir, `surah-${String(surah).padStart(3, "0")}.kzv`);
-    if (!existsSync(path)) throw new Error(`${path} not found: build the Quran data files first, or point ORVANTA_QURAN_FILES at their folder`);
-    const file = (await decodeDataFile(readFileSync(path))) as SurahFile;
+    const file = await readBuiltSurah(surah);
     for (const ayah of file.ayahs) {
       const source = corpus[k++];
       ayah.tokens.forEach((token, w) => {

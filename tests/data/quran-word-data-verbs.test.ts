@@ -1,19 +1,14 @@
 // The moods of the present verbs, the لَا before them, the oath's answer, the sila and the summaries
 // that rest on them, over the whole built Quran and against the corpus's own tags.
 // ORVANTA_QURAN_FILES chooses the folder (default build/quran-data/quran).
-import { existsSync, readFileSync } from "node:fs";
-import { join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-import { decodeDataFile } from "../../frontend/frame/dataFile";
 import type { CorpusToken } from "../../frontend/grammar/types";
 import type { AnalysedAyah, SurahFile } from "../../frontend/quran/types";
 import { fiveVerbNunWritten } from "../../tools/quran/analysis/dataAudit";
 import { quranDataDir } from "../../tools/quran/dataDir";
 import { isPassive } from "../../tools/quran/glossary/verbVoice";
+import { readBuiltSurah } from "./builtDataFiles";
 import { readQuranWords, type QuranSegment, type QuranWord, type QuranWordAyah } from "../../tools/quran/quranWords";
 
-const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
-const filesDir = process.env.ORVANTA_QURAN_FILES ? resolve(process.env.ORVANTA_QURAN_FILES) : join(repoRoot, "build", "quran-data", "quran");
 
 let ayahs: AnalysedAyah[] = [];
 let corpus: QuranWordAyah[] = [];
@@ -21,9 +16,7 @@ let corpus: QuranWordAyah[] = [];
 beforeAll(async () => {
   const surahs: SurahFile[] = [];
   for (let surah = 1; surah <= 114; surah += 1) {
-    const path = join(filesDir, `surah-${String(surah).padStart(3, "0")}.kzv`);
-    if (!existsSync(path)) throw new Error(`${path} not found: build the Quran data files first, or point ORVANTA_QURAN_FILES at their folder`);
-    surahs.push((await decodeDataFile(readFileSync(path))) as SurahFile);
+    surahs.push(await readBuiltSurah(surah));
   }
   ayahs = surahs.flatMap((file) => file.ayahs);
   corpus = readQuranWords(quranDataDir());
