@@ -12,14 +12,8 @@ export function markElidedVocatives(words: AnalysedWord[]): void {
     if (next === undefined || plainLemma(next.facts.stem.lemma) !== ">ay~uhaA" || word.role === "munada") return;
     const stem = word.facts.stem;
     if (word.facts.wordClass !== "ism" || stem.posx !== "proper" || word.state !== "marfu" || /[FNK]/.test(stem.ascii)) return;
-    word.role = "munada";
-    word.state = "mabni";
+    callWithParticleUnsaid(word, "mabni", "Munada dengan harf nida' yang dibuang (يَا); mabni 'alad dhamm, menempati posisi nashab");
     word.mahal = "manshub";
-    word.link = undefined;
-    word.follows = undefined;
-    word.hidden = true;
-    if (!word.badges.includes("taqdir_hadzf")) word.badges.push("taqdir_hadzf");
-    word.relation = "Munada dengan harf nida' yang dibuang (يَا); mabni 'alad dhamm, menempati posisi nashab";
   });
 }
 
@@ -67,14 +61,21 @@ export function markCalledLord(words: AnalysedWord[]): void {
       governor !== undefined &&
       words.some((other, k) => k < i && other.link === governor && (other.role === "maful_bih" || (other.role === "mudhaf_ilaih" && words[governor].facts.wordClass === "ism")));
     if (!dropped && !objectTaken && !opensPrayer(words, i + 1) && !opensQuote(words, i)) return;
-    word.role = "munada";
-    word.state = "manshub";
-    word.link = undefined;
-    word.follows = undefined;
-    word.hidden = true;
-    if (!word.badges.includes("taqdir_hadzf")) word.badges.push("taqdir_hadzf");
-    word.relation = dropped
-      ? "Munada mudhaf yang manshub; huruf nida' dan ya' mutakallim-nya dibuang"
-      : "Munada mudhaf yang manshub; harf nida'-nya (يَا) dibuang";
+    callWithParticleUnsaid(
+      word,
+      "manshub",
+      dropped ? "Munada mudhaf yang manshub; huruf nida' dan ya' mutakallim-nya dibuang" : "Munada mudhaf yang manshub; harf nida'-nya (يَا) dibuang",
+    );
   });
+}
+
+/** Makes the word a munada whose يَا is unsaid: it stands alone, governed by no word of the ayah. */
+function callWithParticleUnsaid(word: AnalysedWord, state: AnalysedWord["state"], relation: string): void {
+  word.role = "munada";
+  word.state = state;
+  word.link = undefined;
+  word.follows = undefined;
+  word.hidden = true;
+  if (!word.badges.includes("taqdir_hadzf")) word.badges.push("taqdir_hadzf");
+  word.relation = relation;
 }
