@@ -175,6 +175,21 @@ describe("the pattern of فَيْعِل lightened", () => {
   });
 });
 
+describe("the 'amil of a zharaf the rules attach", () => {
+  // [word, its text, the verb it hangs on, or "-" where it is left unattached rather than hung on a wrong one]
+  it.each([
+    ["22:22:1", "كُلَّمَآ", "أُعِيدُوا۟"],
+    ["32:20:6", "كُلَّمَآ", "أُعِيدُوا۟"],
+    ["17:16:1", "وَإِذَآ", "أَمَرْنَا"],
+    ["36:82:3", "إِذَآ", "يَقُولَ"],
+    ["45:6:9", "بَعْدَ", "-"],
+  ])("%s %s hangs on %s", (ref, text, governor) => {
+    const { token, ayah } = byRef.get(ref)!;
+    const id = token.irab.governor_id;
+    expect([token.surface_text, id ? ayah[id - 1].surface_text : "-"]).toEqual([text, governor]);
+  });
+});
+
 describe("the hidden subject of a verb, God's or another's", () => {
   // [word, its text, its gloss, whose act it is]
   it.each([

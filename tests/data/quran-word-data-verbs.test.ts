@@ -141,16 +141,26 @@ describe("the moods of the present verbs", () => {
     expect(faults).toEqual([]);
   });
 
-  it("presumes the fathah of a manshub verb ending in alif", () => {
+  it("presumes the fathah of a manshub verb ending in alif, and shows it on a waw the alif only follows in writing", () => {
     const faults: string[] = [];
     let presumed = 0;
+    let shown = 0;
     eachWord((word, token, ref) => {
       // The stem ends in an alif after fathah (نَرَى، تَرْضَىٰ، يُقْضَىٰٓ), written ى or ا.
-      if (!isPresent(stemOf(word)) || token.irab.state !== "manshub" || !/a[YA]`?$/.test(stemOf(word).ascii.replace(/[\^@#]+$/, ""))) return;
+      const ending = stemOf(word).ascii.replace(/[\^@#]+$/, "");
+      if (!isPresent(stemOf(word)) || token.irab.state !== "manshub" || !/a[YA]`?$/.test(ending)) return;
+      const presumedSign = token.irab.sign === "Fathah Muqaddarah" && token.irab.manifestation === "taqdiri_taadzdzur";
+      // لِّيَبْلُوَا۟: the alif after the waw is not read, and the fathah stands on the waw.
+      if (/waA$/.test(ending)) {
+        shown += 1;
+        if (presumedSign) faults.push(`${ref} ${token.surface_text} ${token.irab.sign}`);
+        return;
+      }
       presumed += 1;
-      if (token.irab.sign !== "Fathah Muqaddarah" || token.irab.manifestation !== "taqdiri_taadzdzur") faults.push(`${ref} ${token.surface_text} ${token.irab.sign}`);
+      if (!presumedSign) faults.push(`${ref} ${token.surface_text} ${token.irab.sign}`);
     });
     expect(presumed).toBeGreaterThan(25);
+    expect(shown).toBeGreaterThan(5);
     expect(faults).toEqual([]);
   });
 });

@@ -34,7 +34,8 @@ const sukunOnDroppedNun: SignFields = {
 export function verbSignFields(facts: WordFacts, morphology: MorphologyTypeKey, state: IrabStateId): SignFields | undefined {
   if (facts.wordClass !== "fiil" || facts.stem.tense !== "imperfect") return undefined;
   const ending = withoutTrailingMarks(facts.stem.ascii);
-  if (morphology === "fiil_mudhari_mutal" && state === "manshub" && /(Y`?|A)$/.test(ending) && !/wA$/.test(ending)) return presumedFathah;
+  // The alif written after a waw (لِّيَبْلُوَا۟) is not read: the fathah shows on the waw.
+  if (morphology === "fiil_mudhari_mutal" && state === "manshub" && /(Y`?|A)$/.test(ending) && !/wa?A$/.test(ending)) return presumedFathah;
   // لَمْ أَكُ: كان drops its nun after the jazm has taken it.
   if (state === "majzum" && facts.stem.root === "kwn" && /ku$/.test(ending)) return sukunOnDroppedNun;
   if (morphology === "afalul_khamsah" && state === "marfu" && facts.emphaticNun && !fiveVerbNunWritten(facts.segments)) {

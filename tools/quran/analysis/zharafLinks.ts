@@ -44,6 +44,7 @@ export function linkZharafs(words: AnalysedWord[]): void {
 function answerOf(words: readonly AnalysedWord[], i: number): number | undefined {
   const condition = words.findIndex((w, k) => k > i && isVerb(w));
   if (condition < 0) return undefined;
+  let afterAn: number | undefined;
   for (let k = condition + 1; k < words.length; k++) {
     const w = words[k];
     if (conditionAdverbs.has(plainLemma(w.facts.stem.lemma)) || isRelative(w)) return undefined;
@@ -52,6 +53,13 @@ function answerOf(words: readonly AnalysedWord[], i: number): number | undefined
     if (withWa(w)) return undefined;
     // A command without فَ is what was said (وَإِذَا قِيلَ لَهُمُ ٱسْجُدُوا۟ ... قَالُوا۟).
     if (isVerb(w) && w.facts.stem.tense === "imperative" && !withFa(w)) continue;
+    // A verb after أَنْ is still the condition's (كُلَّمَآ أَرَادُوٓا۟ أَن يَخْرُجُوا۟ مِنْهَآ أُعِيدُوا۟), unless
+    // what follows it runs on with فَ (إِذَآ أَرَادَ شَيْـًٔا أَن يَقُولَ لَهُۥ كُن فَيَكُونُ).
+    if (isVerb(w) && afterAn === undefined && plainLemma(words[k - 1].facts.stem.lemma) === ">an") {
+      afterAn = k;
+      continue;
+    }
+    if (isVerb(w) && afterAn !== undefined && withFa(w)) return afterAn;
     if (isVerb(w)) return isRelative(words[k - 1]) ? undefined : k;
   }
   return undefined;
@@ -68,6 +76,8 @@ function attachedTo(words: readonly AnalysedWord[], i: number): number | undefin
   for (let k = i - 1; !opens && k >= 0 && k >= i - 6; k--) {
     const w = words[k];
     if (isVerb(w) || worksAsVerb(w)) return k;
+    // A فَ begins another sentence (نَتْلُوهَا عَلَيْكَ بِٱلْحَقِّ فَبِأَىِّ حَدِيثٍۭ بَعْدَ ٱللَّهِ … يُؤْمِنُونَ).
+    if (withFa(w)) return undefined;
     if (isRelative(w) || w.role === "mubtada" || w.role === "ism_inna" || (w.facts.wordClass === "harf" && ["inna", "syarth_jazim"].includes(particleFunction(w.facts).work))) return undefined;
   }
   // Opening its sentence: the verb right after it, past its mudhaf ilaih.
