@@ -92,6 +92,9 @@ const notGodsDoing: ReadonlySet<string> = new Set(["Eabada", "xa$iYa", "{t~aqaY`
 /** Verbs of willing, whose object a relative before them stands for (مَن يَشَآءُ، مَا يُرِيدُ). */
 const willing: ReadonlySet<string> = new Set(["$aA^'a", ">araAda"]);
 
+/** Guiding and leading astray, which the Quran gives God over the مَنْ of a condition. */
+const guiding: ReadonlySet<string> = new Set(["hadaY", ">aDal~a"]);
+
 /** Verbs of praise and blame (بِئْسَ، سَآءَ سَبِيلًا): their subject is what they praise or blame. */
 const praiseAndBlame: ReadonlySet<string> = new Set(["niEoma", "bi}osa", "saA^'a"]);
 
@@ -169,6 +172,8 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     const before = words[i - 1];
     if (before === undefined) return undefined;
     if (plainLemma(before.facts.stem.lemma) === "vum~") return "thumma";
+    // أَوْ offers another act of the same doer (لِّمَنْ أَرَادَ أَن يَذَّكَّرَ أَوْ أَرَادَ شُكُورًا).
+    if (plainLemma(before.facts.stem.lemma) === ">aw" && before.facts.wordClass === "harf") return "wa";
     // Only a negation, which stays inside the verb's own sentence: not أَنْ or إِنْ that open another, nor the
     // وَقَدْ of a state (وَقَدْ جَآءَكُم).
     const inSentence = before.facts.stem.posx === "negative";
@@ -192,6 +197,15 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     else if (jar?.role === "ism_majrur" && jar.facts.pronounSuffixes.length > 0) k -= jar.facts.prefixes.has("preposition") ? 1 : words[k - 1]?.facts.stem.pos === "preposition" ? 2 : 0;
     const noun = words[k];
     return noun !== undefined && k < i - 1 && noun.role === "maful_bih" && /N|F/.test(noun.facts.stem.ascii) && noun.facts.stem.nu !== "p" && noun.facts.stem.gn !== "f";
+  };
+  // The أَنْ that opens what a verb of willing wills, past at most a jar-majrur (شَآءَ مِنكُمْ أَن): its index, or -1.
+  // Not the أَنْ that explains (عَلَىٰ مَن يَشَآءُ مِنْ عِبَادِهِۦٓ أَنْ أَنذِرُوٓا۟): that one opens an imperative.
+  const willedAct = (i: number): number => {
+    const jar = words[i + 1]?.facts.stem.pos === "preposition" && words[i + 1].facts.pronounSuffixes.length > 0;
+    const k = jar ? i + 2 : i + 1;
+    const an = words[k];
+    const act = words[k + 1];
+    return an?.facts.wordClass === "harf" && plainLemma(an.facts.stem.lemma) === ">an" && act?.facts.stem.mood === "subjunctive" ? k : -1;
   };
   const carried = carry !== undefined && carry.age <= 2 ? carry.verbs : [];
   const noVerbBefore = (i: number) => !words.slice(0, i).some((w) => w.facts.wordClass === "fiil");
@@ -243,6 +257,8 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
       const verbsBetween = words.slice(whoever + 1, i).filter((w) => w.facts.wordClass === "fiil").length;
       if (whoever >= 0 && verbsBetween === 1 && words[condition].facts.stem.mood === "jussive" && words.slice(condition + 1, i).some(namesGod)) return settle(i, true);
     }
+    // "وَمَن يُضْلِلْ فَلَن تَجِدَ لَهُۥ": guiding and leading astray after the مَنْ of a condition are God's, and مَنْ the one led.
+    if (word.facts.stem.mood === "jussive" && guiding.has(plainLemma(word.facts.stem.lemma)) && plainLemma(words[i - 1]?.facts.stem.lemma ?? "") === "man") return settle(i, true);
     // لِـ of purpose: the verb it governs is done by the doer of the verb it completes (أَنزَلَ ... لِّيُنذِرَ).
     if (word.facts.prefixes.has("purpose")) {
       let k = -1;
@@ -261,6 +277,14 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
       }
     }
     const before = words[i - 1];
+    // "لِّمَنْ أَرَادَ أَن يَذَّكَّرَ، لِمَن شَآءَ مِنكُمْ أَن يَسْتَقِيمَ": one who wills an act of his own, named by أَنْ, is the relative,
+    // and so is the doer of that act.
+    const an = willing.has(plainLemma(word.facts.stem.lemma)) && before !== undefined && plainLemma(before.facts.stem.lemma) === "man" && before.facts.stem.posx === "relative" ? willedAct(i) : -1;
+    if (an >= 0) {
+      settle(i, false);
+      if (third(words[an + 1]) && !named.has(an + 1)) settle(an + 1, false);
+      return;
+    }
     // "يَهْدِى مَن يَشَآءُ": a relative that is what is willed leaves the willing to the doer of the verb it depends on.
     if (before !== undefined && willing.has(plainLemma(word.facts.stem.lemma)) && before.facts.stem.posx === "relative" && ["man", "maA"].includes(plainLemma(before.facts.stem.lemma)) && !["fail", "mubtada", "ism_inna", "ism_kana"].includes(before.role)) {
       for (let k = i - 2; k >= 0 && k >= i - 8; k--) {

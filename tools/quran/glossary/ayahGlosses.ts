@@ -21,7 +21,7 @@ export function divinePersons(translation: string): Set<string> {
   const midSentence = (form: string) => new RegExp(`[^.!?"“(\\s]\\s+${form}(lah)?\\b`).test(translation);
   const humanNya = words.some((w) => /[a-z]nya$/.test(w) && !w.includes("-") && !nyaWords.has(w.toLowerCase()));
   // "Dia (Musa) menjawab": a capital "Dia" naming someone else.
-  const namedHuman = /\b[Dd]ia \((?!Allah)/.test(translation);
+  const namedHuman = /\b[Dd]ia \((?!Allah|pula|juga|yang|sendiri|lah)/.test(translation);
   if ((/-Nya(lah)?\b/.test(translation) || midSentence("Dia")) && !/\bdia\b/.test(translation) && !humanNya && !namedHuman) persons.add("3|m|s");
   const humanMu = words.some((w) => /[a-z]mu$/.test(w) && !w.includes("-") && !["ilmu", "jamu", "tamu", "temu", "bertemu", "menemu", "ramu"].includes(w.toLowerCase()));
   if ((/-Mu(lah)?\b/.test(translation) || midSentence("Engkau")) && !/\b(engkau|kamu)\b/.test(translation) && !humanMu) persons.add("2|m|s");
@@ -209,6 +209,25 @@ function saysWord(translation: string, word: string): boolean {
   return new RegExp(`\\b(?:meny|meng|mem|men|me|ber|di|ter|per|pe|ke)?(?:${alternatives})`, "i").test(translation);
 }
 
+/** "Dia (Yakub)": a capital "Dia" with the name of someone else in brackets; "Dia (pula)" only adds a word. */
+const namesAnother = /^Dia(lah)?\s*\((?!Allah|pula|juga|yang|sendiri|lah)/;
+
+/** Words of the translation that join or add to a verb without being one. */
+const linkingWords: ReadonlySet<string> = new Set(["lalu", "kemudian", "maka", "pula", "juga", "yang", "telah", "akan"]);
+
+/**
+ * The stems a verb gloss's passive is built on: "menurunkan" is "diturunkan", "memberi" "diberi", "menyesatkan"
+ * "disesatkan". Only its own word, so "mendaki" is not found in "dikehendaki".
+ */
+function passiveStems(word: string): string[] {
+  const bare = word.toLowerCase().replace(/-?nya$|-?mu$|-?ku$|lah$/, "");
+  const dropped: Record<string, string> = { meny: "s", meng: "k", mem: "p", men: "t" };
+  const prefix = /^(meny|meng|mem|men|me)/.exec(bare)?.[1];
+  if (prefix === undefined) return [];
+  const rest = bare.slice(prefix.length);
+  return [rest, ...(dropped[prefix] ? [dropped[prefix] + rest] : [])].filter((stem) => stem.length >= 4);
+}
+
 /** Does a quotation open at `index` of the translation? */
 const quotationStart = (translation: string, index: number): boolean => /["“]$/.test(translation.slice(0, index));
 
@@ -223,7 +242,7 @@ const sentenceStart = (translation: string, index: number): boolean => /(^|[.!?:
 function pronounOwner(gloss: string, translation: string, verb: boolean): "divine" | "human" | undefined {
   const words = gloss.split(" ");
   // The verb's own word: past the particles glossed before it and its subject pronoun.
-  const particles = new Set(["dia", "Dia", "benar-benar", "maka", "dan", "sedang", "agar", "sungguh", "apakah", "akan", "hendaklah", "tidak", "bersama"]);
+  const particles = new Set(["dia", "Dia", "menjadi", "benar-benar", "maka", "dan", "sedang", "agar", "sungguh", "apakah", "akan", "hendaklah", "tidak", "bersama"]);
   const word = verb ? words.find((w) => !particles.has(w)) : words[words.length - 1];
   if (word === undefined) return undefined;
   const root = glossRoot(verb ? word : word.replace(/nya$/, ""));
@@ -237,21 +256,30 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
     if (new RegExp(`${escaped}\\S*nya\\b`, "i").test(translation)) return "human";
     return undefined;
   }
-  // Any of the three words after the name or the capital pronoun.
-  const before = /\b(Allah|Dia|Dialah|Tuhan)[\s()"“”,]+([\w-]+)(?:[\s()"“”,]+([\w-]+))?(?:[\s()"“”,]+([\w-]+))?/g;
-  for (const match of translation.matchAll(before)) {
+  // God's act told in the passive with His "-Nya" as its doer: "diberi-Nya petunjuk", "apa yang diharamkan-Nya".
+  const passive = passiveStems(word).map((stem) => stem.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")).join("|");
+  if (passive !== "" && new RegExp(`\\b[Dd]i(?:${passive})[a-z]*-Nya\\b`).test(translation)) return "divine";
+  // Any of the three words after the name or the capital pronoun. A lookahead, so one name's three words do not swallow
+  // the next name (ٱللَّهِ ... "Allah, padahal Dia benar-benar telah memberi").
+  const before = /\b(?=((?:Allah|Dia|Dialah|Tuhan(?:ku|mu|nya)?)[\s()"“”,]+([\w-]+)(?:[\s()"“”,]+([\w-]+))?(?:[\s()"“”,]+([\w-]+))?))/g;
+  for (const found of translation.matchAll(before)) {
+    const [, text, ...following] = found;
+    const at = found.index!;
     // "Dia (Yakub) berkata": a capital at a sentence's start naming someone else.
-    if (/^Dia(lah)?\s*\((?!Allah)/.test(match[0])) continue;
+    if (namesAnother.test(text)) continue;
     // "mereka berkata, "Dia cuma mengada-ada"": opening a quotation "Dia" is anyone's; opening a sentence with a verb
     // of saying it is a man's, since God's is "berfirman" (Dia bertanya, "Kapankah hari Kiamat itu?").
-    if (/^Dia\s+(?!\(Allah\))/.test(match[0]) && quotationStart(translation, match.index!)) continue;
-    const saying = /^Dia\s+(berkata|menjawab|bertanya|berseru|mengatakan)\b/.exec(match[0]);
-    if (saying !== null && sentenceStart(translation, match.index!)) {
+    if (/^Dia\s+(?!\(Allah\))/.test(text) && quotationStart(translation, at)) continue;
+    const saying = /^Dia\s+(berkata|menjawab|bertanya|berseru|mengatakan)\b/.exec(text);
+    if (saying !== null && sentenceStart(translation, at)) {
       if (glossRoot(saying[1]).includes(root) || root.includes(glossRoot(saying[1]))) return "human";
       continue;
     }
-    for (const next of match.slice(2)) {
-      const other = next === undefined ? "" : glossRoot(next);
+    for (const next of following) {
+      // Another subject between takes the verb ("dari Tuhannya, lalu dia berpaling").
+      if (next !== undefined && /^(dia|ia|mereka|kamu|aku|kami|kita|engkau)$/i.test(next)) break;
+      // "dari Tuhannya, lalu": a conjunction is no verb, though "berlalu" holds it.
+      const other = next === undefined || linkingWords.has(next.toLowerCase()) ? "" : glossRoot(next);
       if (other.length >= 4 && (other.includes(root) || root.includes(other))) return "divine";
     }
   }
