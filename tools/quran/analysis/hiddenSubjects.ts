@@ -101,7 +101,10 @@ const praiseAndBlame: ReadonlySet<string> = new Set(["niEoma", "bi}osa", "saA^'a
 /** A verb whose hidden subject is never God, by its lemma. */
 const neverGods = (word: AnalysedWord) => notGodsDoing.has(plainLemma(word.facts.stem.lemma)) || praiseAndBlame.has(plainLemma(word.facts.stem.lemma));
 
-export const namesGod = (word: AnalysedWord) => ["{ll~ah", "rab~"].includes(plainLemma(word.facts.stem.lemma));
+export const namesGod = (word: AnalysedWord) => ["{ll~ah", "rab~", "r~aHoma`n"].includes(plainLemma(word.facts.stem.lemma));
+
+/** Verbs the Quran says of God alone: He is exalted, He is blessed (سُبْحَٰنَهُۥ وَتَعَٰلَىٰ، تَبَٰرَكَ ٱلَّذِى). */
+const onlyGods: ReadonlySet<string> = new Set(["taEa`laY`", "tabaAraka"]);
 
 /**
  * The third-person verbs without a named subject whose subject the links of the analysis settle: a
@@ -198,6 +201,24 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     const noun = words[k];
     return noun !== undefined && k < i - 1 && noun.role === "maful_bih" && /N|F/.test(noun.facts.stem.ascii) && noun.facts.stem.nu !== "p" && noun.facts.stem.gn !== "f";
   };
+  const toGodByName = (i: number): boolean => {
+    const next = words[i + 1];
+    // Not past a وَ that opens what follows (يُعَذِّبُ مَن يَشَآءُ وَلِلَّهِ مُلْكُ).
+    if (next === undefined || next.facts.prefixes.has("coordinating")) return false;
+    const allah = (w: AnalysedWord | undefined) => w !== undefined && plainLemma(w.facts.stem.lemma) === "{ll~ah";
+    const barePreposition = next.facts.stem.pos === "preposition" && next.facts.wordClass === "harf" && next.facts.pronounSuffixes.length === 0;
+    return (next.facts.prefixes.has("preposition") && allah(next)) || (barePreposition && allah(words[i + 2]));
+  };
+  const repeatsGodsVerb = (i: number): boolean => {
+    const lemma = plainLemma(words[i].facts.stem.lemma);
+    const before = plainLemma(words[i - 1]?.facts.stem.lemma ?? "");
+    if (before === "") return false;
+    return words.some((w, k) => {
+      if (k >= i - 1 || w.facts.wordClass !== "fiil" || plainLemma(w.facts.stem.lemma) !== lemma || plainLemma(words[k - 1]?.facts.stem.lemma ?? "") !== before) return false;
+      const fail = words.findIndex((f) => f.role === "fail" && f.link === k);
+      return fail === k + 1 && namesGod(words[fail]);
+    });
+  };
   // The أَنْ that opens what a verb of willing wills, past at most a jar-majrur (شَآءَ مِنكُمْ أَن): its index, or -1.
   // Not the أَنْ that explains (عَلَىٰ مَن يَشَآءُ مِنْ عِبَادِهِۦٓ أَنْ أَنذِرُوٓا۟): that one opens an imperative.
   const willedAct = (i: number): number => {
@@ -212,6 +233,13 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
   words.forEach((word, i) => {
     if (!third(word) || named.has(i) || isPassive(word.facts.stem)) return;
     if (neverGods(word)) return settle(i, false);
+    // Only the verb's own form with its تَ: the corpus files Pharaoh's عَلَا فِى ٱلْأَرْضِ under the same lemma.
+    if (onlyGods.has(plainLemma(word.facts.stem.lemma)) && word.facts.stem.ascii.startsWith("ta")) return settle(i, true);
+    // One who turns, believes or trusts in God by name, with a preposition, is not He (يَتُوبُ إِلَى ٱللَّهِ، ءَامَنَ بِٱللَّهِ);
+    // كَفَىٰ بِٱللَّهِ has Allah for its subject behind an extra بِ.
+    if (plainLemma(word.facts.stem.lemma) !== "kafaY`" && toGodByName(i)) return settle(i, false);
+    // "مَن يَشَإِ ٱللَّهُ يُضْلِلْهُ وَمَن يَشَأْ يَجْعَلْهُ": a verb repeating one God does, after the same word, is His again.
+    if (repeatsGodsVerb(i)) return settle(i, true);
     // One whose object is God's name has another doer (فَلَن يَضُرَّ ٱللَّهَ شَيْـًٔا).
     if (words.some((w) => w.role === "maful_bih" && w.link === i && namesGod(w))) return settle(i, false);
     if (byTopic.others.has(i)) return settle(i, false);
@@ -240,7 +268,8 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
       if (namedObject && conjunction === "fa") return;
       // After فَ or ثُمَّ the one acted on may act next (أَن يُؤْتِيَهُ ٱللَّهُ ٱلْكِتَٰبَ ... ثُمَّ يَقُولَ), and after وَ speak
       // (لَّعَنَهُ ٱللَّهُ وَقَالَ), unless this verb acts on that one again (فَأَمَاتَهُ ٱللَّهُ ... ثُمَّ بَعَثَهُۥ).
-      const his = hasObjectSuffix(words[k].facts) && words[k].facts.pronounSuffixes.some((p) => p.ps === "3" && (p.nu ?? "s") === "s" && p.gn !== "f");
+      // So may the one a preposition after it names (مَنْ أَذِنَ لَهُ ٱلرَّحْمَٰنُ وَقَالَ صَوَابًا).
+      const his = (hasObjectSuffix(words[k].facts) && words[k].facts.pronounSuffixes.some((p) => p.ps === "3" && (p.nu ?? "s") === "s" && p.gn !== "f")) || (k + 1 < i && takesUpAnother(k) && !hasObjectSuffix(words[k].facts));
       if (his && (conjunction !== "wa" || word.facts.stem.root === "qwl") && !takesUpAnother(i)) return;
       const owner = ownerOf(k);
       if (owner === "god" && word.facts.stem.sp !== "kaAn" && !neverGods(word)) settle(i, true);

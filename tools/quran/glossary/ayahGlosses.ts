@@ -408,7 +408,8 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
       if (m[1].toLowerCase() === "berfirman") return true;
       const dia = /\bDia(lah)?\s+(\S+\s+)?$/.exec(before);
       if (dia !== null && dia[1] === undefined && !dia[0].includes("Allah") && sentenceStart(translation, start + dia.index)) return false;
-      return (/(\bAllah|\bDia(lah)?)\s+(\S+\s+)?$/.test(before) && !/\bDia\s*\((?!Allah)[^)]*\)\s*$/.test(before));
+      // "dan (Allah) berkata": the name in brackets speaks as well.
+      return (/(\bAllah\)?|\bDia(lah)?)\s+(\S+\s+)?$/.test(before) && !/\bDia\s*\((?!Allah)[^)]*\)\s*$/.test(before));
     },
   );
   const said = words.flatMap((word, i) => {
