@@ -186,9 +186,12 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
   // A pronoun of the third person singular on the verb or on the preposition after it takes up the one who acted
   // before, so this verb has another doer (فَتَلَقَّىٰٓ ءَادَمُ ... فَتَابَ عَلَيْهِ).
   const takesUpAnother = (i: number): boolean => {
-    const his = (w: AnalysedWord | undefined) => w !== undefined && w.facts.pronounSuffixes.some((p) => p.ps === "3" && (p.nu ?? "s") === "s" && p.gn !== "f");
+    const him = (p: { ps?: string; nu?: string; gn?: string }) => p.ps === "3" && (p.nu ?? "s") === "s" && p.gn !== "f";
+    const his = (w: AnalysedWord | undefined) => w !== undefined && w.facts.pronounSuffixes.some(him);
     const next = words[i + 1];
-    return his(words[i]) || (next !== undefined && (next.facts.stem.pos === "preposition" || next.facts.prefixes.has("preposition")) && his(next));
+    // لَهُۥ is written as the pronoun with its lam before it.
+    const hisAfterPreposition = next !== undefined && next.facts.prefixes.has("preposition") && next.facts.stem.pos === "pronoun" && him(next.facts.stem);
+    return his(words[i]) || hisAfterPreposition || (next !== undefined && (next.facts.stem.pos === "preposition" || next.facts.prefixes.has("preposition")) && his(next));
   };
   // A verb that describes the indefinite object before it, past a jar-majrur with its pronoun, has it for its
   // subject (رَسُولًا مِّنْهُمْ يَتْلُوا۟، رَسُولًا مِّنْ أَنفُسِهِمْ يَتْلُوا۟): not where a pronoun on the verb takes that noun up (قَوْمًا يُحِبُّهُمْ).
@@ -204,7 +207,7 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
   const toGodByName = (i: number): boolean => {
     const next = words[i + 1];
     // Not past a وَ that opens what follows (يُعَذِّبُ مَن يَشَآءُ وَلِلَّهِ مُلْكُ).
-    if (next === undefined || next.facts.prefixes.has("coordinating")) return false;
+    if (next === undefined || next.facts.prefixes.has("coordinating") || next.facts.prefixes.has("resumption")) return false;
     const allah = (w: AnalysedWord | undefined) => w !== undefined && plainLemma(w.facts.stem.lemma) === "{ll~ah";
     const barePreposition = next.facts.stem.pos === "preposition" && next.facts.wordClass === "harf" && next.facts.pronounSuffixes.length === 0;
     return (next.facts.prefixes.has("preposition") && allah(next)) || (barePreposition && allah(words[i + 2]));
