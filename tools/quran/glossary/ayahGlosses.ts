@@ -212,6 +212,29 @@ function saysWord(translation: string, word: string): boolean {
 /** "Dia (Yakub)": a capital "Dia" with the name of someone else in brackets; "Dia (pula)" only adds a word. */
 const namesAnother = /^Dia(lah)?\s*\((?!Allah|pula|juga|yang|sendiri|lah)/;
 
+/** The verb's own word in its gloss: past the particles glossed before it and its subject pronoun. */
+const verbWordOf = (gloss: string): string | undefined => gloss.split(" ").find((w) => !glossParticles.has(w));
+const glossParticles: ReadonlySet<string> = new Set(["dia", "Dia", "menjadi", "benar-benar", "maka", "dan", "sedang", "agar", "sungguh", "apakah", "akan", "hendaklah", "tidak", "bersama"]);
+
+/**
+ * Does the translation put God right at the verb: its passive with His "-Nya" (yang diridai-Nya), or His name or a
+ * "Dia" within a sentence just before it ((Allah) yang menciptakan, siapa yang Dia kehendaki)? That outweighs a
+ * مَنْ before the verb, which is then what God does it to (إِلَّا مَنِ ٱرْتَضَىٰ، مَن يَشَآءُ).
+ */
+function godAtVerb(gloss: string, translation: string): boolean {
+  const word = verbWordOf(gloss);
+  if (word === undefined) return false;
+  const passive = passiveStems(word).map((stem) => stem.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")).join("|");
+  if (passive !== "" && new RegExp(`\\b[Dd]i(?:${passive})[a-z]*-Nya\\b`).test(translation)) return true;
+  const root = glossRoot(word);
+  if (root.length < 4) return false;
+  const rendered = /(?:\bAllah\)?|[^.!?"“(\s]\s+Dia)\s+(?:(?:yang|telah|akan|pun|juga|pula)\s+)*([\w-]+)/g;
+  return [...translation.matchAll(rendered)].some((m) => {
+    const other = glossRoot(m[1]);
+    return other.length >= 4 && (other.includes(root) || root.includes(other));
+  });
+}
+
 /** Words of the translation that join or add to a verb without being one. */
 const linkingWords: ReadonlySet<string> = new Set(["lalu", "kemudian", "maka", "pula", "juga", "yang", "telah", "akan"]);
 
@@ -242,8 +265,7 @@ const sentenceStart = (translation: string, index: number): boolean => /(^|[.!?:
 function pronounOwner(gloss: string, translation: string, verb: boolean): "divine" | "human" | undefined {
   const words = gloss.split(" ");
   // The verb's own word: past the particles glossed before it and its subject pronoun.
-  const particles = new Set(["dia", "Dia", "menjadi", "benar-benar", "maka", "dan", "sedang", "agar", "sungguh", "apakah", "akan", "hendaklah", "tidak", "bersama"]);
-  const word = verb ? words.find((w) => !particles.has(w)) : words[words.length - 1];
+  const word = verb ? verbWordOf(gloss) : words[words.length - 1];
   if (word === undefined) return undefined;
   const root = glossRoot(verb ? word : word.replace(/nya$/, ""));
   if (root.length < 4) return undefined;
@@ -277,7 +299,8 @@ function pronounOwner(gloss: string, translation: string, verb: boolean): "divin
     }
     for (const next of following) {
       // Another subject between takes the verb ("dari Tuhannya, lalu dia berpaling").
-      if (next !== undefined && /^(dia|ia|mereka|kamu|aku|kami|kita|engkau)$/i.test(next)) break;
+      // So does a name that is not God's ("musuh Allah, maka Ibrahim berlepas diri").
+      if (next !== undefined && (/^(dia|ia|mereka|kamu|aku|kami|kita|engkau)$/i.test(next) || (/^[A-Z]/.test(next) && !/^(Allah|Dia|Tuhan|Yang|Maha)/.test(next)))) break;
       // "dari Tuhannya, lalu": a conjunction is no verb, though "berlalu" holds it.
       const other = next === undefined || linkingWords.has(next.toLowerCase()) ? "" : glossRoot(next);
       if (other.length >= 4 && (other.includes(root) || root.includes(other))) return "divine";
@@ -470,7 +493,7 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
       const before = stemOf(words[k]);
       if (before?.lemma === "man") {
         const prior = k > 0 ? stemOf(words[k - 1]) : undefined;
-        whoever = prior?.pos !== "verb" && !words[k].segments.some((seg) => seg.component === "prefix" && seg.pos === "preposition");
+        whoever = prior?.pos !== "verb" && !words[k].segments.some((seg) => seg.component === "prefix" && seg.pos === "preposition") && !godAtVerb(plain, translation);
         break;
       }
       if (before?.pos !== "verb" && before?.pos !== "particle" && before?.pos !== "pronoun") break;
