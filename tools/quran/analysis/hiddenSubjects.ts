@@ -23,6 +23,8 @@ export interface SubjectCarry {
   readonly verbs: readonly CarriedVerb[];
   /** Ayahs passed since those verbs; a carry goes stale after two ayahs without such a verb. */
   readonly age: number;
+  /** The ayah before was God's name alone, the mubtada' whose khabar opens this one (ٱلرَّحْمَٰنُ ۝ عَلَّمَ ٱلْقُرْءَانَ). */
+  readonly nameAlone?: boolean;
 }
 
 interface CarriedVerb {
@@ -238,6 +240,9 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     if (neverGods(word)) return settle(i, false);
     // Only the verb's own form with its تَ: the corpus files Pharaoh's عَلَا فِى ٱلْأَرْضِ under the same lemma.
     if (onlyGods.has(plainLemma(word.facts.stem.lemma)) && word.facts.stem.ascii.startsWith("ta")) return settle(i, true);
+    if (i === 0 && carry?.nameAlone && word.facts.prefixes.size === 0) return settle(i, true);
+    // "إِنَّهُۥ لَا يُحِبُّ ٱلْمُسْرِفِينَ": love denied to a kind of sinners is God's, the pronoun of inna His.
+    if (plainLemma(word.facts.stem.lemma) === ">aHobabo" && plainLemma(words[i - 1]?.facts.stem.lemma ?? "") === "laA" && words[i - 2]?.facts.stem.sp === "<in~" && words[i - 2].facts.pronounSuffixes.some((p) => p.ps === "3" && p.gn !== "f" && (p.nu ?? "s") === "s")) return settle(i, true);
     // One who turns, believes or trusts in God by name, with a preposition, is not He (يَتُوبُ إِلَى ٱللَّهِ، ءَامَنَ بِٱللَّهِ);
     // كَفَىٰ بِٱللَّهِ has Allah for its subject behind an extra بِ.
     if (plainLemma(word.facts.stem.lemma) !== "kafaY`" && toGodByName(i)) return settle(i, false);
@@ -352,7 +357,9 @@ export function subjectsByLink(words: readonly AnalysedWord[], named: ReadonlySe
     }
   });
   const verbs: CarriedVerb[] = words.flatMap((word, i) => (third(word) ? [{ word, owner: ownerOf(i), inRelativeClause: inRelativeClause(i) }] : []));
-  const next = verbs.length > 0 ? { verbs, age: 1 } : { verbs: carry?.verbs ?? [], age: (carry?.age ?? 2) + 1 };
+  // The khabars go on ayah after ayah while each opens with a bare verb of His (عَلَّمَ ... خَلَقَ ... عَلَّمَهُ).
+  const nameAlone = (words.length === 1 && namesGod(words[0]) && words[0].facts.stem.case === "nominative") || (carry?.nameAlone === true && gods.has(0));
+  const next = { ...(verbs.length > 0 ? { verbs, age: 1 } : { verbs: carry?.verbs ?? [], age: (carry?.age ?? 2) + 1 }), ...(nameAlone ? { nameAlone } : {}) };
   return { subjects: { gods, others, sameSubject }, carry: next };
 }
 
