@@ -207,9 +207,10 @@ describe("the hidden subject of a verb, God's or another's", () => {
     expect([token.surface_text, token.gloss_id]).toEqual([text, gloss]);
   });
 
-  it("never glosses the 'Aziz of Egypt with God's name", () => {
-    const token = byRef.get("12:51:19")!.token;
-    expect(token.gloss_id).not.toMatch(/Maha/);
+  // The 'Aziz of Egypt, and the sinner told in mockery "you are the mighty": a man's might, never God's "Maha Perkasa".
+  it.each(["12:30:6", "12:51:19", "12:78:3", "12:88:6", "44:49:4"])("%s ٱلْعَزِيز of a man is not glossed with God's epithet", (ref) => {
+    const token = byRef.get(ref)!.token;
+    expect([token.surface_text.replace(/^بِ/, ""), token.gloss_id]).toEqual([expect.stringMatching(/عَزِيز/), expect.not.stringMatching(/Maha/)]);
   });
 });
 
@@ -220,8 +221,8 @@ describe("God's pronoun on a verb's hidden subject, over the whole Quran", () =>
 
   // Particles that leave the doer before them in place: negation, the future, قَدْ, أَنْ.
   const plainParticles = new Set(["لا", "لن", "لم", "قد", "لقد", "سوف", "أن", "ألا", "إلا", "ما"]);
-  // Pronouns, relatives and demonstratives may stand for God or another: only a named noun tells.
-  const standIns = /^[وف]?(هو|هي|أنت|أنتم|ال?ذ[يى]|ٱلذ[يى]|ٱ?لت[يى]|من|ما|ذ[لٰ]ك|ذ[لٰ]كم|أول[ٰ]?ئك|ه[ٰ]?ذا|ه[ٰ]?ذه)$/u;
+  // Pronouns, relatives and demonstratives may stand for God or another, asked about or not (أَفَمَن يَخْلُقُ): only a named noun tells.
+  const standIns = /^أ?[وف]?(هو|هي|أنت|أنتم|ال?ذ[يى]|ٱلذ[يى]|ٱ?لت[يى]|من|ما|ذ[لٰ]ك|ذ[لٰ]كم|أول[ٰ]?ئك|ه[ٰ]?ذا|ه[ٰ]?ذه)$/u;
   /**
    * The noun the verb at `at` tells of, read from the Arabic alone: the nearest word before it past
    * particles, where that word is a mubtada' or the isim of inna or kana (وَٱللَّهُ لَا يُحِبُّ), or
