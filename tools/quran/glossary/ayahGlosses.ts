@@ -235,6 +235,9 @@ function godAtVerb(gloss: string, translation: string): boolean {
   });
 }
 
+/** God's free pronouns as the subject of a verb of the first or second person, by the verb's person. */
+const speakersAtVerb: Readonly<Record<string, string>> = { "1||p": "Kami", "1||s": "Aku", "2|m|s": "Engkau" };
+
 /** Words of the translation that join or add to a verb without being one. */
 const linkingWords: ReadonlySet<string> = new Set(["lalu", "kemudian", "maka", "pula", "juga", "yang", "telah", "akan"]);
 
@@ -540,6 +543,36 @@ export function ayahGlosses(words: readonly QuranWord[], translation: string, gl
     if (afterName || (onlyGodsDia && !repeats)) persons.add("3|m|s");
     else if (repeats || !wholeAyah) persons.delete("3|m|s");
     set(i, { divine: persons });
+  });
+  // "Kami turunkan", "kami beriman", "Engkau ciptakan": the translation writes the subject of the first person, and of the
+  // second, with God's capital right at the verb. Where every rendering of the verb says it alike, that case holds over the
+  // ayah's; a capital counts only after a word within its sentence ("yang Kami turunkan"), since one opening a sentence
+  // or a quotation is anyone's ("(Tidak!) Kami mengikuti", Sulaiman's "Sungguh, Kami pasti akan mendatangi").
+  words.forEach((word, i) => {
+    const stem = stemOf(word);
+    if (stem?.pos !== "verb" || stem.tense === "imperative" || isPassive(stem)) return;
+    const person = contexts[i].verbPerson ?? personKey(stem);
+    const free = speakersAtVerb[person];
+    if (free === undefined) return;
+    const plain = composeWordGloss(word, glossary, words[i - 1], { ...contexts[i], divine: new Set(), peoplesWe: true });
+    const verbWord = plain.split(" ").find((w) => !glossParticles.has(w) && w.toLowerCase() !== free.toLowerCase());
+    const root = verbWord === undefined ? "" : glossRoot(verbWord);
+    if (root.length < 4) return;
+    const subject = new RegExp(`\\b(${free}|${free.toLowerCase()})\\s+(?:(?:telah|akan|tidak|benar-benar|pasti|sedang|pun|juga|hanya|sungguh)\\s+)*([\\w-]+)`, "g");
+    const capitals = [...translation.matchAll(subject)]
+      .filter((m) => {
+        const other = glossRoot(m[2]);
+        return other.length >= 4 && (other.includes(root) || root.includes(other));
+      })
+      .map((m) => (m[1] === free ? (/[a-z]\s+$/.test(translation.slice(0, m.index)) ? true : undefined) : false));
+    if (capitals.length === 0 || capitals.some((c) => c !== capitals[0]) || capitals[0] === undefined) return;
+    const persons = new Set(contexts[i].divine ?? []);
+    if (capitals[0]) set(i, { divine: persons.add(person), divineSubject: true });
+    // God's "we" is kept where the ministry writes it small at His own acts (فَرَدَدْنَٰهُ إِلَىٰٓ أُمِّهِۦ).
+    else if (person !== "1||p") {
+      persons.delete(person);
+      set(i, { divine: persons });
+    }
   });
   // "mukjizat Kami", "nenek moyang kami": a word's "our" is God's where the translation writes it after that word
   // with a capital, people's where it writes it small, whatever the rest of the ayah says. Only a noun's or a
