@@ -6,9 +6,9 @@
 
 export type Owner = "god" | "other";
 
-/** Words a gloss puts before its verb: particles, and the subject pronoun itself. */
+/** Words a gloss puts before its verb: particles, and its subject pronoun. */
 const glossParticles = new Set(
-  "dan maka lalu kemudian sungguh benar-benar niscaya pasti akan agar supaya tidak tidakkah apakah hendaklah jangan janganlah bahwa tetapi atau sedang bersama dia Dia menjadi".split(" "),
+  "dan maka lalu kemudian sungguh benar-benar niscaya pasti akan agar supaya tidak tidakkah apakah hendaklah jangan janganlah bahwa tetapi atau sedang bersama dia Dia Kami kami Aku aku Engkau engkau menjadi".split(" "),
 );
 
 /** Words the translation may put between a subject and its verb. */
@@ -79,4 +79,17 @@ export function ownerAt(tokens: readonly string[], at: number): Owner | undefine
   if (/^(dia|ia)$/.test(subject)) return "other";
   if (/^\p{Lu}/u.test(subject) && !notNames.has(subject) && !sentenceOpens(tokens[k - 1])) return "other";
   return undefined;
+}
+
+/**
+ * The free pronoun the translation puts right before its word `at` within a sentence ("yang Kami turunkan",
+ * "padahal engkau"): the subject of a verb of the first or second person as the ministry writes it, God's with
+ * its capital. Undefined where none stands there, or one opens a sentence, whose capital is anyone's.
+ */
+export function speakerAt(tokens: readonly string[], at: number): string | undefined {
+  let k = at - 1;
+  while (k >= 0 && auxiliaries.has(tokens[k].toLowerCase())) k -= 1;
+  const pronoun = tokens[k];
+  if (!/^(Kami|kami|Aku|aku|Engkau|engkau)$/.test(pronoun ?? "")) return undefined;
+  return /^\p{Ll}/u.test(tokens[k - 1] ?? "") ? pronoun : undefined;
 }

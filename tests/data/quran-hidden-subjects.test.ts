@@ -12,7 +12,7 @@ import type { CorpusToken } from "../../frontend/grammar/types";
 import { quranDataDir } from "../../tools/quran/dataDir";
 import { readQuranWords, type QuranSegment } from "../../tools/quran/quranWords";
 import { readBuiltSurah } from "./builtDataFiles";
-import { glossVerbWord, ownerAt, renderings, translationTokens, verbStems, type Owner } from "./hiddenSubjectOracle";
+import { glossVerbWord, ownerAt, renderings, speakerAt, translationTokens, verbStems, type Owner } from "./hiddenSubjectOracle";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
 
@@ -44,8 +44,21 @@ function readRows(name: string): { ref: string; word: string; owner: string; why
     });
 }
 
+/** The subject of the first or second person a gloss opens with: God's with its capital. */
+const opensWithSpeaker = /^(?:(?:dan|maka|lalu|kemudian|sungguh|benar-benar|niscaya|pasti|akan|agar|supaya|tidak|tidakkah|apakah|hendaklah|jangan|janganlah|bahwa|tetapi|atau)\s+)*(Kami|kami|Aku|aku|Engkau|engkau)\b/;
+
+/** A verb of "we", "I" or "you" with the subject its gloss and the translation at the verb give it. */
+interface SpeakerVerb {
+  readonly ref: string;
+  readonly text: string;
+  readonly gloss: string;
+  readonly glossed: string;
+  readonly translated: string;
+}
+
 const verbs: HeVerb[] = [];
 const byRef = new Map<string, HeVerb>();
+const speakers: SpeakerVerb[] = [];
 
 beforeAll(async () => {
   const corpus = readQuranWords(quranDataDir());
@@ -56,20 +69,30 @@ beforeAll(async () => {
       const source = corpus[k++];
       const tokens = translationTokens(ayah.translationDepag);
       const verbWords = ayah.tokens.map((t: CorpusToken) => (t.pos === "fiil" ? glossVerbWord(t.gloss_id) : undefined));
+      /** The translation's rendering of verb `w`, where each verb of the ayah said with the same word has its own. */
+      const renderingOf = (w: number): number | undefined => {
+        const word = verbWords[w];
+        if (word === undefined) return undefined;
+        const stems = verbStems(word);
+        const same = verbWords.flatMap((other, j) => (other !== undefined && [...verbStems(other)].some((s) => stems.has(s)) ? [j] : []));
+        const found = renderings(tokens, word);
+        return found.length > 0 && found.length === same.length ? found[same.indexOf(w)] : undefined;
+      };
+      ayah.tokens.forEach((token, w) => {
+        const speaker = token.pos === "fiil" ? opensWithSpeaker.exec(token.gloss_id) : null;
+        const at = speaker === null ? undefined : renderingOf(w);
+        const translated = at === undefined ? undefined : speakerAt(tokens, at);
+        if (speaker !== null && translated?.toLowerCase() === speaker[1].toLowerCase()) {
+          speakers.push({ ref: `${ayah.surahNumber}:${ayah.ayahNumber}:${w + 1}`, text: token.surface_text, gloss: token.gloss_id, glossed: speaker[1], translated });
+        }
+      });
       ayah.tokens.forEach((token, w) => {
         const he = token.pos === "fiil" ? opensWithHe.exec(token.gloss_id) : null;
         if (he === null) return;
         const stem = source.words[w].segments.find((s) => s.component === "main")!;
-        let translated: Owner | undefined;
-        const word = verbWords[w];
         // A feminine verb's doer is never God: the test below holds those by their person alone.
-        if (word !== undefined && !notTranslated.has(stem.lemma ?? "") && stem.gn !== "f") {
-          // The k-th verb of the ayah rendered by this word is the translation's k-th rendering of it.
-          const stems = verbStems(word);
-          const same = verbWords.flatMap((other, j) => (other !== undefined && [...verbStems(other)].some((s) => stems.has(s)) ? [j] : []));
-          const found = renderings(tokens, word);
-          if (found.length > 0 && found.length === same.length) translated = ownerAt(tokens, found[same.indexOf(w)]);
-        }
+        const at = !notTranslated.has(stem.lemma ?? "") && stem.gn !== "f" ? renderingOf(w) : undefined;
+        const translated = at === undefined ? undefined : ownerAt(tokens, at);
         const verb = { ref: `${ayah.surahNumber}:${ayah.ayahNumber}:${w + 1}`, text: token.surface_text, gloss: token.gloss_id, stem, capital: he[1] === "Dia", translated };
         verbs.push(verb);
         byRef.set(verb.ref, verb);
@@ -88,6 +111,13 @@ describe("the hidden \"he\" of every verb, God's or another's", () => {
     expect(settled.length).toBeGreaterThan(700);
     const listed = exceptions();
     const faults = settled.filter((v) => (v.translated === "god") !== v.capital && !listed.has(v.ref)).map((v) => `${describe_(v)}: the translation reads it as ${v.translated}'s`);
+    expect(faults).toEqual([]);
+  });
+
+  it("gives a verb of \"we\", \"I\" or \"you\" God's capital where the translation writes it at the verb within a sentence", () => {
+    expect(speakers.length).toBeGreaterThan(600);
+    const listed = exceptions();
+    const faults = speakers.filter((v) => v.translated !== v.glossed && !listed.has(v.ref)).map((v) => `${v.ref} ${v.text} ${v.gloss}: the translation says "${v.translated}"`);
     expect(faults).toEqual([]);
   });
 
@@ -110,7 +140,10 @@ describe("the hidden \"he\" of every verb, God's or another's", () => {
 
   it("lists as exceptions only words the glosses or the translation still disagree on", () => {
     const sample = new Map(readRows("hidden-subject-sample.tsv").map((row) => [row.ref, row.owner]));
+    const speaking = new Map(speakers.map((v) => [v.ref, v]));
     const stale = [...exceptions().values()].filter((row) => {
+      const speaker = speaking.get(row.ref);
+      if (speaker !== undefined) return speaker.translated === speaker.glossed;
       const verb = byRef.get(row.ref);
       if (verb === undefined) return true;
       const right = sample.get(row.ref) ?? row.owner;
