@@ -212,6 +212,11 @@ describe("the hidden subject of a verb, God's or another's", () => {
     const token = byRef.get(ref)!.token;
     expect([token.surface_text.replace(/^بِ/, ""), token.gloss_id]).toEqual([expect.stringMatching(/عَزِيز/), expect.not.stringMatching(/Maha/)]);
   });
+
+  // The plain verb عَلَا shares the corpus's lemma with God's تَعَالَىٰ: a creature rising over others is no "Maha Tinggi".
+  it.each(["17:4:11", "17:7:22", "23:91:17", "27:31:2", "28:4:3", "44:19:3"])("%s عَلَا of a creature is not glossed with God's epithet", (ref) => {
+    expect(byRef.get(ref)!.token.gloss_id).not.toMatch(/Maha/);
+  });
 });
 
 describe("God's pronoun on a verb's hidden subject, over the whole Quran", () => {

@@ -80,6 +80,9 @@ function lemmaGloss(stem: QuranSegment, glossary: Glossary, previousLemma?: stri
   if (stem.lemma === "*aA" && stem.pos === "noun") return glossary.lemmas.get("*uw")?.gloss ?? "";
   // قَبْلُ and بَعْدُ cut from what they are annexed to: "before it", "after it".
   if ((stem.lemma === "qabol" || stem.lemma === "baEod") && /u$/.test(stem.ascii)) return stem.lemma === "qabol" ? "sebelumnya" : "sesudahnya";
+  // The corpus files the plain verb عَلَا (a creature rising over others: Pharaoh, Bani Israil) under God's تَعَالَىٰ;
+  // only the sixth form, with its long alif after the ع, is His "Maha Tinggi".
+  if (stem.lemma === "taEa`laY`" && stem.pos === "verb" && !stem.ascii.includes("Ea`l")) return "meninggikan diri";
   // A describing word of God's said of another, or in the plural, takes its plain gloss (رُحَمَآءُ "penyayang").
   const human = glossary.human.get(stem.lemma);
   if (human !== undefined && (context.notGods || stem.nu === "p" || stem.nu === "d")) return human;
