@@ -2,7 +2,7 @@
 import type { IrabStateId } from "../../../../frontend/grammar/types";
 import type { PositionRoleId } from "../positionRoles";
 import { zharafLemmas } from "../lexicalSets";
-import { plainLemma } from "../transliteration";
+import { plainLemma, withoutTrailingMarks } from "../transliteration";
 import type { WordFacts } from "../wordFacts";
 import { hasTanwin, isAdjectival } from "../wordTraits";
 import { positionState, type AnalysedWord } from "./analysedWord";
@@ -79,13 +79,17 @@ export function indeclinableConjunctHead(ayah: AyahState, i: number): { word: An
   return conjunctHead(ayah, i);
 }
 
+const cutOffAdverb = (w: AnalysedWord) =>
+  ["qabol", "baEod"].includes(plainLemma(w.facts.stem.lemma)) && w.facts.pronounSuffixes.length === 0 && /u$/.test(withoutTrailingMarks(w.facts.stem.ascii));
+
 /** The nearest earlier noun standing in `state`, in this ayah or carried from the one before. */
 export function nearestInState(ayah: AyahState, state: IrabStateId, before: number): { word: AnalysedWord; index?: number } | undefined {
   const { words, carry, out } = ayah;
   for (let k = before - 1; k >= 0; k--) {
     const w = out[k];
     // An adverb is joined only to an adverb.
-    const adverb = w.role === "zharaf" && words[before]?.stem.pos !== "adverb";
+    // So is قَبْلُ or بَعْدُ cut off from its complement, though a preposition makes it majrur.
+    const adverb = (w.role === "zharaf" || cutOffAdverb(w)) && words[before]?.stem.pos !== "adverb";
     if (w.facts.wordClass === "ism" && positionState(w) === state && !adverb) return { word: w, index: k };
     if (w.facts.wordClass === "fiil" && k < before - 6) break;
   }

@@ -30,7 +30,7 @@ import { startClause, surface, setNoun, type AyahState } from "./ayahState";
 import { caseFromPlace, dualCaseFromEnding } from "./caseFromPlace";
 import { conjunctHead, indeclinableConjunctHead, nearestInState, follow, describedAcrossJar } from "./followers";
 import { analyseIndeclinableNoun } from "./indeclinableRoles";
-import { analyseNominative, opensNominalSentence, predicateFollows } from "./nominativeRoles";
+import { analyseNominative, khabarIsQuestion, opensNominalSentence, predicateFollows } from "./nominativeRoles";
 import { indefiniteAt, definiteAt, mudhafFollows } from "./wordPlace";
 
 /** A noun: its state from its ending or its place, its role and the word it depends on. */
@@ -110,7 +110,10 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
     setNoun(w, "ism_majrur", "majrur", `Dijarkan oleh harf jar ${surface(ayah, i - 1)}`, i - 1);
     return;
   }
-  if (prev && canBeMudhaf(prev) && (nounCase === "majrur" || (!nounCase && stem.pos !== "adverb"))) {
+  // A diptote lacks its tanwin annexed or not: أُو۟لَٰٓئِكَ after one opens its own sentence (أَوْلِيَآءُ أُو۟لَٰٓئِكَ فِى ضَلَٰلٍ),
+  // where after any other it is annexed to (كُلُّ أُو۟لَٰٓئِكَ).
+  const afterDiptote = prev?.morphology === "mamnu_minash_sharf" && lemma === ">uwla`^}ik";
+  if (prev && canBeMudhaf(prev) && (nounCase === "majrur" || (!nounCase && stem.pos !== "adverb" && !afterDiptote))) {
     if (prev.morphology === "mamnu_minash_sharf") demoteDiptote(prev);
     setNoun(w, "mudhaf_ilaih", "majrur", `Mudhaf ilaih: dijarkan karena disandarkan kepada ${prev.facts.text}`, i - 1);
     return;
@@ -201,7 +204,7 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
   const newSentence = nounCase === "marfu" && coordinating !== undefined && opensNominalSentence(ayah, i);
   if (newSentence) {
     if (ayah.clause.mubtada) ayah.clause.mubtada.khabarDone = true;
-    startClause(ayah, { mubtada: { index: i, khabarDone: false, demonstrative: false }, command: ayah.clause.command });
+    startClause(ayah, { mubtada: { index: i, khabarDone: khabarIsQuestion(ayah, i), demonstrative: false }, command: ayah.clause.command });
     setNoun(w, "mubtada", "marfu", "Mubtada' yang dirafa'kan oleh ibtida' (tanpa 'amil lafzhi)");
     return;
   }
