@@ -50,7 +50,7 @@ function accuracy(field: "role" | "governor" | "pattern"): { share: number; miss
     const governorId = token.irab.governor_id;
     const built = field === "role" ? roleName(token) : field === "pattern" ? token.wazan : governorId ? ayah[governorId - 1].surface_text : "-";
     // The marks over one letter may be written in either order (فَإِنَّ).
-    return built.normalize("NFC") === c[field].normalize("NFC") ? [] : [`${c.ref} ${c.word}: ${built}, not ${c[field]}`];
+    return built?.normalize("NFC") === c[field].normalize("NFC") ? [] : [`${c.ref} ${c.word}: ${built}, not ${c[field]}`];
   });
   return { share: 1 - misses.length / scored.length, misses };
 }

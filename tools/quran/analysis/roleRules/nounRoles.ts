@@ -110,9 +110,9 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
     setNoun(w, "ism_majrur", "majrur", `Dijarkan oleh harf jar ${surface(ayah, i - 1)}`, i - 1);
     return;
   }
-  // A diptote lacks its tanwin annexed or not: أُو۟لَٰٓئِكَ after one opens its own sentence (أَوْلِيَآءُ أُو۟لَٰٓئِكَ فِى ضَلَٰلٍ),
+  // A diptote lacks its tanwin annexed or not: أُو۟لَٰٓئِكَ after one opens its own sentence (أَوْلِيَآءُ أُو۟لَٰٓئِكَ فِى ضَلَٰلٍ، أَضَلُّ أُو۟لَٰٓئِكَ هُمُ),
   // where after any other it is annexed to (كُلُّ أُو۟لَٰٓئِكَ).
-  const afterDiptote = prev?.morphology === "mamnu_minash_sharf" && lemma === ">uwla`^}ik";
+  const afterDiptote = lemma === ">uwla`^}ik" && (prev?.morphology === "mamnu_minash_sharf" || (prev !== undefined && wordWazan({ stem: prev.facts.stem }) === "أَفْعَل"));
   if (prev && canBeMudhaf(prev) && (nounCase === "majrur" || (!nounCase && stem.pos !== "adverb" && !afterDiptote))) {
     if (prev.morphology === "mamnu_minash_sharf") demoteDiptote(prev);
     setNoun(w, "mudhaf_ilaih", "majrur", `Mudhaf ilaih: dijarkan karena disandarkan kepada ${prev.facts.text}`, i - 1);
