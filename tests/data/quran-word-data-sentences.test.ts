@@ -43,4 +43,22 @@ describe("a nominative after وَ, a follower and its matbu'", () => {
     const built = [token.surface_text, token.irab.role.replace(/ \(.*$/, ""), id ? ayah[id - 1].surface_text : "-"];
     expect(built.map((s) => s.normalize("NFC"))).toEqual([text, role, governor].map((s) => s.normalize("NFC")));
   });
+
+  // [word, its text, its state, its matbu' or the verb whose object pronoun it is joined to]
+  it.each([
+    // Joined to the object pronoun of the verb right before it, in nashab, whatever case the corpus gives.
+    ["26:169:3", "وَأَهْلِى", "manshub", "نَجِّنِى"],
+    ["21:71:2", "وَلُوطًا", "manshub", "وَنَجَّيْنَٰهُ"],
+    // Not to the object of a relative's verb, but to the noun the list runs on from.
+    ["22:35:11", "وَٱلْمُقِيمِى", "manshub", "وَٱلصَّٰبِرِينَ"],
+    // An ending that hides the case takes its matbu's.
+    ["18:106:8", "وَرُسُلِى", "manshub", "ءَايَٰتِى"],
+    // An indefinite conjunct after a restriction is joined to what it names.
+    ["36:69:11", "وَقُرْءَانٌ", "marfu", "ذِكْرٌ"],
+  ])("%s %s is %s, joined to %s", async (ref, text, state, matbu) => {
+    const { token, ayah } = await word(ref);
+    const id = token.irab.governor_id;
+    const built = [token.surface_text, token.irab.state, id ? ayah[id - 1].surface_text : "-"];
+    expect(built.map((s) => s.normalize("NFC"))).toEqual([text, state, matbu].map((s) => s.normalize("NFC")));
+  });
 });

@@ -222,6 +222,16 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
     setNoun(w, "mubtada", "marfu", "Isim syarth yang mabni, menempati posisi rafa' sebagai mubtada'; jawabnya diawali فَ");
     return;
   }
+  if (joinedBy !== undefined && !startsSentence && nounCase !== "majrur" && coordinating !== undefined && objectPronounBefore(ayah, i)) {
+    // Right after a verb's object pronoun it is joined to that pronoun, in nashab (وَٱجْنُبْنِى وَبَنِىَّ، فَأَنجَيْنَٰهُ وَأَهْلَهُۥٓ).
+    if (nounCase !== undefined && nounCase !== "manshub") {
+      w.restated = { stored: nounCase, reason: `ma'thuf pada dhamir maf'ul bih dalam ${surface(ayah, i - 1)}` };
+      w.state = "manshub";
+    }
+    w.follows = "athaf";
+    setNoun(w, "mathuf", "manshub", `Ma'thuf pada dhamir maf'ul bih dalam ${surface(ayah, i - 1)} melalui huruf 'athaf ${joinedBy}, maka manshub`, i - 1);
+    return;
+  }
   if (joinedBy !== undefined && !startsSentence) {
     // A word joined by a conjunction follows what it is joined to, even when that cannot be found.
     let matbu = nounCase ? conjunctHead(ayah, i, nounCase) : indeclinableConjunctHead(ayah, i);
@@ -413,4 +423,19 @@ function demoteDiptote(w: AnalysedWord): void {
 
 function prevIsPersonalPronoun(f: WordFacts): boolean {
   return f.stem.pos === "pronoun" && f.stem.posx === "personal";
+}
+
+/**
+ * The word before is a verb ending in its object pronoun, and the word, definite like a pronoun and
+ * declinable, has an ending that cannot be marfu' (its case shows or is hidden). A verb in a relative's
+ * clause is passed over: its object is the relative's (عَلَىٰ مَآ أَصَابَهُمْ وَٱلْمُقِيمِى ٱلصَّلَوٰةِ).
+ */
+function objectPronounBefore(ayah: AyahState, i: number): boolean {
+  const verb = ayah.words[i - 1];
+  if (verb?.wordClass !== "fiil" || !hasObjectSuffix(verb) || verb.stem.voice === "passive") return false;
+  if (ayah.out[i - 2]?.morphology === "mabni_maushul") return false;
+  const facts = ayah.words[i];
+  if (!ayah.categories[i].declinable || !isDefinite(facts)) return false;
+  const ending = withoutTrailingMarks(facts.stem.ascii);
+  return facts.stem.case === "accusative" || !/[uN]$|uw(na?)?$|(aA|a`)(ni?)?$/.test(ending);
 }
