@@ -36,6 +36,11 @@ describe("a nominative after وَ, a follower and its matbu'", () => {
     ["12:80:20", "مَا", "Mubtada'", "-"],
     // A quality of much-doing after inna's khabar is a second khabar.
     ["14:34:15", "كَفَّارٌ", "Khabar Inna / Saudaranya", "إِنَّ"],
+    // وَيَوْمَ before the clause annexed to it is a zharaf of the verb after that clause, or of one left unsaid;
+    // وَحِينَ after حِينَ is joined to it.
+    ["30:12:1", "وَيَوْمَ", "Zharaf", "يُبْلِسُ"],
+    ["46:20:1", "وَيَوْمَ", "Zharaf", "-"],
+    ["16:6:6", "وَحِينَ", "Ma'thuf", "حِينَ"],
   ])("%s %s is %s of %s", async (ref, text, role, governor) => {
     const { token, ayah } = await word(ref);
     const id = token.irab.governor_id;

@@ -127,6 +127,14 @@ function attachedTo(words: readonly AnalysedWord[], i: number): number | undefin
   }
   // Opening its sentence: the verb right after it, past its mudhaf ilaih.
   if (!opens && !words.slice(0, i).every((w) => w.facts.wordClass === "harf")) return undefined;
+  // The clause right after a bare يَوْمَ is annexed to it: its 'amil is the verb after that clause (وَيَوْمَ تَقُومُ ٱلسَّاعَةُ
+  // يَوْمَئِذٍ يَتَفَرَّقُونَ), where it comes close and on its own; else one left unsaid (ٱذْكُرْ).
+  if (words[i].facts.stem.lemma === "yawom" && !words[i].facts.prefixes.has("article") && words[i + 1] !== undefined && isVerb(words[i + 1])) {
+    const after = words.findIndex((w, k) => k > i + 1 && k <= i + 5 && isVerb(w));
+    // Not a relative's verb, nor a command, which is what is said on that day (وَيَوْمَ يَقُولُ نَادُوا۟).
+    const ownVerb = after >= 0 && !joined(words[after]) && !isRelative(words[after - 1]) && words[after].facts.stem.tense !== "imperative";
+    return ownVerb && !words.slice(i + 2, after).some((w) => w.facts.stem.pos === "conjunction") ? after : undefined;
+  }
   const next = words.findIndex((w, k) => k > i && w.role !== "mudhaf_ilaih");
   return next >= 0 && isVerb(words[next]) ? next : undefined;
 }

@@ -222,6 +222,11 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
     setNoun(w, "mubtada", "marfu", "Isim syarth yang mabni, menempati posisi rafa' sebagai mubtada'; jawabnya diawali فَ");
     return;
   }
+  // يَوْمَ annexed to the clause right after it, with its own وَ, is a zharaf, not a conjunct (وَيَوْمَ تَقُومُ ٱلسَّاعَةُ).
+  if (coordinating !== undefined && nounCase === "manshub" && lemma === "yawom" && !hasTanwin(facts) && !isDefinite(facts) && words[i + 1]?.wordClass === "fiil") {
+    setNoun(w, "zharaf", "manshub", "Zharaf (keterangan waktu/tempat) yang manshub sebagai maf'ul fih");
+    return;
+  }
   if (joinedBy !== undefined && !startsSentence && nounCase !== "majrur" && coordinating !== undefined && objectPronounBefore(ayah, i)) {
     // Right after a verb's object pronoun it is joined to that pronoun, in nashab (وَٱجْنُبْنِى وَبَنِىَّ، فَأَنجَيْنَٰهُ وَأَهْلَهُۥٓ).
     if (nounCase !== undefined && nounCase !== "manshub") {
