@@ -36,6 +36,9 @@ describe("a nominative after وَ, a follower and its matbu'", () => {
     ["12:80:20", "مَا", "Mubtada'", "-"],
     // A quality of much-doing after inna's khabar is a second khabar.
     ["14:34:15", "كَفَّارٌ", "Khabar Inna / Saudaranya", "إِنَّ"],
+    // A relative with its own فَ opens a sentence; an attribute after a noun of a plain pattern describes it.
+    ["22:56:6", "فَٱلَّذِينَ", "Mubtada'", "-"],
+    ["28:23:27", "كَبِيرٌ", "Na'at / Badal", "شَيْخٌ"],
     // وَيَوْمَ before the clause annexed to it is a zharaf of the verb after that clause, or of one left unsaid;
     // وَحِينَ after حِينَ is joined to it.
     ["30:12:1", "وَيَوْمَ", "Zharaf", "يُبْلِسُ"],

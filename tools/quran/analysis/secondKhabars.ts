@@ -20,6 +20,8 @@ const intensivePatterns: ReadonlySet<string> = new Set(["فَعُول", "فَع�
 // رَسُول is فَعُول in the sense of مُرْسَل: one sent, whom an attribute describes (رَسُولٌ أَمِينٌ).
 const notIntensive: ReadonlySet<string> = new Set(["rasuwl"]);
 
+const thingPatterns: ReadonlySet<string> = new Set(["فَعْل", "فَعَل"]);
+
 /** A negation before the verb: what is denied is one described thing (وَلَمْ يَكُن جَبَّارًا عَصِيًّا). */
 const negated = (words: readonly AnalysedWord[], verb: number | undefined) =>
   verb !== undefined && (plainLemma(words[verb].facts.stem.lemma) === "l~ayosa" || ["lam", "maA", "laA", "lan"].includes(plainLemma(words[verb - 1]?.facts.stem.lemma ?? "")));
@@ -43,6 +45,8 @@ export function markSecondKhabars(words: AnalysedWord[], attributes: ReadonlySet
     const relation = secondKhabarRelation[first.role];
     if (relation === undefined || !(attribute(first) || intensive(first)) || first.state !== word.state) return;
     if (first.role === "khabar_kana" && negated(words, first.link)) return;
+    // On a plain pattern the first names a thing, which the second describes (وَأَبُونَا شَيْخٌ كَبِيرٌ، بَشَرًا رَّسُولًا).
+    if (thingPatterns.has(wordWazan({ stem: first.facts.stem }))) return;
     word.role = first.role;
     word.follows = undefined;
     word.link = first.link;
