@@ -179,12 +179,17 @@ export function opensNominalSentence(ayah: AyahState, i: number): boolean {
   return false;
 }
 
-/** After the noun and its complement a question opens the sentence that is its khabar (وَأَصْحَٰبُ ٱلْيَمِينِ مَآ أَصْحَٰبُ ٱلْيَمِينِ). */
-export function khabarIsQuestion(ayah: AyahState, i: number): boolean {
+/**
+ * After the noun and its complement a sentence opens that is its khabar as a whole: a question
+ * (وَأَصْحَٰبُ ٱلْيَمِينِ مَآ أَصْحَٰبُ ٱلْيَمِينِ) or the clause of أَنِ (وَءَاخِرُ دَعْوَىٰهُمْ أَنِ ٱلْحَمْدُ لِلَّهِ).
+ */
+export function khabarIsClause(ayah: AyahState, i: number): boolean {
   const { words } = ayah;
   let k = i + 1;
   while (k < words.length && words[k].stem.case === "genitive" && !words[k].prefixes.has("preposition")) k++;
-  return words[k]?.stem.posx === "interrogative" && plainLemma(words[k].stem.lemma) === "maA" && words[k + 1]?.stem.case === "nominative";
+  const next = words[k];
+  if (next?.wordClass === "harf" && plainLemma(next.stem.lemma) === ">an" && k === i + 2) return true;
+  return next?.stem.posx === "interrogative" && plainLemma(next.stem.lemma) === "maA" && words[k + 1]?.stem.case === "nominative";
 }
 
 /** A verb after a noun whose subject is hidden and could be that noun: third person, agreeing with it. */

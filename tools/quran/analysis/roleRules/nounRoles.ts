@@ -30,7 +30,7 @@ import { startClause, surface, setNoun, type AyahState } from "./ayahState";
 import { caseFromPlace, dualCaseFromEnding } from "./caseFromPlace";
 import { conjunctHead, indeclinableConjunctHead, nearestInState, follow, describedAcrossJar } from "./followers";
 import { analyseIndeclinableNoun } from "./indeclinableRoles";
-import { analyseNominative, khabarIsQuestion, opensNominalSentence, predicateFollows } from "./nominativeRoles";
+import { analyseNominative, khabarIsClause, opensNominalSentence, predicateFollows } from "./nominativeRoles";
 import { indefiniteAt, definiteAt, mudhafFollows } from "./wordPlace";
 
 /** A noun: its state from its ending or its place, its role and the word it depends on. */
@@ -204,7 +204,7 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
   const newSentence = nounCase === "marfu" && coordinating !== undefined && opensNominalSentence(ayah, i);
   if (newSentence) {
     if (ayah.clause.mubtada) ayah.clause.mubtada.khabarDone = true;
-    startClause(ayah, { mubtada: { index: i, khabarDone: khabarIsQuestion(ayah, i), demonstrative: false }, command: ayah.clause.command });
+    startClause(ayah, { mubtada: { index: i, khabarDone: khabarIsClause(ayah, i), demonstrative: false }, command: ayah.clause.command });
     setNoun(w, "mubtada", "marfu", "Mubtada' yang dirafa'kan oleh ibtida' (tanpa 'amil lafzhi)");
     return;
   }
