@@ -191,6 +191,9 @@ describe("the 'amil of a zharaf the rules attach", () => {
     ["16:101:1", "وَإِذَا", "قَالُوٓا۟"],
     ["16:53:8", "إِذَا", "تَجْـَٔرُونَ"],
     ["40:68:5", "فَإِذَا", "يَقُولُ"],
+    // With no answer after it, it tells when the verb of its own sentence happens.
+    ["10:13:6", "لَمَّا", "أَهْلَكْنَا"],
+    ["27:80:9", "إِذَا", "تُسْمِعُ"],
     // No verb answers a nominal answer, a second condition, or one left unsaid before لَعَلَّ.
     ["26:80:1", "وَإِذَا", "-"],
     ["33:36:6", "إِذَا", "-"],

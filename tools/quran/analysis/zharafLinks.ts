@@ -35,7 +35,7 @@ export function linkZharafs(words: AnalysedWord[]): void {
     if (word.role !== "zharaf" || word.link !== undefined || word.hidden) return;
     const lemma = plainLemma(word.facts.stem.lemma);
     if (lemma === "<i*" || isRelative(words[i - 1])) return;
-    const at = conditionAdverbs.has(lemma) ? answerOf(words, i) : lemma === "<i*aA" ? undefined : attachedTo(words, i);
+    const at = conditionAdverbs.has(lemma) ? (answerOf(words, i) ?? verbBefore(words, i)) : lemma === "<i*aA" ? undefined : attachedTo(words, i);
     if (at === undefined) return;
     word.link = at;
     word.relation = `${word.relation}, berta'alluq dengan ${words[at].facts.text}`;
@@ -149,6 +149,21 @@ function khabarAfter(words: readonly AnalysedWord[], i: number): number | undefi
     if (!verbLike(w) || w.follows !== undefined) return undefined;
     const among = w.role === "ism_majrur" && plainLemma(words[k - 1].facts.stem.lemma) === "min";
     return among || (["khabar", "khabar_inna"].includes(w.role) && !w.facts.prefixes.has("article")) ? k : undefined;
+  }
+  return undefined;
+}
+
+/**
+ * The verb of the sentence an adverb of condition stands inside, where no answer follows it: it only
+ * tells when (سَيَحْلِفُونَ بِٱللَّهِ لَكُمْ إِذَا ٱنقَلَبْتُمْ إِلَيْهِمْ، وَقَالَ ٱلشَّيْطَٰنُ لَمَّا قُضِىَ ٱلْأَمْرُ).
+ */
+// Not one of surprise, a noun after it (إِذَا هُمْ يَسْخَطُونَ), nor the verb of a relative's sila (فِيمَا طَعِمُوٓا۟ إِذَا مَا ٱتَّقَوا۟).
+function verbBefore(words: readonly AnalysedWord[], i: number): number | undefined {
+  if (joined(words[i]) || words[i].facts.prefixes.size > 0 || words[i + 1] === undefined || !isVerb(words[i + 1])) return undefined;
+  for (let k = i - 1; k >= 0 && k >= i - 4; k--) {
+    const w = words[k];
+    if (isVerb(w)) return (joined(w) && k < i - 1) || words.slice(Math.max(0, k - 2), k).some((o) => isRelative(o) || o.facts.stem.posx === "relative") ? undefined : k;
+    if (joined(w) || isRelative(w) || w.facts.wordClass === "harf" && particleFunction(w.facts).work !== "jar") return undefined;
   }
   return undefined;
 }
