@@ -49,7 +49,8 @@ function accuracy(field: "role" | "governor" | "pattern"): { share: number; miss
     const { token, ayah } = tokens.get(c.ref)!;
     const governorId = token.irab.governor_id;
     const built = field === "role" ? roleName(token) : field === "pattern" ? token.wazan : governorId ? ayah[governorId - 1].surface_text : "-";
-    return built === c[field] ? [] : [`${c.ref} ${c.word}: ${built}, not ${c[field]}`];
+    // The marks over one letter may be written in either order (فَإِنَّ).
+    return built?.normalize("NFC") === c[field].normalize("NFC") ? [] : [`${c.ref} ${c.word}: ${built}, not ${c[field]}`];
   });
   return { share: 1 - misses.length / scored.length, misses };
 }

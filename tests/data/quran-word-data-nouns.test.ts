@@ -183,10 +183,27 @@ describe("the 'amil of a zharaf the rules attach", () => {
     ["17:16:1", "وَإِذَآ", "أَمَرْنَا"],
     ["36:82:3", "إِذَآ", "يَقُولَ"],
     ["45:6:9", "بَعْدَ", "-"],
+    // In a nominal sentence, on the khabar that works as a verb; on a participle or attribute before it.
+    ["10:20:14", "مَعَكُم", "ٱلْمُنتَظِرِينَ"],
+    ["26:15:6", "مَعَكُم", "مُّسْتَمِعُونَ"],
+    ["13:43:10", "بَيْنِى", "شَهِيدًۢا"],
+    // The answer past a relative's sila, a noun joined by وَ, and a فَ with a particle or jar-majrur before its verb.
+    ["16:101:1", "وَإِذَا", "قَالُوٓا۟"],
+    ["16:53:8", "إِذَا", "تَجْـَٔرُونَ"],
+    ["40:68:5", "فَإِذَا", "يَقُولُ"],
+    // With no answer after it, it tells when the verb of its own sentence happens.
+    ["10:13:6", "لَمَّا", "أَهْلَكْنَا"],
+    ["27:80:9", "إِذَا", "تُسْمِعُ"],
+    // No verb answers a nominal answer, a second condition, or one left unsaid before لَعَلَّ.
+    ["26:80:1", "وَإِذَا", "-"],
+    ["33:36:6", "إِذَا", "-"],
+    ["36:45:1", "وَإِذَا", "-"],
   ])("%s %s hangs on %s", (ref, text, governor) => {
     const { token, ayah } = byRef.get(ref)!;
     const id = token.irab.governor_id;
-    expect([token.surface_text, id ? ayah[id - 1].surface_text : "-"]).toEqual([text, governor]);
+    // The marks over one letter may be written in either order.
+    const built = [token.surface_text, id ? ayah[id - 1].surface_text : "-"];
+    expect(built.map((s) => s.normalize("NFC"))).toEqual([text, governor].map((s) => s.normalize("NFC")));
   });
 });
 

@@ -125,3 +125,20 @@ export function relinkSecondNaats(words: AnalysedWord[]): number[] {
   });
   return moved;
 }
+
+/**
+ * A conjunct whose ending hides its case stands where its matbu' stands, whatever case the corpus
+ * gives it (وَٱتَّخَذُوٓا۟ ءَايَٰتِى وَرُسُلِى هُزُوًا: وَرُسُلِى is manshub like ءَايَٰتِى). Returns the words it moved.
+ */
+export function settleHiddenConjuncts(words: AnalysedWord[]): number[] {
+  const moved: number[] = [];
+  words.forEach((word, i) => {
+    if (word.follows !== "athaf" || word.link === undefined || word.state === "mabni" || shows(word)) return;
+    const matbu = words[word.link];
+    const place = positionState(matbu);
+    if (matbu.facts.wordClass !== "ism" || (place !== "marfu" && place !== "manshub" && place !== "majrur") || place === word.state) return;
+    word.state = place;
+    moved.push(i);
+  });
+  return moved;
+}

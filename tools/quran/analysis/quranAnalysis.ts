@@ -3,7 +3,7 @@ import { placeClauses } from "./amilGovernors";
 import { markCalledLord, markElidedVocatives } from "./elidedVocatives";
 import { settleUndeterminedRoles } from "./undeterminedRoles";
 import { applyRoleReadings, loadRoleReadings, withReadTenses } from "./roleReadings";
-import { relinkConjuncts, relinkListItems, relinkSecondNaats, sentenceOpeningConjuncts } from "./followerLinks";
+import { relinkConjuncts, relinkListItems, relinkSecondNaats, sentenceOpeningConjuncts, settleHiddenConjuncts } from "./followerLinks";
 import { applyTreebank } from "./applyTreebank";
 import { linkZharafs } from "./zharafLinks";
 import { attributeLemmas, markSecondKhabars } from "./secondKhabars";
@@ -104,6 +104,13 @@ export function analyseQuran(ayahs: readonly QuranWordAyah[], treebank: Readonly
       const word = analysed.words[k];
       if (word.state !== statesBefore[k]) {
         const reason = `ma'thuf pada ${analysed.words[word.link!].facts.text}, sebagaimana kata yang di-'athaf-kan sesudahnya; akhir katanya tidak menampakkan harakat`;
+        stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesBefore[k], state: word.state, reason, changed: true });
+      }
+    }
+    if (reading === undefined) {
+      for (const k of settleHiddenConjuncts(analysed.words)) {
+        const word = analysed.words[k];
+        const reason = `ma'thuf pada ${analysed.words[word.link!].facts.text}; akhir katanya tidak menampakkan harakat`;
         stateFindings.push({ location: `${ayah.surah}:${ayah.ayah}:${k + 1}`, text: word.facts.text, stored: statesBefore[k], state: word.state, reason, changed: true });
       }
     }

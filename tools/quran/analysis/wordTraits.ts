@@ -42,8 +42,14 @@ export function fiveNounCase(facts: WordFacts, category: WordCategory): CaseStat
 export function isDefinite(facts: WordFacts): boolean {
   if (facts.prefixes.has("article") || facts.pronounSuffixes.length > 0) return true;
   const stem = facts.stem;
-  return stem.posx === "proper" || stem.pos === "pronoun" || plainLemma(stem.lemma) === "{ll~ah";
+  // A name the corpus marks indefinite is read as a common noun (وَقُرْءَانٌ مُّبِينٌ، زَبُورًا), save the names of a
+  // prophet and a people it marks so for their tanwin alone (هُودٌ، عَادٍ).
+  const name = stem.posx === "proper" && (stem.definite !== "1" || namesWithTanwin.has(stem.lemma ?? ""));
+  return name || stem.pos === "pronoun" || plainLemma(stem.lemma) === "{ll~ah";
 }
+
+// As the corpus spells their lemmas: huwd2 is the Jews (كُونُوا۟ هُودًا), a common noun.
+const namesWithTanwin: ReadonlySet<string> = new Set(["huwd", "EaAd2"]);
 
 /** Adjectives and participles: the words that describe a noun before them. */
 export function isAdjectival(facts: WordFacts): boolean {
@@ -82,6 +88,8 @@ export function canBeMudhaf(word: AnalysedWord): boolean {
   if (!stem.case || stem.posx === "proper" || plainLemma(stem.lemma) === "{ll~ah") return false;
   if (plainLemma(stem.lemma) === ">ay~uhaA") return false;
   if (facts.prefixes.has("article") || facts.pronounSuffixes.length > 0 || hasTanwin(facts)) return false;
+  // قَبْلُ and بَعْدُ on the dhammah are cut off from their complement: what follows is none (مِن قَبْلُ إِبْرَٰهِيمَ).
+  if (["qabol", "baEod"].includes(plainLemma(stem.lemma)) && /u$/.test(withoutTrailingMarks(stem.ascii))) return false;
   // A dual or sound plural loses its nun in a construct.
   if (word.morphology === "mutsanna" || word.morphology === "jamak_mudzakkar_salim") {
     return !/n[aiu]?$/.test(withoutTrailingMarks(stem.ascii));

@@ -2,9 +2,9 @@
 import type { IrabStateId } from "../../../../frontend/grammar/types";
 import type { PositionRoleId } from "../positionRoles";
 import { zharafLemmas } from "../lexicalSets";
-import { plainLemma } from "../transliteration";
+import { plainLemma, withoutTrailingMarks } from "../transliteration";
 import type { WordFacts } from "../wordFacts";
-import { hasTanwin, isAdjectival } from "../wordTraits";
+import { hasTanwin, isAdjectival, isDefinite } from "../wordTraits";
 import { positionState, type AnalysedWord } from "./analysedWord";
 import { setNoun, type AyahState } from "./ayahState";
 import { indefiniteAt } from "./wordPlace";
@@ -58,7 +58,15 @@ export function conjunctHead(ayah: AyahState, i: number, state?: IrabStateId, st
       if (w.role === "mudhaf_ilaih" && w.link !== undefined && (out[w.link].follows === "naat" || out[w.link].follows === "taukid")) continue;
       if (ownConstruct && insideComplement(ayah, k)) continue;
       const position = positionState(w);
-      if (state === undefined ? position !== undefined && position !== "mabni" && position !== "majzum" : position === state) return { word: w, index: k };
+      if (state === undefined ? position !== undefined && position !== "mabni" && position !== "majzum" : position === state) {
+        // A definite word is not joined to the indefinite one a restriction names, but to the definite one before it
+        // (وَمَا جَعَلْنَا ٱلرُّءْيَا … إِلَّا فِتْنَةً لِّلنَّاسِ وَٱلشَّجَرَةَ).
+        if (state !== undefined && isDefinite(facts) && !isDefinite(w.facts) && plainLemma(words[k - 1]?.stem.lemma ?? "") === "<il~aA") {
+          const before = out.slice(0, k - 1).findLastIndex((o) => o.facts.wordClass === "ism" && o.facts.stem.pos !== "pronoun" && o.follows === undefined && positionState(o) === state && isDefinite(o.facts));
+          if (before >= 0) return { word: out[before], index: before };
+        }
+        return { word: w, index: k };
+      }
     }
   }
   const last = carry.lastNoun;
@@ -79,13 +87,17 @@ export function indeclinableConjunctHead(ayah: AyahState, i: number): { word: An
   return conjunctHead(ayah, i);
 }
 
+const cutOffAdverb = (w: AnalysedWord) =>
+  ["qabol", "baEod"].includes(plainLemma(w.facts.stem.lemma)) && w.facts.pronounSuffixes.length === 0 && /u$/.test(withoutTrailingMarks(w.facts.stem.ascii));
+
 /** The nearest earlier noun standing in `state`, in this ayah or carried from the one before. */
 export function nearestInState(ayah: AyahState, state: IrabStateId, before: number): { word: AnalysedWord; index?: number } | undefined {
   const { words, carry, out } = ayah;
   for (let k = before - 1; k >= 0; k--) {
     const w = out[k];
     // An adverb is joined only to an adverb.
-    const adverb = w.role === "zharaf" && words[before]?.stem.pos !== "adverb";
+    // So is قَبْلُ or بَعْدُ cut off from its complement, though a preposition makes it majrur.
+    const adverb = (w.role === "zharaf" || cutOffAdverb(w)) && words[before]?.stem.pos !== "adverb";
     if (w.facts.wordClass === "ism" && positionState(w) === state && !adverb) return { word: w, index: k };
     if (w.facts.wordClass === "fiil" && k < before - 6) break;
   }

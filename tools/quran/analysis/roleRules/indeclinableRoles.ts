@@ -159,7 +159,9 @@ export function analyseIndeclinableNoun(ayah: AyahState, i: number, w: AnalysedW
   }
   // "ٱلَّذِى" and its forms right after a definite noun describe it, where they agree with it; past a complement
   // that does not agree they describe the first of the construct (عَذَابَ ٱلنَّارِ ٱلَّذِى).
-  if (relative && lemma === "{l~a*iY" && prev && prev.facts.wordClass === "ism" && prev.facts.stem.pos !== "pronoun" && stem.pos === "pronoun") {
+  // One with its own فَ opens a sentence, and an adverb is described by nothing (يَحْكُمُ بَيْنَهُمْ فَٱلَّذِينَ ءَامَنُوا۟).
+  const ownSentence = facts.prefixes.has("resumption") || facts.prefixes.has("result") || prev?.role === "zharaf";
+  if (relative && lemma === "{l~a*iY" && prev && prev.facts.wordClass === "ism" && prev.facts.stem.pos !== "pronoun" && stem.pos === "pronoun" && !ownSentence) {
     // A relative clause whose verb is built on the first's root tells of the first (وَعْدَ ٱلصِّدْقِ ٱلَّذِى كَانُوا۟ يُوعَدُونَ).
     const annexedTo = prev.role === "mudhaf_ilaih" && prev.link === i - 2 && relativeAgrees(facts, words[i - 2]);
     const clauseOfFirst = annexedTo && words.slice(i + 1, i + 4).some((f) => f.wordClass === "fiil" && f.stem.root !== undefined && f.stem.root === words[i - 2].stem.root);

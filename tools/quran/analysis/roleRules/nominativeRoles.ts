@@ -4,7 +4,7 @@ import { particleFunction } from "../particleFunctions";
 import type { PositionRoleId } from "../positionRoles";
 import { plainLemma } from "../transliteration";
 import type { WordFacts } from "../wordFacts";
-import { agreesInGender, isAdjectival, isDefinite, isIndefinite } from "../wordTraits";
+import { agreesInGender, hasTanwin, isAdjectival, isDefinite, isIndefinite } from "../wordTraits";
 import type { AnalysedWord } from "./analysedWord";
 import { startClause, surface, setNoun, type AyahState } from "./ayahState";
 import { indefiniteAt, mudhafFollows, followsJarMajrur } from "./wordPlace";
@@ -163,21 +163,41 @@ export function opensNominalSentence(ayah: AyahState, i: number): boolean {
       if (next.stem.pos === "preposition") continue;
       // "وَٱللَّهُ لَا يُحِبُّ", "وَهُمْ قَدْ …": a negation or "قَدْ" before the verb.
       if (["laA", "lam", "lan", "qad", "maA"].includes(plainLemma(next.stem.lemma))) continue;
-      return false;
+      // What a construct says is the clause of أَنِ after it (وَءَاخِرُ دَعْوَىٰهُمْ أَنِ ٱلْحَمْدُ لِلَّهِ).
+      return plainLemma(next.stem.lemma) === ">an" && k === i + 2 && words[k - 1].stem.case === "genitive" && !words[k - 1].prefixes.has("preposition");
     }
     if (next.prefixes.has("preposition") || next.stem.case === "genitive") continue;
+    // A question is its khabar (وَأَصْحَٰبُ ٱلْمَشْـَٔمَةِ مَآ أَصْحَٰبُ ٱلْمَشْـَٔمَةِ).
+    if (next.stem.posx === "interrogative" && plainLemma(next.stem.lemma) === "maA") return words[k + 1]?.stem.case === "nominative";
     if (next.stem.pos === "pronoun") return next.stem.posx === "personal" && k === i + 1;
     if (next.stem.case !== "nominative") return false;
+    // An indefinite noun's attribute describes it and the predicate is still to come (وَنِسَآءٌ مُّؤْمِنَٰتٌ لَّمْ تَعْلَمُوهُمْ).
+    if (k === i + 1 && hasTanwin(noun) && hasTanwin(next) && isAdjectival(next) && agreesInGender(noun, next)) continue;
     // "وَمَأْوَىٰهُ جَهَنَّمُ": a definite noun after one defined by its suffix is its khabar.
     return isIndefinite(next) || (k === i + 1 && noun.pronounSuffixes.length > 0 && !isAdjectival(next) && isDefinite(next));
   }
   return false;
 }
 
+/**
+ * After the noun and its complement a sentence opens that is its khabar as a whole: a question
+ * (وَأَصْحَٰبُ ٱلْيَمِينِ مَآ أَصْحَٰبُ ٱلْيَمِينِ) or the clause of أَنِ (وَءَاخِرُ دَعْوَىٰهُمْ أَنِ ٱلْحَمْدُ لِلَّهِ).
+ */
+export function khabarIsClause(ayah: AyahState, i: number): boolean {
+  const { words } = ayah;
+  let k = i + 1;
+  while (k < words.length && words[k].stem.case === "genitive" && !words[k].prefixes.has("preposition")) k++;
+  const next = words[k];
+  if (next?.wordClass === "harf" && plainLemma(next.stem.lemma) === ">an" && k === i + 2) return true;
+  return next?.stem.posx === "interrogative" && plainLemma(next.stem.lemma) === "maA" && words[k + 1]?.stem.case === "nominative";
+}
+
 /** A verb after a noun whose subject is hidden and could be that noun: third person, agreeing with it. */
 function verbCanTakeSubject(noun: WordFacts, verb: WordFacts): boolean {
   const stem = verb.stem;
   if (stem.ps !== "3" || !agreesInGender(noun, verb)) return false;
+  // كُلٌّ whose tanwin stands for the many it counts takes their plural (وَكُلٌّ فِى فَلَكٍ يَسْبَحُونَ).
+  if (plainLemma(noun.stem.lemma) === "kul~" && hasTanwin(noun)) return stem.nu !== "d";
   const nounNumber = noun.stem.nu ?? "s";
   if (nounNumber === "s") return stem.nu === "s" || stem.nu === undefined;
   if (nounNumber === "d") return stem.nu === "d";

@@ -30,7 +30,7 @@ import { startClause, surface, setNoun, type AyahState } from "./ayahState";
 import { caseFromPlace, dualCaseFromEnding } from "./caseFromPlace";
 import { conjunctHead, indeclinableConjunctHead, nearestInState, follow, describedAcrossJar } from "./followers";
 import { analyseIndeclinableNoun } from "./indeclinableRoles";
-import { analyseNominative, opensNominalSentence, predicateFollows } from "./nominativeRoles";
+import { analyseNominative, khabarIsClause, opensNominalSentence, predicateFollows } from "./nominativeRoles";
 import { indefiniteAt, definiteAt, mudhafFollows } from "./wordPlace";
 
 /** A noun: its state from its ending or its place, its role and the word it depends on. */
@@ -110,7 +110,10 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
     setNoun(w, "ism_majrur", "majrur", `Dijarkan oleh harf jar ${surface(ayah, i - 1)}`, i - 1);
     return;
   }
-  if (prev && canBeMudhaf(prev) && (nounCase === "majrur" || (!nounCase && stem.pos !== "adverb"))) {
+  // A diptote lacks its tanwin annexed or not: أُو۟لَٰٓئِكَ after one opens its own sentence (أَوْلِيَآءُ أُو۟لَٰٓئِكَ فِى ضَلَٰلٍ، أَضَلُّ أُو۟لَٰٓئِكَ هُمُ),
+  // where after any other it is annexed to (كُلُّ أُو۟لَٰٓئِكَ).
+  const afterDiptote = lemma === ">uwla`^}ik" && (prev?.morphology === "mamnu_minash_sharf" || (prev !== undefined && wordWazan({ stem: prev.facts.stem }) === "أَفْعَل"));
+  if (prev && canBeMudhaf(prev) && (nounCase === "majrur" || (!nounCase && stem.pos !== "adverb" && !afterDiptote))) {
     if (prev.morphology === "mamnu_minash_sharf") demoteDiptote(prev);
     setNoun(w, "mudhaf_ilaih", "majrur", `Mudhaf ilaih: dijarkan karena disandarkan kepada ${prev.facts.text}`, i - 1);
     return;
@@ -201,7 +204,7 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
   const newSentence = nounCase === "marfu" && coordinating !== undefined && opensNominalSentence(ayah, i);
   if (newSentence) {
     if (ayah.clause.mubtada) ayah.clause.mubtada.khabarDone = true;
-    startClause(ayah, { mubtada: { index: i, khabarDone: false, demonstrative: false }, command: ayah.clause.command });
+    startClause(ayah, { mubtada: { index: i, khabarDone: khabarIsClause(ayah, i), demonstrative: false }, command: ayah.clause.command });
     setNoun(w, "mubtada", "marfu", "Mubtada' yang dirafa'kan oleh ibtida' (tanpa 'amil lafzhi)");
     return;
   }
@@ -217,6 +220,21 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
     if (ayah.clause.mubtada) ayah.clause.mubtada.khabarDone = true;
     startClause(ayah, { mubtada: { index: i, khabarDone: true, demonstrative: false }, syarth: { index: i, verbs: 0 }, command: ayah.clause.command });
     setNoun(w, "mubtada", "marfu", "Isim syarth yang mabni, menempati posisi rafa' sebagai mubtada'; jawabnya diawali فَ");
+    return;
+  }
+  // يَوْمَ annexed to the clause right after it, with its own وَ, is a zharaf, not a conjunct (وَيَوْمَ تَقُومُ ٱلسَّاعَةُ).
+  if (coordinating !== undefined && nounCase === "manshub" && lemma === "yawom" && !hasTanwin(facts) && !isDefinite(facts) && words[i + 1]?.wordClass === "fiil") {
+    setNoun(w, "zharaf", "manshub", "Zharaf (keterangan waktu/tempat) yang manshub sebagai maf'ul fih");
+    return;
+  }
+  if (joinedBy !== undefined && !startsSentence && nounCase !== "majrur" && coordinating !== undefined && objectPronounBefore(ayah, i)) {
+    // Right after a verb's object pronoun it is joined to that pronoun, in nashab (وَٱجْنُبْنِى وَبَنِىَّ، فَأَنجَيْنَٰهُ وَأَهْلَهُۥٓ).
+    if (nounCase !== undefined && nounCase !== "manshub") {
+      w.restated = { stored: nounCase, reason: `ma'thuf pada dhamir maf'ul bih dalam ${surface(ayah, i - 1)}` };
+      w.state = "manshub";
+    }
+    w.follows = "athaf";
+    setNoun(w, "mathuf", "manshub", `Ma'thuf pada dhamir maf'ul bih dalam ${surface(ayah, i - 1)} melalui huruf 'athaf ${joinedBy}, maka manshub`, i - 1);
     return;
   }
   if (joinedBy !== undefined && !startsSentence) {
@@ -410,4 +428,19 @@ function demoteDiptote(w: AnalysedWord): void {
 
 function prevIsPersonalPronoun(f: WordFacts): boolean {
   return f.stem.pos === "pronoun" && f.stem.posx === "personal";
+}
+
+/**
+ * The word before is a verb ending in its object pronoun, and the word, definite like a pronoun and
+ * declinable, has an ending that cannot be marfu' (its case shows or is hidden). A verb in a relative's
+ * clause is passed over: its object is the relative's (عَلَىٰ مَآ أَصَابَهُمْ وَٱلْمُقِيمِى ٱلصَّلَوٰةِ).
+ */
+function objectPronounBefore(ayah: AyahState, i: number): boolean {
+  const verb = ayah.words[i - 1];
+  if (verb?.wordClass !== "fiil" || !hasObjectSuffix(verb) || verb.stem.voice === "passive") return false;
+  if (ayah.out[i - 2]?.morphology === "mabni_maushul") return false;
+  const facts = ayah.words[i];
+  if (!ayah.categories[i].declinable || !isDefinite(facts)) return false;
+  const ending = withoutTrailingMarks(facts.stem.ascii);
+  return facts.stem.case === "accusative" || !/[uN]$|uw(na?)?$|(aA|a`)(ni?)?$/.test(ending);
 }
