@@ -2,11 +2,13 @@
 // (its objects, maf'ul muthlaq, maf'ul li-ajlih, hal and tamyiz).
 import {
   absoluteObjectLemmas,
+  countOfActsLemmas,
   halLemmas,
   intransitiveLemmas,
   masdarPatterns,
   kanaLikeLemmas,
   reasonLemmas,
+  fillingVerbRoots,
   tamyizVerbRoots,
   twoObjectVerbs,
 } from "../lexicalSets";
@@ -97,15 +99,26 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
     return;
   }
   if (verb && !verb.kana) {
-    // The verb's own mashdar, or a noun of its root in a mashdar's pattern described by the word after it
-    // (زُلْزِلُوا۟ زِلْزَالًا شَدِيدًا، ضَلَّ ضَلَٰلًۢا بَعِيدًا), says how it was done.
+    // The verb's own mashdar, or an indefinite noun of its root in a mashdar's pattern (زُلْزِلُوا۟ زِلْزَالًا شَدِيدًا،
+    // فَيَكِيدُوا۟ لَكَ كَيْدًا، شَقَقْنَا ٱلْأَرْضَ شَقًّا), says how it was done; a verb of two objects still
+    // short of its second takes it as that (وَعَلَّمْنَٰهُ مِن لَّدُنَّا عِلْمًا). After a derived verb such a noun
+    // is often the thing made (وَأَمْطَرْنَا عَلَيْهِم مَّطَرًا، قَرَّبَا قُرْبَانًا): only once the verb has its object
+    // does it tell the act (أُعَذِّبُهُۥ عَذَابًا، أَنۢبَتَكُم مِّنَ ٱلْأَرْضِ نَبَاتًا), or where a word after describes it.
+    const derived = !verb.kind.endsWith("|I");
     const next = words[i + 1];
     const described = next !== undefined && isAdjectival(next) && next.stem.case === "accusative" && !next.prefixes.has("coordinating");
+    const pattern = wordWazan({ stem });
     const cognate =
       stem.root !== undefined &&
       stem.root === verb.root &&
       (stem.tense === "verbalNoun" ||
-        (described && indefiniteAt(ayah, i) && !isAdjectival(facts) && stem.nu !== "p" && masdarPatterns.has(wordWazan({ stem })) && !(twoObjectVerbs.has(verb.kind) && verb.objects < 2)));
+        (indefiniteAt(ayah, i) &&
+          !isAdjectival(facts) &&
+          stem.nu !== "p" &&
+          lemma !== "$aYo'" &&
+          masdarPatterns.has(pattern) &&
+          !(twoObjectVerbs.has(verb.kind) && verb.objects < 2) &&
+          (described || ((!derived || verb.objects > 0 || verb.intransitive) && !thingPatterns.has(pattern)))));
     if (cognate) {
       setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq: mashdar dari fi'il ${surface(ayah, verb.index)} yang dinashabkan olehnya`, verb.index);
       return;
@@ -115,7 +128,8 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
       setNoun(w, "maful_li_ajlih", "manshub", `Maf'ul li-ajlih: menerangkan alasan perbuatan ${surface(ayah, verb.index)}`, verb.index);
       return;
     }
-    if (tamyizVerbRoots.has(verb.root ?? "") && isIndefinite(facts) && verb.index >= i - 3) {
+    const filled = verb.passive || verb.intransitive || verb.objects > 0 || !transitiveFillingRoots.has(verb.root ?? "");
+    if ((tamyizVerbRoots.has(verb.root ?? "") || (fillingVerbRoots.has(verb.root ?? "") && filled)) && isIndefinite(facts) && verb.index >= i - 4) {
       setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan fi'il ${surface(ayah, verb.index)}`, verb.index);
       return;
     }
@@ -130,6 +144,12 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
     // شَيْـًٔا where no object place is left stands for the verb's own masdar (لَا تُظْلَمُ نَفْسٌ شَيْـًٔا: no wrong at all).
     if (indefinite && objectsFull && (stem.tense === "verbalNoun" || lemma === "$aYo'") && !isAdjectival(facts)) {
       setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq yang menerangkan fi'il ${surface(ayah, verb.index)}`, verb.index);
+      return;
+    }
+    // A number with nothing counted after it, or counting the acts themselves, where no object place is left
+    // tells how often it was done (أَمَتَّنَا ٱثْنَتَيْنِ، ٱرْجِعِ ٱلْبَصَرَ كَرَّتَيْنِ، فَٱجْلِدُوهُمْ ثَمَٰنِينَ جَلْدَةً).
+    if (objectsFull && countsActs(ayah, i, verb.root)) {
+      setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq: bilangan yang menerangkan berapa kali perbuatan ${surface(ayah, verb.index)} terjadi`, verb.index);
       return;
     }
     // An indefinite accusative that no object place is left for, or a describing word, tells a state.
@@ -164,6 +184,30 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
   }
   setNoun(w, "isim_manshub", "manshub", "Isim manshub; 'amil nashab-nya dipahami dari susunan kalimat");
 }
+
+/** A number standing alone or counting the acts (مَرَّة، كَرَّة, or a mashdar of the verb's root), or مَرَّة itself. */
+function countsActs(ayah: AyahState, i: number, verbRoot: string | undefined): boolean {
+  const { words } = ayah;
+  const facts = words[i];
+  const root = facts.stem.root ?? "";
+  if (countOfActsLemmas.has(plainLemma(facts.stem.lemma))) return true;
+  const number = facts.wordClass === "ism" && !facts.prefixes.has("article") && (countNumberRoots.has(root) || (root === "E$r" && facts.stem.nu === "p"));
+  if (!number) return false;
+  const next = words[i + 1];
+  const counted = next !== undefined && next.wordClass === "ism" && !next.prefixes.has("preposition") && (next.stem.case === "genitive" || next.stem.case === "accusative");
+  if (!counted) return true;
+  return countOfActsLemmas.has(plainLemma(next.stem.lemma)) || (next.stem.root !== undefined && next.stem.root === verbRoot);
+}
+
+// The verbs of filling that take an object: the accusative is their tamyiz only once it is there (وَفَجَّرْنَا
+// ٱلْأَرْضَ عُيُونًا), else it is the object (وَفَجَّرْنَا خِلَٰلَهُمَا نَهَرًا).
+const transitiveFillingRoots: ReadonlySet<string> = new Set(["wsE", "mlA", "fjr"]);
+
+// Patterns of the masdar that as often name the thing made or taken (بُنْيَان، قُرْبَان، غُرْفَة، عُدَّة).
+const thingPatterns: ReadonlySet<string> = new Set(["فُعْلَان", "فُعْلَة"]);
+
+// The numbers two to nine (the tens are their plurals); one is an attribute of what it counts.
+const countNumberRoots: ReadonlySet<string> = new Set(["vny", "vlv", "rbE", "xms", "st~", "sbE", "vmn", "tsE"]);
 
 /**
  * The verb that word `i`, standing before it, is the object of: a verb within the next words
