@@ -427,7 +427,9 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
   if (hasTanwin(facts) && !facts.prefixes.has("coordinating")) {
     let k = i - 1;
     while (k >= 0 && words[k].facts.wordClass !== "fiil" && !["mubtada", "khabar", "khabar_inna"].includes(words[k].role)) k--;
-    const nominal = k >= 0 && words[k].facts.wordClass !== "fiil" && words.slice(k, i).every((w) => w.facts.wordClass !== "fiil") && words.slice(0, i).some((w) => w.role === "khabar" || w.role === "khabar_inna");
+    // A mubtada' after its khabar of jar-majrur closes its sentence too (فَلَهُمْ جَنَّٰتُ ٱلْمَأْوَىٰ نُزُلًۢا).
+    const delayedMubtada = words[k]?.role === "mubtada" && words[k - 1]?.role === "ism_majrur";
+    const nominal = k >= 0 && words[k].facts.wordClass !== "fiil" && words.slice(k, i).every((w) => w.facts.wordClass !== "fiil") && (delayedMubtada || words.slice(0, i).some((w) => w.role === "khabar" || w.role === "khabar_inna"));
     // The nominal sentence of a relative's clause (ٱلَّذِينَ هُمْ عِبَٰدُ ٱلرَّحْمَٰنِ إِنَٰثًا) leaves the word to the verb before it.
     const mubtadaAt = words[k]?.role === "mubtada" ? k : words[k]?.link;
     const silah = mubtadaAt !== undefined && words[mubtadaAt - 1]?.facts.stem.posx === "relative";

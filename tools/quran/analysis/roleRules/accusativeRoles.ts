@@ -51,6 +51,11 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
     return;
   }
   const verb = ayah.clause.verb;
+  const lasting = lastingWorker(ayah, i);
+  if (lasting !== undefined) {
+    setNoun(w, "zharaf", "manshub", `Zharaf zaman yang manshub: sebentar saja lamanya ${surface(ayah, lasting)}`, lasting);
+    return;
+  }
   if (verb?.kana && verb.kanaKhabarOpen) {
     verb.kanaKhabarOpen = false;
     setNoun(w, "khabar_kana", "manshub", `Khabar yang dinashabkan oleh ${surface(ayah, verb.index)}`, verb.index);
@@ -77,8 +82,10 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
     setNoun(w, "hal", "manshub", `Hal (keterangan keadaan) yang manshub${verb ? ` dalam kalimat fi'il ${surface(ayah, verb.index)}` : ""}`, verb?.index);
     return;
   }
-  // After a comparative ("أَشَدُّ قَسْوَةً") the indefinite accusative says in what respect.
-  if (before && isIndefinite(facts) && !isAdjectival(facts) && isElative(before)) {
+  // After a comparative ("أَشَدُّ قَسْوَةً") the indefinite accusative says in what respect; a participle can
+  // (أَضْعَفُ نَاصِرًا، خَيْرًا مِّنْهَا مُنقَلَبًا), an adjective describes instead (خَيْرًا كَثِيرًا).
+  // A majrur one is no comparison (مَا عَمِلَتْ مِنْ خَيْرٍ مُّحْضَرًا).
+  if (before && isIndefinite(facts) && facts.stem.pos !== "adjective" && (!isAdjectival(facts) || before.stem.case !== "genitive") && isElative(before)) {
     setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan ${before.text}`, i - 1);
     return;
   }
@@ -94,7 +101,7 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
           : before !== undefined && before.stem.case === "genitive" && before.prefixes.size === 0 && isIndefinite(before) && words[i - 2] !== undefined && isElative(words[i - 2]) && words[i - 2].pronounSuffixes.length === 0
             ? i - 2
             : undefined;
-  if (elativeAt !== undefined && elativeAt >= 0 && isIndefinite(facts) && !isAdjectival(facts) && isElative(words[elativeAt])) {
+  if (elativeAt !== undefined && elativeAt >= 0 && isIndefinite(facts) && facts.stem.pos !== "adjective" && isElative(words[elativeAt])) {
     setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan ${surface(ayah, elativeAt)}`, elativeAt);
     return;
   }
@@ -174,16 +181,41 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
     return;
   }
   // No verb in the clause: a participle before it works like its verb ("إِنِّى جَاعِلٌ فِى ٱلْأَرْضِ خَلِيفَةً").
+  // Not past a فَ or وَ that opens a sentence, nor one that is itself an object or a mudhaf ilaih: that is a noun
+  // like any other (وَعَمِلُوا۟ ٱلصَّٰلِحَٰتِ فَلَهُمْ جَنَّٰتُ ٱلْمَأْوَىٰ نُزُلًۢا).
   for (let k = i - 1; k >= 0 && k >= i - 4; k--) {
     const f = words[k];
     if (f.wordClass === "fiil") break;
-    if (f.stem.tense === "participle" && f.stem.voice !== "passive" && !f.prefixes.has("coordinating")) {
+    if (f.stem.tense === "participle" && f.stem.voice !== "passive" && !f.prefixes.has("coordinating") && !["maful_bih", "mudhaf_ilaih"].includes(out[k].role)) {
       setNoun(w, "maful_bih", "manshub", `Maf'ul bih yang dinashabkan oleh isim fa'il ${f.text}`, k);
       return;
     }
+    if (f.prefixes.has("resumption") || f.prefixes.has("result")) break;
   }
   setNoun(w, "isim_manshub", "manshub", "Isim manshub; 'amil nashab-nya dipahami dari susunan kalimat");
 }
+
+/**
+ * قَلِيلًا alone after a verb of lasting, or a participle of one, is the short while it lasts (لَا تُمَتَّعُونَ إِلَّا قَلِيلًا،
+ * إِن لَّبِثْتُمْ إِلَّا قَلِيلًا، إِنَّا كَاشِفُوا۟ ٱلْعَذَابِ قَلِيلًا): the verb or participle, or none. Not before مَا or
+ * مِن, where it counts people or acts (قَلِيلًا مَّا تَشْكُرُونَ، إِلَّا قَلِيلًا مِّنْهُمْ).
+ */
+function lastingWorker(ayah: AyahState, i: number): number | undefined {
+  const { words } = ayah;
+  const facts = words[i];
+  if (plainLemma(facts.stem.lemma) !== "qaliyl" || !hasTanwin(facts) || facts.prefixes.size > 0) return undefined;
+  const next = words[i + 1];
+  if (next !== undefined && (next.stem.pos === "preposition" || next.prefixes.has("preposition") || plainLemma(next.stem.lemma) === "maA")) return undefined;
+  for (let k = i - 1; k >= 0 && k >= i - 5; k--) {
+    const f = words[k];
+    const works = f.wordClass === "fiil" || (f.stem.tense === "participle" && f.stem.voice !== "passive");
+    if (works) return lastingRoots.has(f.stem.root ?? "") ? k : undefined;
+  }
+  return undefined;
+}
+
+// Verbs of enjoying, staying, dwelling, granting respite and lifting a punishment for a while.
+const lastingRoots: ReadonlySet<string> = new Set(["mtE", "lbv", "mhl", "jwr", "skn", "k$f"]);
 
 /** A number standing alone or counting the acts (مَرَّة، كَرَّة, or a mashdar of the verb's root), or مَرَّة itself. */
 function countsActs(ayah: AyahState, i: number, verbRoot: string | undefined): boolean {
@@ -218,15 +250,21 @@ export function objectVerbAfter(ayah: AyahState, i: number): number | undefined 
   const { words } = ayah;
   const facts = words[i];
   const opens = i === 0 || facts.prefixes.has("interrogative") || facts.prefixes.has("resumption") || facts.prefixes.has("coordinating") || words[i - 1]?.wordClass === "harf";
+  // After إِلَّا the word is excepted from what went before, whatever verb follows (إِلَّا قَلِيلًا مِّمَّا تُحْصِنُونَ).
+  if (ayah.clause.exception !== undefined) return undefined;
   if (!opens || (ayah.clause.verb !== undefined && !ayah.clause.verb.silah && ayah.clause.verb.index > (ayah.clause.mubtada?.index ?? -1) && !facts.prefixes.has("interrogative"))) return undefined;
   for (let k = i + 1; k <= i + 4 && k < words.length; k++) {
     const next = words[k];
     if (next.wordClass === "fiil") {
+      // A verb joined by وَ begins a sentence of its own (رِّزْقًا لِّلْعِبَادِ وَأَحْيَيْنَا بِهِۦ).
+      if (next.prefixes.get("coordinating")?.ascii.startsWith("w")) return undefined;
       const stem = next.stem;
       const usable = stem.voice !== "passive" && stem.sp !== "kaAn" && !kanaLikeLemmas.has(plainLemma(stem.lemma)) && !hasObjectSuffix(next) && !intransitiveLemmas.has(plainLemma(stem.lemma)) && !isVerbOfSaying(next);
       // The verb must be the word's sentence's own: the words between are its complement, not a new subject.
       return usable && (subjectIsAttached(next) || stem.ps !== "3") ? k : undefined;
     }
+    // A verb in a relative's clause has the relative's place as its object (مِمَّا تُحْصِنُونَ).
+    if (next.stem.posx === "relative") return undefined;
     if (next.wordClass === "ism" && (next.stem.case === "genitive" || next.prefixes.has("preposition"))) continue;
     if (next.stem.pos === "preposition") continue;
     return undefined;

@@ -23,6 +23,7 @@ import {
   isAdjectival,
   isDefinite,
   isDescribing,
+  isElative,
   isIndefinite,
   isVerbOfSaying,
 } from "../wordTraits";
@@ -268,7 +269,8 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
   const opensClause = facts.prefixes.has("resumption") || facts.prefixes.has("result") || facts.prefixes.has("circumstantial");
   const matbuAdjacent = opensClause ? undefined : prevIsNoun ? prev : carriedMatbu;
   // A word with a possessive pronoun is no describing word (مُنتَهَىٰهَآ، مُبْتَلِيكُم).
-  const describing = isAdjectival(facts) || (facts.pronounSuffixes.length === 0 && isDescribing(facts, wordWazan({ stem })));
+  // وَاحِد describes what it counts (إِلَٰهٌ وَٰحِدٌ، أَبَشَرًا مِّنَّا وَٰحِدًا).
+  const describing = isAdjectival(facts) || (facts.pronounSuffixes.length === 0 && (isDescribing(facts, wordWazan({ stem })) || lemma === "wa`Hid"));
   // مِثْل and غَيْر stay indefinite though annexed: after an indefinite noun of their case they describe it (زَبَدٌ مِّثْلُهُۥ).
   if (matbuAdjacent && prevIsNoun && nounCase && ["mivol", "gayor"].includes(lemma) && !coordinating && positionState(matbuAdjacent) === nounCase && indefiniteAt(ayah, i - 1) && matbuAdjacent.facts.stem.pos !== "pronoun") {
     follow(w, "naat", { word: matbuAdjacent, index: i - 1 });
@@ -347,13 +349,17 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
   // ("بَلَآءٌ مِّن رَّبِّكُمْ عَظِيمٌ").
   if (nounCase && describing && indefiniteAt(ayah, i) && !opensClause && !coordinating) {
     const before = describedAcrossJar(ayah, i);
-    if (before !== undefined && positionState(out[before]) === nounCase && (words[before].stem.nu ?? "s") === (facts.stem.nu ?? "s")) {
+    // After a comparative and its مِن, what is not an adjective says in what respect (خَيْرًا مِّنْهَا مُنقَلَبًا).
+    const comparedIn = before !== undefined && isElative(words[before]) && stem.pos !== "adjective";
+    if (before !== undefined && !comparedIn && positionState(out[before]) === nounCase && (words[before].stem.nu ?? "s") === (facts.stem.nu ?? "s")) {
       follow(w, "naat", { word: out[before], index: before });
       return;
     }
     // Across an indefinite complement: the construct is indefinite and the word describes its first (قَوْمَ سَوْءٍ فَٰسِقِينَ).
     const first = out[i - 2];
-    if (prev?.role === "mudhaf_ilaih" && prev.link === i - 2 && first !== undefined && indefiniteAt(ayah, i - 1) && positionState(first) === nounCase) {
+    // Not after كُلّ: what agrees with its mudhaf ilaih but stands in كُلّ's case tells a state (وَتَرَىٰ كُلَّ أُمَّةٍ جَاثِيَةً).
+    const kull = plainLemma(words[i - 2]?.stem.lemma ?? "") === "kul~";
+    if (prev?.role === "mudhaf_ilaih" && prev.link === i - 2 && first !== undefined && !kull && indefiniteAt(ayah, i - 1) && positionState(first) === nounCase) {
       const nu = (f: WordFacts) => f.stem.nu ?? "s";
       if (nu(words[i - 2]) === nu(facts) || collectiveLemmas.has(plainLemma(words[i - 2].stem.lemma))) {
         follow(w, "naat", { word: first, index: i - 2 });
