@@ -47,6 +47,9 @@ export const halLemmas: ReadonlySet<string> = new Set(["jamiyE", "kaA^f~ap"]);
 export const reasonLemmas: ReadonlySet<string> = new Set([
   "{botigaA^'", "Ha*ar", "xa$oyap", "ri}aA^'", "Hasad", "bagoy", "xawof", "TamaE", "raHomap", "jazaA^'", "nakaAl", "Zulom",
 ]);
+// Masdars said as a whole sentence of greeting or of warding off, in place of their verb (قَالُوا۟ سَلَٰمًا،
+// وَيَقُولُونَ حِجْرًا مَّحْجُورًا): after a verb of saying they are a maf'ul muthlaq of that unsaid verb.
+export const saidMasdarLemmas: ReadonlySet<string> = new Set(["sala`m", "Hijor"]);
 // "سُبْحَانَ" stands for its verb: always a maf'ul muthlaq.
 export const absoluteObjectLemmas: ReadonlySet<string> = new Set(["suboHa`n", "maEaA*"]);
 // Masdars that stand in place of their verb, which is never said (بُعْدًا لِّعَادٍ، تَعْسًا لَّهُمْ، سُنَّةَ ٱللَّهِ، وَعْدَ ٱللَّهِ،

@@ -1,8 +1,9 @@
 import { positionState, type AnalysedWord } from "./ayahGrammar";
-import { elidedVerbMasdarLemmas, numberRoots, reasonLemmas, timeAdverbLemmas, verbNounLemmas } from "./lexicalSets";
+import { elidedVerbMasdarLemmas, masdarPatterns, numberRoots, reasonLemmas, timeAdverbLemmas, verbNounLemmas } from "./lexicalSets";
 import { laJinsiDescription } from "./particleFunctions";
 import { undeterminedRoles } from "./positionRoles";
 import { plainLemma } from "./transliteration";
+import { wordWazan } from "./wazan";
 import { canBeMudhaf, hasTanwin, isAdjectival, isDefinite, isIndefinite } from "./wordTraits";
 
 // The ending shows no case: an alif maqsurah, or the kasrah that goes with the speaker's ya (ءَايَٰتِى).
@@ -406,6 +407,14 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
     } else {
       markElided(word, "Maf'ul li-ajlih: menerangkan alasan perbuatan yang disebut dalam kalimat sebelumnya");
     }
+    return true;
+  }
+  // A masdar opening an ayah with the ones it is for after it gives the reason of the act the ayah before told
+  // (فَأَنۢبَتْنَا بِهِۦ جَنَّٰتٍ ... ۝ رِّزْقًا لِّلْعِبَادِ، مَتَٰعًا لَّكُمْ وَلِأَنْعَٰمِكُمْ).
+  const forWhom = next?.facts.prefixes.get("preposition")?.ascii.startsWith("l") === true;
+  if (i === 0 && forWhom && hasTanwin(facts) && facts.prefixes.size === 0 && !isAdjectival(facts) && (facts.stem.tense === "verbalNoun" || masdarPatterns.has(wordWazan({ stem: facts.stem })))) {
+    word.role = "maful_li_ajlih";
+    markElided(word, "Maf'ul li-ajlih: menerangkan alasan perbuatan yang disebut dalam ayat sebelumnya");
     return true;
   }
   const opening = words.slice(0, i);

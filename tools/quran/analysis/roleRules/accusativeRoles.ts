@@ -8,6 +8,7 @@ import {
   masdarPatterns,
   kanaLikeLemmas,
   reasonLemmas,
+  saidMasdarLemmas,
   fillingVerbRoots,
   tamyizVerbRoots,
   twoObjectVerbs,
@@ -24,7 +25,7 @@ import {
   subjectIsAttached,
 } from "../wordTraits";
 import type { AnalysedWord } from "./analysedWord";
-import { surface, setNoun, type AyahState } from "./ayahState";
+import { surface, setNoun, type AyahState, type VerbSlot } from "./ayahState";
 import { indefiniteAt, mudhafFollows, followsJarMajrur } from "./wordPlace";
 
 /** A manshub noun: the slot of the clause it fills, in the order the slots are tried. */
@@ -103,6 +104,24 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
             : undefined;
   if (elativeAt !== undefined && elativeAt >= 0 && isIndefinite(facts) && facts.stem.pos !== "adjective" && isElative(words[elativeAt])) {
     setNoun(w, "tamyiz", "manshub", `Tamyiz yang manshub, menjelaskan ${surface(ayah, elativeAt)}`, elativeAt);
+    return;
+  }
+  // The verb of a مَا whose clause has its own subject has مَا's place as its object: an indefinite accusative
+  // after it is the verb's before مَا (وَلَا يُغْنِى عَنْهُم مَّا كَسَبُوا۟ شَيْـًٔا، وَنُسْقِيَهُۥ مِمَّا خَلَقْنَآ أَنْعَٰمًا).
+  const outer = verb && indefiniteAt(ayah, i) && !isAdjectival(facts) ? verbBeforeRelative(ayah, verb) : undefined;
+  if (outer !== undefined) {
+    // Of that verb's own root it says how it was done (وَلِيُتَبِّرُوا۟ مَا عَلَوْا۟ تَتْبِيرًا).
+    if (stem.root !== undefined && stem.root === words[outer].stem.root) {
+      setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq: mashdar dari fi'il ${surface(ayah, outer)} yang dinashabkan olehnya`, outer);
+    } else {
+      setNoun(w, "maful_bih", "manshub", `Maf'ul bih yang dinashabkan oleh fi'il ${surface(ayah, outer)}`, outer);
+    }
+    return;
+  }
+  if (verb?.saying && saidMasdarLemmas.has(lemma) && indefiniteAt(ayah, i)) {
+    w.hidden = true;
+    w.badges.push("taqdir_hadzf");
+    setNoun(w, "maful_muthlaq", "manshub", `Maf'ul muthlaq bagi fi'il yang dibuang; mashdar ${facts.text} menggantikan fi'ilnya`);
     return;
   }
   if (verb && !verb.kana) {
@@ -193,6 +212,29 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
     if (f.prefixes.has("resumption") || f.prefixes.has("result")) break;
   }
   setNoun(w, "isim_manshub", "manshub", "Isim manshub; 'amil nashab-nya dipahami dari susunan kalimat");
+}
+
+/** The verb before the relative مَا that opens `verb`'s clause, where that clause has its own subject and no object. */
+function verbBeforeRelative(ayah: AyahState, verb: VerbSlot): number | undefined {
+  const { words, out } = ayah;
+  const before = words[verb.index - 1];
+  const own = words[verb.index];
+  // مَا on its own or joined to مِن (مِمَّا); a verb of two objects has the relative as its first only (مَا ٱتَّخَذُوا۟ مِن دُونِ ٱللَّهِ أَوْلِيَآءَ).
+  const relative = before?.stem.posx === "relative" ? before.stem : before?.secondStem;
+  if (!verb.silah || verb.objects > 0 || verb.passive || twoObjectVerbs.has(verb.kind) || relative?.posx !== "relative" || plainLemma(relative.lemma) !== "maA") return undefined;
+  if (!subjectIsAttached(own) || hasObjectSuffix(own)) return undefined;
+  for (let k = verb.index - 2; k >= 0 && k >= verb.index - 6; k--) {
+    const f = words[k];
+    if (f.wordClass === "fiil") {
+      const takes = !intransitiveLemmas.has(plainLemma(f.stem.lemma)) && f.stem.voice !== "passive" && !isVerbOfSaying(f) && f.stem.sp !== "kaAn";
+      // مَا itself may stand as the subject of that verb, whatever the rules took it for.
+      const objects = out.filter((o, at) => o.link === k && o.role === "maful_bih" && at !== verb.index - 1).length + (hasObjectSuffix(f) ? 1 : 0);
+      const places = twoObjectVerbs.has(`${f.stem.root ?? ""}|${f.stem.formation ?? "I"}`) ? 2 : 1;
+      return takes && objects < places ? k : undefined;
+    }
+    if (f.prefixes.has("resumption") || f.prefixes.has("result")) return undefined;
+  }
+  return undefined;
 }
 
 /**
