@@ -1,7 +1,7 @@
 // Corpus lemmas and roots that the grammar rules single out.
 
-// Verbs that work like kana though the corpus does not mark them.
-export const kanaLikeLemmas: ReadonlySet<string> = new Set(["Zal~a", "zaAla", ">amosaY", "baAta", "SaAra"]);
+// Verbs that work like kana though the corpus does not mark them; لَاتَ works as لَيْسَ (وَلَاتَ حِينَ مَنَاصٍ).
+export const kanaLikeLemmas: ReadonlySet<string> = new Set(["Zal~a", "zaAla", ">amosaY", "baAta", "SaAra", "laAta"]);
 // Adverbs of time and place, fixed or declinable, by lemma.
 export const zharafLemmas: ReadonlySet<string> = new Set([
   "<i*aA",

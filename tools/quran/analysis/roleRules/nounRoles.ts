@@ -437,8 +437,6 @@ function isTimeAdverb(ayah: AyahState, i: number, frontedVerb: number | undefine
   const lemma = plainLemma(facts.stem.lemma);
   if (!timeNounLemmas.has(lemma) && !(lemma === "saAEap" && hasTanwin(facts)) && !(["layol", "nahaAr"].includes(lemma) && !isDefinite(facts))) return false;
   if (ayah.clause.nasikh?.ismOpen || ayah.clause.exception !== undefined || (ayah.clause.verb?.kana && ayah.clause.verb.kanaKhabarOpen)) return false;
-  // وَلَاتَ حِينَ مَنَاصٍ: the time is لَاتَ's khabar.
-  if (plainLemma(words[i - 1]?.stem.lemma ?? "") === "laAta") return false;
   const next = words[i + 1];
   if (next?.stem.root === "Axr" && next.prefixes.has("article")) return false;
   // "يَوْمًا" with its tanwin after a verb still short of its object is that object (وَيَذَرُونَ وَرَآءَهُمْ يَوْمًا ثَقِيلًا).
