@@ -196,9 +196,11 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
       }
       // A time noun is the verb's before it in its sentence; not past a conjunction or a verb of saying, where
       // what follows may be a sentence of its own (ثُمَّ يَوْمَ ٱلْقِيَٰمَةِ يَكْفُرُ، قُلْ يَوْمَ ٱلْفَتْحِ لَا يَنفَعُ).
+      // ٱلْيَوْمَ right before a verb is that verb's (ٱلْيَوْمَ تُجْزَوْنَ); after أَلَا a new sentence begins.
       const clauseVerb = ayah.clause.verb;
-      const afterConjunction = coordinating !== undefined || prev?.facts.stem.pos === "conjunction";
-      const verb = timeAdverb && clauseVerb !== undefined && !clauseVerb.kana && !clauseVerb.saying && !afterConjunction ? clauseVerb.index : undefined;
+      const afterConjunction = coordinating !== undefined || prev?.facts.stem.pos === "conjunction" || prev?.facts.stem.posx === "inceptive";
+      const ownVerbAfter = timeAdverb && facts.prefixes.has("article") && words[i + 1]?.wordClass === "fiil" ? i + 1 : undefined;
+      const verb = ownVerbAfter ?? (timeAdverb && clauseVerb !== undefined && !clauseVerb.kana && !clauseVerb.saying && !afterConjunction ? clauseVerb.index : undefined);
       // Else the verb it hangs on comes after it, past any sentence annexed to it, or is left unsaid: settled
       // once the ayah is read.
       if (timeAdverb && verb === undefined && lemma === "yawom") {
