@@ -79,7 +79,7 @@ export const masdarPatterns: ReadonlySet<string> = new Set([
   "تَفَعُّل", "تَفَاعُل", "اِنْفِعَال", "اِفْتِعَال", "اِسْتِفْعَال", "فَعْلَلَة", "فِعْلَال",
 ]);
 // Nouns that name a time and stand as its adverb in the accusative wherever their verb does not take the
-// time itself as its object (وَلَا تُخْزِنِى يَوْمَ يُبْعَثُونَ، لِمَنِ ٱلْمُلْكُ ٱلْيَوْمَ).
+// time itself as its object (وَلَا تُخْزِنِى يَوْمَ يُبْعَثُونَ، لِّمَنِ ٱلْمُلْكُ ٱلْيَوْمَ).
 export const timeNounLemmas: ReadonlySet<string> = new Set(["yawom", "Hiyn"]);
 // Verbs whose object is a time itself: to fear it, guard against it, warn of it, await, meet, hope for or
 // forget it (وَٱتَّقُوا۟ يَوْمًا، وَأَنذِرْهُمْ يَوْمَ ٱلْءَازِفَةِ، فَٱرْتَقِبْ يَوْمَ، بِمَا نَسُوا۟ يَوْمَ ٱلْحِسَابِ).

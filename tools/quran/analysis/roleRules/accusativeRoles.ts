@@ -54,7 +54,7 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
   const verb = ayah.clause.verb;
   const lasting = lastingWorker(ayah, i);
   if (lasting !== undefined) {
-    setNoun(w, "zharaf", "manshub", `Zharaf zaman yang manshub: sebentar saja lamanya ${surface(ayah, lasting)}`, lasting);
+    setNoun(w, "zharaf", "manshub", `Zharaf zaman yang manshub, menerangkan bahwa ${surface(ayah, lasting)} berlangsung sebentar saja`, lasting);
     return;
   }
   if (verb?.kana && verb.kanaKhabarOpen) {
@@ -107,7 +107,7 @@ export function analyseAccusative(ayah: AyahState, i: number, w: AnalysedWord): 
     return;
   }
   // The verb of a مَا whose clause has its own subject has مَا's place as its object: an indefinite accusative
-  // after it is the verb's before مَا (وَلَا يُغْنِى عَنْهُم مَّا كَسَبُوا۟ شَيْـًٔا، وَنُسْقِيَهُۥ مِمَّا خَلَقْنَآ أَنْعَٰمًا).
+  // after it is the verb's before مَا (وَلَا يُغْنِى عَنْهُم مَّا كَسَبُوا۟ شَيْـًٔا).
   const outer = verb && indefiniteAt(ayah, i) && !isAdjectival(facts) ? verbBeforeRelative(ayah, verb) : undefined;
   if (outer !== undefined) {
     // Of that verb's own root it says how it was done (وَلِيُتَبِّرُوا۟ مَا عَلَوْا۟ تَتْبِيرًا).
