@@ -3,6 +3,7 @@
 import { particleFunction } from "./particleFunctions";
 import type { WordCategory } from "./wordCategory";
 import type { WordFacts } from "./wordFacts";
+import { plainLemma } from "./transliteration";
 import { isDefinite } from "./wordTraits";
 import type { AnalysedWord, AyahCarry } from "./roleRules/analysedWord";
 import { startClause, type AyahState } from "./roleRules/ayahState";
@@ -20,6 +21,9 @@ export function analyseAyahGrammar(
 ): { words: AnalysedWord[]; carry: AyahCarry } {
   const out: AnalysedWord[] = [];
   const ayah: AyahState = { words, categories, carry, out, clause: { relativeBefore: false } };
+  // "إِن شَآءَ ٱللَّهُ" set in a sentence leaves it open: what follows still belongs to it (لَتَدْخُلُنَّ ٱلْمَسْجِدَ
+  // ٱلْحَرَامَ إِن شَآءَ ٱللَّهُ ءَامِنِينَ).
+  let aside: { ends: number; clause: AyahState["clause"] } | undefined;
 
   for (let i = 0; i < words.length; i++) {
     const facts = words[i];
@@ -43,6 +47,7 @@ export function analyseAyahGrammar(
       facts.prefixes.has("supplemental");
     if (clausePrefix) startClause(ayah);
 
+    if (i > 0 && godWilling(words, i)) aside = { ends: i + 2, clause: { ...ayah.clause } };
     if (facts.wordClass === "harf") {
       analyseParticle(ayah, i, w);
     } else if (facts.wordClass === "fiil") {
@@ -52,6 +57,10 @@ export function analyseAyahGrammar(
     }
     if (facts.wordClass !== "harf" || particleFunction(facts).work !== "jar") {
       if (ayah.clause.jar !== undefined && ayah.clause.jar < i) ayah.clause.jar = undefined;
+    }
+    if (aside?.ends === i) {
+      ayah.clause = aside.clause;
+      aside = undefined;
     }
     if (ayah.clause.coordinator !== undefined && ayah.clause.coordinator < i) ayah.clause.coordinator = undefined;
     if (ayah.clause.exception !== undefined && ayah.clause.exception < i - 1) ayah.clause.exception = undefined;
@@ -77,4 +86,20 @@ export function analyseAyahGrammar(
     .filter((o, k) => o.facts.wordClass === "fiil" && !out.some((d) => d.link === k && (d.role === "fail" || d.role === "naib_fail" || d.role === "ism_kana")))
     .map((o) => o.facts);
   return { words: out, carry: { lastNoun, endedWithVerb: last.facts.wordClass === "fiil", hiddenSubjectVerbs } };
+}
+
+/** إِن شَآءَ ٱللَّهُ at `i`, inside a sentence: the sentence goes on after it. */
+function godWilling(words: readonly WordFacts[], i: number): boolean {
+  const [particle, verb, name, after] = [words[i], words[i + 1], words[i + 2], words[i + 3]];
+  return (
+    particle.wordClass === "harf" &&
+    plainLemma(particle.stem.lemma) === "<in" &&
+    particle.prefixes.size === 0 &&
+    verb?.wordClass === "fiil" &&
+    plainLemma(verb.stem.lemma) === "$aA^'a" &&
+    plainLemma(name?.stem.lemma ?? "") === "{ll~ah" &&
+    after !== undefined &&
+    !after.prefixes.has("result") &&
+    !after.prefixes.has("resumption")
+  );
 }

@@ -1,7 +1,7 @@
 // Corpus lemmas and roots that the grammar rules single out.
 
-// Verbs that work like kana though the corpus does not mark them.
-export const kanaLikeLemmas: ReadonlySet<string> = new Set(["Zal~a", "zaAla", ">amosaY", "baAta", "SaAra"]);
+// Verbs that work like kana though the corpus does not mark them; لَاتَ works as لَيْسَ (وَلَاتَ حِينَ مَنَاصٍ).
+export const kanaLikeLemmas: ReadonlySet<string> = new Set(["Zal~a", "zaAla", ">amosaY", "baAta", "SaAra", "laAta"]);
 // Adverbs of time and place, fixed or declinable, by lemma.
 export const zharafLemmas: ReadonlySet<string> = new Set([
   "<i*aA",
@@ -20,6 +20,7 @@ export const zharafLemmas: ReadonlySet<string> = new Set([
   "laday",
   "qabol",
   "baEod",
+  "xila`l",
 ]);
 // Roots of the numbers three to ten, one and two: the first parts of eleven to nineteen.
 export const numberRoots: ReadonlySet<string> = new Set(["AHd", "wHd", "vny", "vlv", "rbE", "xms", "st~", "sdt", "sbE", "vmn", "tsE"]);
@@ -36,12 +37,19 @@ export const twoObjectVerbs: ReadonlySet<string> = new Set([
 ]);
 // Verbs of praise and blame, and كَفَى: the indefinite accusative after them is a tamyiz.
 export const tamyizVerbRoots: ReadonlySet<string> = new Set(["swA", "nEm", "bAs", "kbr", "Hsn", "kfy"]);
+// Verbs of filling, spreading and narrowing: once their object place is filled, or where they take none, the
+// indefinite accusative after them says in what (وَسِعَ كُلَّ شَىْءٍ عِلْمًا، مُلِئَتْ حَرَسًا، ٱشْتَعَلَ ٱلرَّأْسُ شَيْبًا،
+// وَفَجَّرْنَا ٱلْأَرْضَ عُيُونًا، ضَاقَ بِهِمْ ذَرْعًا).
+export const fillingVerbRoots: ReadonlySet<string> = new Set(["wsE", "mlA", "$El", "fjr", "Dyq"]);
 // Nouns that always stand as a hal: "all together".
 export const halLemmas: ReadonlySet<string> = new Set(["jamiyE", "kaA^f~ap"]);
 // Verbal nouns that name the reason for an act.
 export const reasonLemmas: ReadonlySet<string> = new Set([
   "{botigaA^'", "Ha*ar", "xa$oyap", "ri}aA^'", "Hasad", "bagoy", "xawof", "TamaE", "raHomap", "jazaA^'", "nakaAl", "Zulom",
 ]);
+// Masdars said as a whole sentence of greeting or of warding off, in place of their verb (قَالُوا۟ سَلَٰمًا،
+// وَيَقُولُونَ حِجْرًا مَّحْجُورًا): after a verb of saying they are a maf'ul muthlaq of that unsaid verb.
+export const saidMasdarLemmas: ReadonlySet<string> = new Set(["sala`m", "Hijor"]);
 // "سُبْحَانَ" stands for its verb: always a maf'ul muthlaq.
 export const absoluteObjectLemmas: ReadonlySet<string> = new Set(["suboHa`n", "maEaA*"]);
 // Masdars that stand in place of their verb, which is never said (بُعْدًا لِّعَادٍ، تَعْسًا لَّهُمْ، سُنَّةَ ٱللَّهِ، وَعْدَ ٱللَّهِ،
@@ -70,6 +78,14 @@ export const masdarPatterns: ReadonlySet<string> = new Set([
   "فَعَالَة", "فِعَالَة", "فُعُولَة", "فِعْلَى", "فُعْلَى", "تَفْعِيل", "تَفْعِلَة", "تِفْعَال", "إِفْعَال", "اِفْعَال", "مُفَاعَلَة", "فِعَال",
   "تَفَعُّل", "تَفَاعُل", "اِنْفِعَال", "اِفْتِعَال", "اِسْتِفْعَال", "فَعْلَلَة", "فِعْلَال",
 ]);
+// Nouns that name a time and stand as its adverb in the accusative wherever their verb does not take the
+// time itself as its object (وَلَا تُخْزِنِى يَوْمَ يُبْعَثُونَ، لِّمَنِ ٱلْمُلْكُ ٱلْيَوْمَ).
+export const timeNounLemmas: ReadonlySet<string> = new Set(["yawom", "Hiyn"]);
+// Verbs whose object is a time itself: to fear it, guard against it, warn of it, await, meet, hope for or
+// forget it (وَٱتَّقُوا۟ يَوْمًا، وَأَنذِرْهُمْ يَوْمَ ٱلْءَازِفَةِ، فَٱرْتَقِبْ يَوْمَ، بِمَا نَسُوا۟ يَوْمَ ٱلْحِسَابِ).
+export const timeObjectVerbRoots: ReadonlySet<string> = new Set(["xwf", "wqy", "n*r", "rqb", "lqy", "rjw", "nsy"]);
+// Nouns that count how often an act was done (سَبْعِينَ مَرَّةً، كَرَّتَيْنِ).
+export const countOfActsLemmas: ReadonlySet<string> = new Set(["mar~ap", "kar~ap"]);
 // Nouns of time that stand as an adverb in the accusative (غُدُوًّا وَعَشِيًّا، أَبَدًا).
 export const timeAdverbLemmas: ReadonlySet<string> = new Set([
   "guduw~", "Ea$iY~", "Ea$iy~ap", "bukorap", ">aSiyl", "layol", "layolap", "nahaAr", ">abadFA", "DuHFY", "saromad", "gad", "Ei$aA^'",

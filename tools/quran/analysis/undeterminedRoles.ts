@@ -1,8 +1,9 @@
 import { positionState, type AnalysedWord } from "./ayahGrammar";
-import { elidedVerbMasdarLemmas, numberRoots, reasonLemmas, timeAdverbLemmas, verbNounLemmas } from "./lexicalSets";
+import { elidedVerbMasdarLemmas, masdarPatterns, numberRoots, reasonLemmas, timeAdverbLemmas, verbNounLemmas } from "./lexicalSets";
 import { laJinsiDescription } from "./particleFunctions";
 import { undeterminedRoles } from "./positionRoles";
 import { plainLemma } from "./transliteration";
+import { wordWazan } from "./wazan";
 import { canBeMudhaf, hasTanwin, isAdjectival, isDefinite, isIndefinite } from "./wordTraits";
 
 // The ending shows no case: an alif maqsurah, or the kasrah that goes with the speaker's ya (ءَايَٰتِى).
@@ -408,6 +409,14 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
     }
     return true;
   }
+  // A masdar opening an ayah with the ones it is for after it gives the reason of the act the ayah before told
+  // (فَأَنۢبَتْنَا بِهِۦ جَنَّٰتٍ ... ۝ رِّزْقًا لِّلْعِبَادِ، مَتَٰعًا لَّكُمْ وَلِأَنْعَٰمِكُمْ).
+  const forWhom = next?.facts.prefixes.get("preposition")?.ascii.startsWith("l") === true;
+  if (i === 0 && forWhom && hasTanwin(facts) && facts.prefixes.size === 0 && !isAdjectival(facts) && (facts.stem.tense === "verbalNoun" || masdarPatterns.has(wordWazan({ stem: facts.stem })))) {
+    word.role = "maful_li_ajlih";
+    markElided(word, "Maf'ul li-ajlih: menerangkan alasan perbuatan yang disebut dalam ayat sebelumnya");
+    return true;
+  }
   const opening = words.slice(0, i);
   if (opening.length > 0 && opening[0].facts.prefixes.has("coordinating") && opening[0].facts.prefixes.has("preposition") && opening.every((w) => w.facts.wordClass === "ism" && (w === opening[0] || w.role === "mudhaf_ilaih" || w.role === "ism_majrur"))) {
     word.role = "maful_bih";
@@ -427,7 +436,9 @@ function settleByNeighbours(words: AnalysedWord[], i: number): boolean {
   if (hasTanwin(facts) && !facts.prefixes.has("coordinating")) {
     let k = i - 1;
     while (k >= 0 && words[k].facts.wordClass !== "fiil" && !["mubtada", "khabar", "khabar_inna"].includes(words[k].role)) k--;
-    const nominal = k >= 0 && words[k].facts.wordClass !== "fiil" && words.slice(k, i).every((w) => w.facts.wordClass !== "fiil") && words.slice(0, i).some((w) => w.role === "khabar" || w.role === "khabar_inna");
+    // A mubtada' after its khabar of jar-majrur closes its sentence too (فَلَهُمْ جَنَّٰتُ ٱلْمَأْوَىٰ نُزُلًۢا).
+    const delayedMubtada = words[k]?.role === "mubtada" && words[k - 1]?.role === "ism_majrur";
+    const nominal = k >= 0 && words[k].facts.wordClass !== "fiil" && words.slice(k, i).every((w) => w.facts.wordClass !== "fiil") && (delayedMubtada || words.slice(0, i).some((w) => w.role === "khabar" || w.role === "khabar_inna"));
     // The nominal sentence of a relative's clause (ٱلَّذِينَ هُمْ عِبَٰدُ ٱلرَّحْمَٰنِ إِنَٰثًا) leaves the word to the verb before it.
     const mubtadaAt = words[k]?.role === "mubtada" ? k : words[k]?.link;
     const silah = mubtadaAt !== undefined && words[mubtadaAt - 1]?.facts.stem.posx === "relative";

@@ -5,6 +5,8 @@ import {
   compoundTenLemmas,
   numberRoots,
   timeAdverbLemmas,
+  timeNounLemmas,
+  timeObjectVerbRoots,
   twoObjectVerbs,
   zharafLemmas,
 } from "../lexicalSets";
@@ -21,6 +23,7 @@ import {
   isAdjectival,
   isDefinite,
   isDescribing,
+  isElative,
   isIndefinite,
   isVerbOfSaying,
 } from "../wordTraits";
@@ -154,8 +157,9 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
   }
   // An accusative or كَمْ before a verb that has no object yet is that verb's object, put first (أَفَغَيْرَ ٱللَّهِ تَتَّقُونَ، وَكَمْ أَهْلَكْنَا).
   const frontedVerb = ayah.clause.nasikh?.ismOpen ? undefined : objectVerbAfter(ayah, i);
+  const timeAdverb = nounCase === "manshub" && isTimeAdverb(ayah, i, frontedVerb);
   const joinable = coordinating !== undefined && nounCase !== undefined && conjunctHead(ayah, i, nounCase) !== undefined;
-  if (frontedVerb !== undefined && !joinable && (nounCase === "manshub" || lemma === "kam" || (lemma === ">aY~" && nounCase !== "majrur"))) {
+  if (frontedVerb !== undefined && !joinable && !timeAdverb && (nounCase === "manshub" || lemma === "kam" || (lemma === ">aY~" && nounCase !== "majrur"))) {
     ayah.clause.frontedObjectOf = frontedVerb;
     setNoun(
       w,
@@ -183,15 +187,30 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
 
   // Adverbs of time and place; one joined by "وَ" to an adverb before it follows that adverb.
   // A noun of time in the accusative (غُدُوًّا، أَبَدًا) stands as one.
-  if (stem.pos === "adverb" || zharafLemmas.has(lemma) || (timeAdverbLemmas.has(lemma) && nounCase === "manshub" && hasTanwin(facts))) {
+  if (stem.pos === "adverb" || zharafLemmas.has(lemma) || (timeAdverbLemmas.has(lemma) && nounCase === "manshub" && hasTanwin(facts)) || timeAdverb) {
     if (nounCase === "manshub" || !nounCase) {
-      const earlier = coordinating ? out.slice(0, i).map((o, k) => ({ o, k })).reverse().find(({ o }) => o.role === "zharaf") : undefined;
+      let earlier = coordinating ? out.slice(0, i).map((o, k) => ({ o, k })).reverse().find(({ o }) => o.role === "zharaf") : undefined;
+      // A time noun joins an adverb only where that adverb is the last accusative before it (لَيَالِىَ وَأَيَّامًا).
+      if (timeAdverb && earlier !== undefined && out.slice(earlier.k + 1, i).some((o) => o.facts.wordClass === "ism" && positionState(o) === "manshub")) earlier = undefined;
       if (earlier) {
         follow(w, "athaf", { word: earlier.o, index: earlier.k }, coordinating!.text);
         if (!nounCase && ["<i*aA", "lam~aA", "kul~amaA", "<i*"].includes(lemma)) startClause(ayah);
         return;
       }
-      setNoun(w, "zharaf", "manshub", "Zharaf (keterangan waktu/tempat) yang manshub sebagai maf'ul fih");
+      // A time noun is the verb's before it in its sentence; not past a conjunction or a verb of saying, where
+      // what follows may be a sentence of its own (ثُمَّ يَوْمَ ٱلْقِيَٰمَةِ يَكْفُرُ، قُلْ يَوْمَ ٱلْفَتْحِ لَا يَنفَعُ).
+      // ٱلْيَوْمَ right before a verb is that verb's (ٱلْيَوْمَ تُجْزَوْنَ); after أَلَا a new sentence begins.
+      const clauseVerb = ayah.clause.verb;
+      const afterConjunction = coordinating !== undefined || prev?.facts.stem.pos === "conjunction" || prev?.facts.stem.posx === "inceptive";
+      const ownVerbAfter = timeAdverb && facts.prefixes.has("article") && words[i + 1]?.wordClass === "fiil" ? i + 1 : undefined;
+      const verb = ownVerbAfter ?? (timeAdverb && clauseVerb !== undefined && !clauseVerb.kana && !clauseVerb.saying && !afterConjunction ? clauseVerb.index : undefined);
+      // Else the verb it hangs on comes after it, past any sentence annexed to it, or is left unsaid: settled
+      // once the ayah is read.
+      if (timeAdverb && verb === undefined && lemma === "yawom") {
+        setNoun(w, "isim_manshub", "manshub", "Isim manshub; 'amil nashab-nya dipahami dari susunan kalimat");
+        return;
+      }
+      setNoun(w, "zharaf", "manshub", verb !== undefined ? `Zharaf (keterangan waktu) yang manshub sebagai maf'ul fih bagi ${surface(ayah, verb)}` : "Zharaf (keterangan waktu/tempat) yang manshub sebagai maf'ul fih", verb);
       if (!nounCase && ["<i*aA", "lam~aA", "kul~amaA", "<i*"].includes(lemma)) startClause(ayah);
       return;
     }
@@ -270,7 +289,8 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
   const opensClause = facts.prefixes.has("resumption") || facts.prefixes.has("result") || facts.prefixes.has("circumstantial");
   const matbuAdjacent = opensClause ? undefined : prevIsNoun ? prev : carriedMatbu;
   // A word with a possessive pronoun is no describing word (مُنتَهَىٰهَآ، مُبْتَلِيكُم).
-  const describing = isAdjectival(facts) || (facts.pronounSuffixes.length === 0 && isDescribing(facts, wordWazan({ stem })));
+  // وَاحِد describes what it counts (إِلَٰهٌ وَٰحِدٌ، أَبَشَرًا مِّنَّا وَٰحِدًا).
+  const describing = isAdjectival(facts) || (facts.pronounSuffixes.length === 0 && (isDescribing(facts, wordWazan({ stem })) || lemma === "wa`Hid"));
   // مِثْل and غَيْر stay indefinite though annexed: after an indefinite noun of their case they describe it (زَبَدٌ مِّثْلُهُۥ).
   if (matbuAdjacent && prevIsNoun && nounCase && ["mivol", "gayor"].includes(lemma) && !coordinating && positionState(matbuAdjacent) === nounCase && indefiniteAt(ayah, i - 1) && matbuAdjacent.facts.stem.pos !== "pronoun") {
     follow(w, "naat", { word: matbuAdjacent, index: i - 1 });
@@ -349,13 +369,17 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
   // ("بَلَآءٌ مِّن رَّبِّكُمْ عَظِيمٌ").
   if (nounCase && describing && indefiniteAt(ayah, i) && !opensClause && !coordinating) {
     const before = describedAcrossJar(ayah, i);
-    if (before !== undefined && positionState(out[before]) === nounCase && (words[before].stem.nu ?? "s") === (facts.stem.nu ?? "s")) {
+    // After a comparative and its مِن, what is not an adjective says in what respect (خَيْرًا مِّنْهَا مُنقَلَبًا).
+    const comparedIn = before !== undefined && isElative(words[before]) && stem.pos !== "adjective";
+    if (before !== undefined && !comparedIn && positionState(out[before]) === nounCase && (words[before].stem.nu ?? "s") === (facts.stem.nu ?? "s")) {
       follow(w, "naat", { word: out[before], index: before });
       return;
     }
     // Across an indefinite complement: the construct is indefinite and the word describes its first (قَوْمَ سَوْءٍ فَٰسِقِينَ).
     const first = out[i - 2];
-    if (prev?.role === "mudhaf_ilaih" && prev.link === i - 2 && first !== undefined && indefiniteAt(ayah, i - 1) && positionState(first) === nounCase) {
+    // Not after كُلّ: what agrees with its mudhaf ilaih but stands in كُلّ's case tells a state (وَتَرَىٰ كُلَّ أُمَّةٍ جَاثِيَةً).
+    const kull = plainLemma(words[i - 2]?.stem.lemma ?? "") === "kul~";
+    if (prev?.role === "mudhaf_ilaih" && prev.link === i - 2 && first !== undefined && !kull && indefiniteAt(ayah, i - 1) && positionState(first) === nounCase) {
       const nu = (f: WordFacts) => f.stem.nu ?? "s";
       if (nu(words[i - 2]) === nu(facts) || collectiveLemmas.has(plainLemma(words[i - 2].stem.lemma))) {
         follow(w, "naat", { word: first, index: i - 2 });
@@ -420,6 +444,27 @@ export function analyseNoun(ayah: AyahState, i: number, w: AnalysedWord, prev: A
     return;
   }
   analyseIndeclinableNoun(ayah, i, w, prev);
+}
+
+/**
+ * يَوْمَ، حِينَ and an indefinite سَاعَةً in the accusative are the time of their verb, save where the
+ * verb takes the time itself as its object (وَٱتَّقُوا۟ يَوْمًا), the word fills an inna's isim, an excepted
+ * place or joins an object (يَرْجُوا۟ ٱللَّهَ وَٱلْيَوْمَ ٱلْءَاخِرَ), or names the Last Day.
+ */
+function isTimeAdverb(ayah: AyahState, i: number, frontedVerb: number | undefined): boolean {
+  const { words } = ayah;
+  const facts = words[i];
+  const lemma = plainLemma(facts.stem.lemma);
+  if (!timeNounLemmas.has(lemma) && !(lemma === "saAEap" && hasTanwin(facts)) && !(["layol", "nahaAr"].includes(lemma) && !isDefinite(facts))) return false;
+  if (ayah.clause.nasikh?.ismOpen || ayah.clause.exception !== undefined || (ayah.clause.verb?.kana && ayah.clause.verb.kanaKhabarOpen)) return false;
+  const next = words[i + 1];
+  if (next?.stem.root === "Axr" && next.prefixes.has("article")) return false;
+  // "يَوْمًا" with its tanwin after a verb still short of its object is that object (وَيَذَرُونَ وَرَآءَهُمْ يَوْمًا ثَقِيلًا).
+  const verb = ayah.clause.verb;
+  if (hasTanwin(facts) && verb !== undefined && verb.objectOpen && !verb.intransitive && !verb.passive && verb.objects === 0) return false;
+  const near = words.slice(Math.max(0, i - 4), i).filter((f) => f.wordClass === "fiil");
+  const verbs = frontedVerb !== undefined ? [...near, words[frontedVerb]] : near;
+  return !verbs.some((f) => timeObjectVerbRoots.has(f.stem.root ?? ""));
 }
 
 function demoteDiptote(w: AnalysedWord): void {

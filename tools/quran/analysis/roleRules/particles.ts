@@ -99,8 +99,10 @@ function deniedOrAsked(ayah: AyahState, i: number): boolean {
     const lemma = plainLemma(stem.lemma);
     if (f.wordClass === "harf" && (stem.posx === "negative" || stem.posx === "prohibition" || stem.posx === "interrogative" || lemma === "hal")) return true;
     if (lemma === "l~ayosa" || lemma === "kayof" || lemma === "man" || lemma === "maA*aA" || lemma === ">an~aY`") return true;
-    // Only the sentence the particle stands in: stop at a sentence opening with "فَ" or "وَ" of resumption.
+    // Only the sentence the particle stands in: stop at a sentence opening with "فَ" or "وَ" of resumption, or at
+    // an oath's answer (أَرَءَيْتَكَ ... لَئِنْ أَخَّرْتَنِ ... لَأَحْتَنِكَنَّ ذُرِّيَّتَهُۥٓ إِلَّا قَلِيلًا).
     if (f.prefixes.has("resumption") || f.prefixes.has("result")) return false;
+    if (f.wordClass === "fiil" && f.prefixes.has("emphatic")) return false;
   }
   return false;
 }
