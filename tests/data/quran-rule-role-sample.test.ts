@@ -67,8 +67,8 @@ describe("a teacher's sample of the rule-analysed words", () => {
 
   // [field, the share the build must reach]
   it.each([
-    ["role", 0.88],
-    ["governor", 0.83],
+    ["role", 0.96],
+    ["governor", 0.92],
     ["pattern", 0.985],
   ] as const)("%s is right for at least %s of the words", (field, floor) => {
     const { share, misses } = accuracy(field);
