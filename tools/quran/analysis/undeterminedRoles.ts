@@ -65,8 +65,12 @@ export function settleUndeterminedRoles(words: AnalysedWord[], ayahBefore: reado
       // right after a bare يَوْمَ is the sentence annexed to it (يَوْمَ يَأْتِ لَا تَكَلَّمُ نَفْسٌ).
       const annexed = !facts.prefixes.has("article") && words[i + 1]?.facts.wordClass === "fiil" ? 1 : 0;
       const verb = words.findIndex((w, k) => k > i + annexed && k <= i + annexed + 3 && w.facts.wordClass === "fiil");
-      // Past the annexed clause, a verb with its own وَ or فَ goes on with that clause (وَيَوْمَ يُرْجَعُونَ إِلَيْهِ فَيُنَبِّئُهُم).
-      const goesOn = annexed === 1 && verb >= 0 && [...words[verb].facts.prefixes.values()].some((p) => /^[wf]/.test(p.ascii));
+      // Past the annexed clause, a verb with its own وَ or فَ goes on with that clause (وَيَوْمَ يُرْجَعُونَ إِلَيْهِ فَيُنَبِّئُهُم),
+      // and a relative's verb is its sila (وَيَوْمَ يُعْرَضُ ٱلَّذِينَ كَفَرُوا۟).
+      const goesOn =
+        annexed === 1 &&
+        verb >= 0 &&
+        ([...words[verb].facts.prefixes.values()].some((p) => /^[wf]/.test(p.ascii)) || words[verb - 1]?.facts.stem.posx === "relative");
       if (verb >= 0 && !goesOn) {
         word.link = verb;
         word.relation = `Zharaf zaman yang manshub, bertaut dengan ${words[verb].facts.text}`;
