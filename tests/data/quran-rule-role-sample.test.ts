@@ -1,6 +1,8 @@
-// The roles, noun governors and patterns of the rule-analysed surahs against a teacher's check of a
-// sample of their words (tests/data/fixtures/rule-role-sample.tsv). ORVANTA_QURAN_FILES chooses the
-// folder of the data files (default build/quran-data/quran).
+// The roles, noun governors and patterns of the rule-analysed surahs against teachers' checks of
+// samples of their words: the one the rules were tuned on (tests/data/fixtures/rule-role-sample.tsv)
+// and a fresh one held out from that tuning (rule-role-heldout.tsv), which tells how the rules do on
+// words nobody tuned them for. ORVANTA_QURAN_FILES chooses the folder of the data files (default
+// build/quran-data/quran).
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -18,8 +20,8 @@ interface Checked {
 }
 
 /** Each checked word with the values a teacher holds right: the build's own where it was right. */
-function readSample(): Checked[] {
-  const lines = readFileSync(join(repoRoot, "tests/data/fixtures/rule-role-sample.tsv"), "utf8").split("\n");
+function readSample(fixture: string): Checked[] {
+  const lines = readFileSync(join(repoRoot, "tests/data/fixtures", fixture), "utf8").split("\n");
   const rows = lines.filter((line) => line !== "" && !line.startsWith("#")).slice(1);
   return rows.map((line) => {
     const [, ref, word, role, governor, pattern, rightRole, rightGovernor, rightPattern] = line.split("\t");
@@ -30,20 +32,19 @@ function readSample(): Checked[] {
 const roleName = (token: CorpusToken) => token.irab.role.replace(/ \(.*$/, "");
 const isNoun = (role: string) => !/^(Fi'il|Harf)/.test(role);
 
-let sample: Checked[] = [];
 const tokens = new Map<string, { token: CorpusToken; ayah: readonly CorpusToken[] }>();
 
-beforeAll(async () => {
-  sample = readSample();
+/** Loads the built tokens of every surah the checked words come from. */
+async function loadTokens(sample: readonly Checked[]): Promise<void> {
   const surahs = new Set(sample.map((c) => Number(c.ref.split(":")[0])));
   for (const surah of surahs) {
     const file = await readBuiltSurah(surah);
     for (const ayah of file.ayahs) for (const token of ayah.tokens) tokens.set(`${surah}:${ayah.ayahNumber}:${token.token_id}`, { token, ayah: ayah.tokens });
   }
-}, 120_000);
+}
 
 /** The share of the sample's words whose built value is the checked one, with the words that miss. */
-function accuracy(field: "role" | "governor" | "pattern"): { share: number; misses: string[] } {
+function accuracy(sample: readonly Checked[], field: "role" | "governor" | "pattern"): { share: number; misses: string[] } {
   const scored = sample.filter((c) => (field === "governor" ? isNoun(c.role) : field === "pattern" ? c.pattern !== "" : true));
   const misses = scored.flatMap((c) => {
     const { token, ayah } = tokens.get(c.ref)!;
@@ -55,9 +56,20 @@ function accuracy(field: "role" | "governor" | "pattern"): { share: number; miss
   return { share: 1 - misses.length / scored.length, misses };
 }
 
-describe("a teacher's sample of the rule-analysed words", () => {
-  it("holds more than 200 words of the surahs the treebank leaves to the rules, each as the build wrote it", () => {
-    expect(sample.length).toBeGreaterThanOrEqual(200);
+// [what the sample is, its file, the fewest words it holds, the share each field must reach]
+describe.each([
+  ["a teacher's sample of the rule-analysed words", "rule-role-sample.tsv", 200, { role: 0.96, governor: 0.92, pattern: 0.985 }],
+  ["a held-out sample of the rule-analysed words", "rule-role-heldout.tsv", 150, { role: 0.92, governor: 0.85, pattern: 0.99 }],
+] as const)("%s", (_title, fixture, fewest, floors) => {
+  let sample: Checked[] = [];
+
+  beforeAll(async () => {
+    sample = readSample(fixture);
+    await loadTokens(sample);
+  }, 120_000);
+
+  it(`holds at least ${fewest} words of the surahs the treebank leaves to the rules, each as the build wrote it`, () => {
+    expect(sample.length).toBeGreaterThanOrEqual(fewest);
     for (const c of sample) {
       const surah = Number(c.ref.split(":")[0]);
       expect(surah >= 10 && surah <= 58, c.ref).toBe(true);
@@ -65,14 +77,14 @@ describe("a teacher's sample of the rule-analysed words", () => {
     }
   });
 
-  // [field, the share the build must reach]
-  it.each([
-    ["role", 0.96],
-    ["governor", 0.92],
-    ["pattern", 0.985],
-  ] as const)("%s is right for at least %s of the words", (field, floor) => {
-    const { share, misses } = accuracy(field);
-    console.log(`${field}: ${(share * 100).toFixed(1)}%${misses.length ? `\n  ${misses.join("\n  ")}` : ""}`);
-    expect(share).toBeGreaterThanOrEqual(floor);
+  it.each(["role", "governor", "pattern"] as const)("%s is right for at least its floor of the words", (field) => {
+    const { share, misses } = accuracy(sample, field);
+    console.log(`${fixture} ${field}: ${(share * 100).toFixed(1)}%${misses.length ? `\n  ${misses.join("\n  ")}` : ""}`);
+    expect(share).toBeGreaterThanOrEqual(floors[field]);
   });
+});
+
+it("the held-out sample shares no word with the one the rules were tuned on", () => {
+  const tuned = new Set(readSample("rule-role-sample.tsv").map((c) => c.ref));
+  expect(readSample("rule-role-heldout.tsv").filter((c) => tuned.has(c.ref))).toEqual([]);
 });
