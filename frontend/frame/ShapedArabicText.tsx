@@ -75,10 +75,10 @@ function resolvedColour(colour: string, style: CSSStyleDeclaration): string {
 /**
  * Arabic text drawn from the face's outlines where the face puts every mark. The real text is
  * laid out beneath, invisible, one element per word: it is what is selected, copied, found
- * and read aloud. Each word is painted on a canvas hung from an empty anchor set just before
- * the word, which the web view's own layout puts at the word's start on its line's baseline;
- * so the drawing follows every wrap and resize with nothing measured. Until the shaper has
- * loaded (or if it cannot), the web view draws the text itself.
+ * and read aloud. Each word is painted on a canvas placed inside the word's own element, from
+ * its start and from its line's baseline, which is read once for the whole text from an
+ * empty box standing on it; so the drawing follows every wrap and resize the web view's own
+ * layout makes. Until the shaper has loaded (or if it cannot), the web view draws the text itself.
  */
 export const ShapedArabicText = memo(function ShapedArabicText(props: ShapedArabicTextProps) {
   const { text, paints = noPaints, underlined = noPaints, block = false, onPointerPaint } = props;
@@ -114,8 +114,12 @@ export const ShapedArabicText = memo(function ShapedArabicText(props: ShapedArab
     const scale: WordCanvasScale = { fontSize: parseFloat(style.fontSize), ratio: devicePixelRatio || 1 };
     const colours = paints.map((paint) => resolvedColour(paint.colour, style));
     const textColour = style.color;
-    const look = `${scale.fontSize} ${scale.ratio} ${textColour} ${colours.join(" ")}`;
     const colour = (paint: number) => (paint >= 0 ? colours[paint] ?? textColour : textColour);
+    // Every word of the text hangs from its line's baseline alike: the probe gives its depth under the words' top.
+    const probe = node.querySelector(":scope > .is-drawn > .shaped-arabic-baseline");
+    if (!probe) return;
+    const baseline = (probe.getBoundingClientRect().top - probe.parentElement!.getBoundingClientRect().top) / scale.fontSize;
+    const look = `${scale.fontSize} ${scale.ratio} ${baseline} ${textColour} ${colours.join(" ")}`;
     const due: (() => void)[] = [];
     // Words well out of the window are painted once the frame showing the rest is drawn.
     const margin = 200;
@@ -137,14 +141,14 @@ export const ShapedArabicText = memo(function ShapedArabicText(props: ShapedArab
           canvas.height = 0;
           return;
         }
-        canvas.style.left = `${place.left}em`;
-        canvas.style.top = `${place.top}em`;
+        canvas.style.right = `${-place.left - place.width}em`;
+        canvas.style.top = `${baseline + place.top}em`;
         canvas.style.width = `${place.width}em`;
         canvas.style.height = `${place.height}em`;
         paintWord(canvas, font, drawing, place, scale, colour, under);
       };
-      const anchor = canvas.parentElement!.getBoundingClientRect();
-      if (anchor.top > -margin && anchor.top < innerHeight + margin) due.push(paint);
+      const word = canvas.parentElement!.getBoundingClientRect();
+      if (word.bottom > -margin && word.top < innerHeight + margin) due.push(paint);
       else paintLater(paint);
     });
     return due.length > 0 ? () => due.forEach((paint) => paint()) : undefined;
@@ -158,31 +162,31 @@ export const ShapedArabicText = memo(function ShapedArabicText(props: ShapedArab
     const unitElement = (event.target as Element).closest?.("[data-unit]");
     const index = Number(unitElement?.getAttribute("data-unit") ?? -1);
     const drawing = unitDrawings?.[index];
-    const anchor = unitElement?.querySelector(".shaped-arabic-anchor")?.getBoundingClientRect();
-    if (!drawing || !anchor || !font || !element.current) return -1;
+    if (!drawing || !unitElement || !font || !element.current) return -1;
     const scale = parseFloat(getComputedStyle(element.current).fontSize) / font.upem;
-    const x = (event.clientX - anchor.left) / scale + drawing.width;
+    // The word starts at its element's right edge.
+    const x = (event.clientX - unitElement.getBoundingClientRect().right) / scale + drawing.width;
     return drawing.boxes.find((box) => x >= box.x0 && x <= box.x1)?.paint ?? -1;
   };
 
   const layer: ReactNode[] = [];
   let at = 0;
   canvases.current.length = units.length;
+  const firstDrawn = unitDrawings?.findIndex((drawing) => drawing !== null) ?? -1;
   units.forEach((unit, index) => {
     if (unit.start > at) layer.push(text.slice(at, unit.start));
     const drawing = unitDrawings?.[index];
     layer.push(
       <span key={index} data-unit={index} className={drawing ? "shaped-arabic-word is-drawn" : "shaped-arabic-word"}>
-        {drawing && (
-          <span className="shaped-arabic-anchor">
-            <canvas
-              ref={(canvas) => void (canvases.current[index] = canvas)}
-              aria-hidden="true"
-              data-paints={drawing.boxes.length > 0 ? [...new Set(drawing.pieces.map((piece) => piece.paint).filter((paint) => paint >= 0))].join(" ") : undefined}
-            />
-          </span>
-        )}
         {unit.text}
+        {drawing && index === firstDrawn && <span className="shaped-arabic-baseline" />}
+        {drawing && (
+          <canvas
+            ref={(canvas) => void (canvases.current[index] = canvas)}
+            aria-hidden="true"
+            data-paints={drawing.boxes.length > 0 ? [...new Set(drawing.pieces.map((piece) => piece.paint).filter((paint) => paint >= 0))].join(" ") : undefined}
+          />
+        )}
       </span>,
     );
     at = unit.end;

@@ -1,7 +1,7 @@
 /**
  * Tells painted canvases when what they were painted with may have changed without a render:
- * the theme (its colours), the window's size (a text size set by the width) or the screen's
- * pixel density. One watcher for the page, however many canvases listen.
+ * the theme (its colours), the window's size (a text size set by the width), the screen's
+ * pixel density or a web font that has loaded. One watcher for the page, however many canvases listen.
  */
 const listeners = new Set<() => void>();
 let watching = false;
@@ -31,9 +31,11 @@ function watch(): void {
     });
   });
   watchDensity();
+  // A face that arrives late changes the words' height above their baseline.
+  document.fonts?.addEventListener("loadingdone", tellAll);
 }
 
-/** Calls `listener` whenever the page's theme, size or pixel density changes; returns the call that stops it. */
+/** Calls `listener` whenever the page's theme, size, pixel density or fonts change; returns the call that stops it. */
 export function onRepaintSignal(listener: () => void): () => void {
   if (!watching) watch();
   listeners.add(listener);

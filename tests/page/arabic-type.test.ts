@@ -91,7 +91,7 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
     await setSecondary(true);
     const box = (await ayahText().boundingBox())!;
     const word = await ayahText().evaluate((text) => {
-      const node = text.querySelector(".shaped-arabic-word")!.lastChild!;
+      const node = text.querySelector(".shaped-arabic-word")!.firstChild!;
       const range = document.createRange();
       range.setStart(node, 0);
       range.setEnd(node, 3);

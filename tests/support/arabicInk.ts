@@ -317,14 +317,14 @@ export function columnsTouching(mark: Uint8Array, rest: Uint8Array, width: numbe
  */
 export function drawnWordAnchors(selector: string): { text: string; shaped: boolean; right: number; baseline: number; width: number }[] {
   return [...document.querySelectorAll<HTMLElement>(selector)].map((node) => {
-    // The anchor a word's drawing hangs from stands at its start, on the baseline.
-    const anchor = node.querySelector(".shaped-arabic-anchor")?.getBoundingClientRect();
+    // A word's drawing hangs from its start (the element's right edge) and its line's baseline.
+    const baseline = node.querySelector(".shaped-arabic-baseline")?.getBoundingClientRect();
     const word = node.querySelector(".shaped-arabic-word")?.getBoundingClientRect();
     return {
       text: node.textContent ?? "",
       shaped: node.getAttribute("data-shaped") === "true",
-      right: anchor?.left ?? 0,
-      baseline: anchor?.top ?? 0,
+      right: word?.right ?? 0,
+      baseline: baseline?.top ?? 0,
       width: word?.width ?? 0,
     };
   });
