@@ -1,6 +1,9 @@
-import { memo, useEffect, useId, useLayoutEffect, useMemo, useRef, useState, type CSSProperties, type MouseEvent, type ReactNode } from "react";
+import { memo, useEffect, useLayoutEffect, useMemo, useRef, useState, type CSSProperties, type MouseEvent, type ReactNode } from "react";
 import { arabicFacesNow, loadArabicFaces, type ArabicFaces } from "./arabicFace";
 import { arabicUnits, drawUnit, type ArabicFont, type ArabicPaint, type UnitDrawing } from "./arabicShaping";
+import { paintWord, wordCanvasPlace, type WordCanvasScale } from "./glyphCanvas";
+import { paintLater, queuePaint, type Painter } from "./paintQueue";
+import { onRepaintSignal } from "./repaintSignals";
 
 interface ShapedArabicTextProps {
   text: string;
@@ -54,20 +57,35 @@ function useArabicFaces(): ArabicFaces | null {
   return faces;
 }
 
+/** What a word's canvas was last painted with; the same again is not painted again. */
+interface PaintedWith {
+  readonly drawing: UnitDrawing;
+  readonly look: string;
+  readonly underlined: string;
+}
+const paintedWith = new WeakMap<HTMLCanvasElement, PaintedWith>();
+
+const themeVariable = /^var\((--[\w-]+)\)$/;
+/** A paint's colour as a canvas takes it: a theme variable is read from the element's style. */
+function resolvedColour(colour: string, style: CSSStyleDeclaration): string {
+  const variable = themeVariable.exec(colour.trim());
+  return (variable ? style.getPropertyValue(variable[1]).trim() : colour) || style.color;
+}
+
 /**
  * Arabic text drawn from the face's outlines where the face puts every mark. The real text is
  * laid out beneath, invisible, one element per word: it is what is selected, copied, found
- * and read aloud. Each word's drawing hangs from an empty anchor set just before the word,
- * which the web view's own layout puts at the word's start on its line's baseline; so the
- * drawing follows every wrap and resize with nothing measured. Until the shaper has loaded (or
- * if it cannot), the web view draws the text itself.
+ * and read aloud. Each word is painted on a canvas placed inside the word's own element, from
+ * its start and from its line's baseline, which is read once for the whole text from an
+ * empty box standing on it; so the drawing follows every wrap and resize the web view's own
+ * layout makes. Until the shaper has loaded (or if it cannot), the web view draws the text itself.
  */
 export const ShapedArabicText = memo(function ShapedArabicText(props: ShapedArabicTextProps) {
   const { text, paints = noPaints, underlined = noPaints, block = false, onPointerPaint } = props;
   const faces = useArabicFaces();
   const element = useRef<HTMLElement | null>(null);
+  const canvases = useRef<(HTMLCanvasElement | null)[]>([]);
   const [bold, setBold] = useState(props.bold ?? false);
-  const clipPrefix = useId().replace(/:/g, "");
   const units = useMemo(() => arabicUnits(text), [text]);
   const font = faces ? (bold ? faces.bold : faces.regular) : null;
   const unitDrawings = useMemo(() => {
@@ -81,61 +99,94 @@ export const ShapedArabicText = memo(function ShapedArabicText(props: ShapedArab
     );
   }, [font, bold, text, paints, units]);
 
-  // The face's weight follows the element's style.
-  useLayoutEffect(() => {
-    if (!faces || !element.current) return;
-    const heavy = Number(getComputedStyle(element.current).fontWeight) >= 600;
-    if (heavy !== bold) setBold(heavy);
-  }, [faces, bold]);
+  // Painted before the frame is shown, and again when the theme, the text's size or the screen's density changes.
+  const paintCanvases = useRef<Painter>(() => {});
+  paintCanvases.current = () => {
+    const node = element.current;
+    if (!node || !font || !unitDrawings) return;
+    const style = getComputedStyle(node);
+    // The face's weight follows the element's style.
+    const heavy = Number(style.fontWeight) >= 600;
+    if (heavy !== bold) {
+      setBold(heavy);
+      return;
+    }
+    const scale: WordCanvasScale = { fontSize: parseFloat(style.fontSize), ratio: devicePixelRatio || 1 };
+    const colours = paints.map((paint) => resolvedColour(paint.colour, style));
+    const textColour = style.color;
+    const colour = (paint: number) => (paint >= 0 ? colours[paint] ?? textColour : textColour);
+    // Every word of the text hangs from its line's baseline alike: the probe gives its depth under the words' top.
+    const probe = node.querySelector(":scope > .is-drawn > .shaped-arabic-baseline");
+    if (!probe) return;
+    const baseline = (probe.getBoundingClientRect().top - probe.parentElement!.getBoundingClientRect().top) / scale.fontSize;
+    const look = `${scale.fontSize} ${scale.ratio} ${baseline} ${textColour} ${colours.join(" ")}`;
+    const due: (() => void)[] = [];
+    // Words well out of the window are painted once the frame showing the rest is drawn.
+    const margin = 200;
+    unitDrawings.forEach((drawing, index) => {
+      const canvas = canvases.current[index];
+      if (!drawing || !canvas) return;
+      const under = underlined.filter((paint) => drawing.boxes.some((box) => box.paint === paint));
+      const last = paintedWith.get(canvas);
+      const underKey = under.join(",");
+      if (last && last.drawing === drawing && last.look === look && last.underlined === underKey) return;
+      const painting: PaintedWith = { drawing, look, underlined: underKey };
+      paintedWith.set(canvas, painting);
+      const paint = () => {
+        // A job left for later is dropped once the canvas has been given something else to show.
+        if (paintedWith.get(canvas) !== painting) return;
+        const place = wordCanvasPlace(drawing, font.upem, under.length > 0, scale);
+        if (!place) {
+          canvas.width = 0;
+          canvas.height = 0;
+          return;
+        }
+        canvas.style.right = `${-place.left - place.width}em`;
+        canvas.style.top = `${baseline + place.top}em`;
+        canvas.style.width = `${place.width}em`;
+        canvas.style.height = `${place.height}em`;
+        paintWord(canvas, font, drawing, place, scale, colour, under);
+      };
+      const word = canvas.parentElement!.getBoundingClientRect();
+      if (word.bottom > -margin && word.top < innerHeight + margin) due.push(paint);
+      else paintLater(paint);
+    });
+    return due.length > 0 ? () => due.forEach((paint) => paint()) : undefined;
+  };
+  const [painter] = useState<Painter>(() => () => paintCanvases.current());
+  useLayoutEffect(() => queuePaint(painter));
+  useEffect(() => (faces ? onRepaintSignal(() => queuePaint(painter)) : undefined), [faces, painter]);
 
   /** The paint under the pointer: the drawn columns of the word it is over, or -1. */
   const paintAt = (event: MouseEvent<HTMLElement>): number => {
     const unitElement = (event.target as Element).closest?.("[data-unit]");
     const index = Number(unitElement?.getAttribute("data-unit") ?? -1);
     const drawing = unitDrawings?.[index];
-    const anchor = unitElement?.querySelector(".shaped-arabic-anchor")?.getBoundingClientRect();
-    if (!drawing || !anchor || !font || !element.current) return -1;
+    if (!drawing || !unitElement || !font || !element.current) return -1;
     const scale = parseFloat(getComputedStyle(element.current).fontSize) / font.upem;
-    const x = (event.clientX - anchor.left) / scale + drawing.width;
+    // The word starts at its element's right edge.
+    const x = (event.clientX - unitElement.getBoundingClientRect().right) / scale + drawing.width;
     return drawing.boxes.find((box) => x >= box.x0 && x <= box.x1)?.paint ?? -1;
   };
 
-  const colourOf = (paint: number): CSSProperties | undefined => (paint >= 0 ? { fill: paints[paint]?.colour } : undefined);
   const layer: ReactNode[] = [];
   let at = 0;
+  canvases.current.length = units.length;
+  const firstDrawn = unitDrawings?.findIndex((drawing) => drawing !== null) ?? -1;
   units.forEach((unit, index) => {
     if (unit.start > at) layer.push(text.slice(at, unit.start));
     const drawing = unitDrawings?.[index];
     layer.push(
-      <span key={index} data-unit={index} className={drawing ? "is-drawn" : undefined}>
-        {drawing && font && (
-          <span className="shaped-arabic-anchor">
-            <svg aria-hidden="true" focusable="false" viewBox={`0 0 ${font.upem} ${font.upem}`}>
-              <g transform={`translate(${-drawing.width} 0) scale(1 -1)`}>
-                {drawing.pieces.map((piece, pieceIndex) => {
-                  if (!piece.clip) return <path key={pieceIndex} d={piece.d} style={colourOf(piece.paint)} data-paint={piece.paint} />;
-                  const clipId = `${clipPrefix}-${index}-${pieceIndex}`;
-                  return (
-                    <g key={pieceIndex}>
-                      <clipPath id={clipId}>
-                        <rect x={piece.clip.x0} y={-font.upem * 4} width={piece.clip.x1 - piece.clip.x0} height={font.upem * 8} />
-                      </clipPath>
-                      <path d={piece.d} clipPath={`url(#${clipId})`} style={colourOf(piece.paint)} data-paint={piece.paint} />
-                    </g>
-                  );
-                })}
-                {underlined.length > 0 &&
-                  drawing.boxes
-                    .filter((box) => underlined.includes(box.paint))
-                    .map((box, boxIndex) => (
-                      // Under the letters' descent, where the web view drew its underline.
-                      <rect key={`u${boxIndex}`} x={box.x0} y={-font.upem * 0.72} width={box.x1 - box.x0} height={font.upem * 0.07} style={colourOf(box.paint)} />
-                    ))}
-              </g>
-            </svg>
-          </span>
+      <span key={index} data-unit={index} className={drawing ? "shaped-arabic-word is-drawn" : "shaped-arabic-word"}>
+        {unit.text}
+        {drawing && index === firstDrawn && <span className="shaped-arabic-baseline" />}
+        {drawing && (
+          <canvas
+            ref={(canvas) => void (canvases.current[index] = canvas)}
+            aria-hidden="true"
+            data-paints={drawing.boxes.length > 0 ? [...new Set(drawing.pieces.map((piece) => piece.paint).filter((paint) => paint >= 0))].join(" ") : undefined}
+          />
         )}
-        <span className="shaped-arabic-word">{unit.text}</span>
       </span>,
     );
     at = unit.end;
@@ -153,6 +204,7 @@ export const ShapedArabicText = memo(function ShapedArabicText(props: ShapedArab
     style: props.style,
     dir: props.dir,
     "data-shaped": shaped ? "true" : "false",
+    "data-paint-colours": paints.length > 0 ? paints.map((paint) => paint.colour).join(" ") : undefined,
     ...pointer,
   };
   return block ? (

@@ -1,4 +1,4 @@
-import { arabicUnits, drawUnit, movedOutline, type ArabicFont, type ShapedGlyph } from "./arabicShaping";
+import { arabicUnits, drawUnit, outlineBox, type ArabicFont, type ShapedGlyph } from "./arabicShaping";
 
 // A face of three glyphs shaped as the bundled one shapes لَآ: the lam-alif ligature (clusters
 // 0 to 3, advance 1000) and, over it, the fatha of the lam and the madda of the alif, each mark
@@ -27,16 +27,21 @@ describe("drawing a shaped word", () => {
     expect(drawing.pieces.filter((piece) => piece.clip).map((piece) => piece.paint)).toEqual(clipped);
   });
 
-  it("gives each mark the paint of its own character and moves it by its offsets", () => {
+  it("gives each mark the paint of its own character, places it by its offsets and takes its ink into the word's", () => {
     const drawing = drawUnit(ligatureFace, lamAlif, (offset) => (offset >= 2 ? 0 : -1));
     const madda = drawing.pieces.find((piece) => !piece.clip && piece.paint === 0);
     const fatha = drawing.pieces.find((piece) => !piece.clip && piece.paint === -1);
-    expect(madda?.d).toBe("M102,300L102,310Z");
-    expect(fatha?.d).toBe("M703,200L703,210Z");
+    expect(madda?.glyphs).toEqual([{ id: 2, x: 100, y: 300 }]);
+    expect(fatha?.glyphs).toEqual([{ id: 3, x: 700, y: 200 }]);
+    expect(drawing.ink).toEqual({ x0: 1, y0: 0, x1: 703, y1: 310 });
   });
 
-  it("moves only coordinate pairs of an outline, to whole units", () => {
-    expect(movedOutline("M1,2Q3.5,-4 5,6Z", 10, -1)).toBe("M11,1Q14,-5 15,5Z");
+  it.each([
+    { d: "M1,2Q3.5,-4 5,6Z", box: { x0: 1, y0: -4, x1: 5, y1: 6 } },
+    { d: "M-10,0C-20,30 40,-50 7,8L0,0Z", box: { x0: -20, y0: -50, x1: 40, y1: 30 } },
+    { d: "", box: null },
+  ])("holds the outline $d within its points' box", ({ d, box }) => {
+    expect(outlineBox(d)).toEqual(box);
   });
 
   it.each([

@@ -39,13 +39,27 @@ export interface ArabicUnit {
   readonly text: string;
 }
 
+/** A glyph placed in a word: its origin in font units from the word's left edge on its baseline, y up. */
+export interface PlacedGlyph {
+  readonly id: number;
+  readonly x: number;
+  readonly y: number;
+}
+
 /** Glyphs of a word drawn alike: one paint (or -1 for the text's own colour), optionally cut to a column. */
 export interface UnitPiece {
   readonly paint: number;
-  /** Path data in font units, y up, from the word's left edge on its baseline. */
-  readonly d: string;
+  readonly glyphs: readonly PlacedGlyph[];
   /** The column the piece is cut to, for a share of a ligature. */
   readonly clip?: { readonly x0: number; readonly x1: number };
+}
+
+/** A box in font units, y up. */
+export interface InkBox {
+  readonly x0: number;
+  readonly y0: number;
+  readonly x1: number;
+  readonly y1: number;
 }
 
 /** The columns a paint takes in a word, in font units from its left edge. */
@@ -60,6 +74,8 @@ export interface UnitDrawing {
   readonly width: number;
   readonly pieces: readonly UnitPiece[];
   readonly boxes: readonly PaintBox[];
+  /** What the word's glyphs cover, from its left edge on its baseline; null for a word of no ink. */
+  readonly ink: InkBox | null;
 }
 
 const space = /\s/u;
@@ -91,11 +107,32 @@ export function arabicUnits(text: string): ArabicUnit[] {
 const pair = /(-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)/g;
 
 /**
- * An outline moved by (dx, dy) font units, to whole units: a unit is a fiftieth of a pixel at
- * the largest size drawn, and shorter path data is parsed faster by the web view.
+ * The box of an outline's points, control points too: a curve stays within them, so the box
+ * holds all the ink, a little more at most. Null for an outline of no ink (a space).
  */
-export function movedOutline(d: string, dx: number, dy: number): string {
-  return d.replace(pair, (_, x: string, y: string) => `${Math.round(Number(x) + dx)},${Math.round(Number(y) + dy)}`);
+export function outlineBox(d: string): InkBox | null {
+  let x0 = Infinity;
+  let y0 = Infinity;
+  let x1 = -Infinity;
+  let y1 = -Infinity;
+  for (const [, xText, yText] of d.matchAll(pair)) {
+    const x = Number(xText);
+    const y = Number(yText);
+    if (x < x0) x0 = x;
+    if (x > x1) x1 = x;
+    if (y < y0) y0 = y;
+    if (y > y1) y1 = y;
+  }
+  return x0 <= x1 ? { x0, y0, x1, y1 } : null;
+}
+
+const outlineBoxes = new WeakMap<ArabicFont, Map<number, InkBox | null>>();
+function glyphBox(font: ArabicFont, glyph: number): InkBox | null {
+  let boxes = outlineBoxes.get(font);
+  if (!boxes) outlineBoxes.set(font, (boxes = new Map()));
+  let box = boxes.get(glyph);
+  if (box === undefined) boxes.set(glyph, (box = outlineBox(font.outline(glyph))));
+  return box;
 }
 
 /**
@@ -110,14 +147,14 @@ export function drawUnit(font: ArabicFont, text: string, paintAt: (offset: numbe
   const bases = glyphs.filter((glyph) => !glyph.mark).map((glyph) => glyph.cluster);
   const logical = [...new Set(bases)].sort((a, b) => a - b);
   const spanEnd = (cluster: number) => logical.find((next) => next > cluster) ?? text.length;
-  const byPaint = new Map<number, string[]>();
+  const byPaint = new Map<number, PlacedGlyph[]>();
   const pieces: UnitPiece[] = [];
   const boxes: PaintBox[] = [];
-  const add = (paint: number, d: string) => {
-    if (!d) return;
+  let ink: InkBox | null = null;
+  const add = (paint: number, placed: PlacedGlyph) => {
     const list = byPaint.get(paint);
-    if (list) list.push(d);
-    else byPaint.set(paint, [d]);
+    if (list) list.push(placed);
+    else byPaint.set(paint, [placed]);
   };
   const box = (paint: number, x0: number, x1: number) => {
     if (paint < 0 || x1 <= x0) return;
@@ -129,9 +166,17 @@ export function drawUnit(font: ArabicFont, text: string, paintAt: (offset: numbe
   };
   let pen = 0;
   for (const glyph of glyphs) {
-    const d = movedOutline(font.outline(glyph.id), pen + glyph.xOffset, glyph.yOffset);
+    const outline = glyphBox(font, glyph.id);
+    const placed: PlacedGlyph | null = outline && { id: glyph.id, x: pen + glyph.xOffset, y: glyph.yOffset };
+    if (outline && placed) {
+      const x0 = placed.x + outline.x0;
+      const y0 = placed.y + outline.y0;
+      const x1 = placed.x + outline.x1;
+      const y1 = placed.y + outline.y1;
+      ink = ink ? { x0: Math.min(ink.x0, x0), y0: Math.min(ink.y0, y0), x1: Math.max(ink.x1, x1), y1: Math.max(ink.y1, y1) } : { x0, y0, x1, y1 };
+    }
     if (glyph.mark) {
-      add(paintAt(glyph.cluster), d);
+      if (placed) add(paintAt(glyph.cluster), placed);
     } else {
       // The letters the glyph stands for: those of its characters that are not marks.
       const end = spanEnd(glyph.cluster);
@@ -139,20 +184,20 @@ export function drawUnit(font: ArabicFont, text: string, paintAt: (offset: numbe
       for (let at = glyph.cluster; at < end; at += 1) if (!combining.test(text[at]) && !space.test(text[at])) letters.push(at);
       const paints = letters.length > 0 ? letters.map(paintAt) : [paintAt(glyph.cluster)];
       if (paints.every((paint) => paint === paints[0])) {
-        add(paints[0], d);
+        if (placed) add(paints[0], placed);
         box(paints[0], pen, pen + glyph.xAdvance);
       } else {
         const share = glyph.xAdvance / paints.length;
         paints.forEach((paint, index) => {
           const x1 = pen + glyph.xAdvance - index * share;
           const x0 = x1 - share;
-          pieces.push({ paint, d, clip: { x0, x1 } });
+          if (placed) pieces.push({ paint, glyphs: [placed], clip: { x0, x1 } });
           box(paint, x0, x1);
         });
       }
     }
     pen += glyph.xAdvance;
   }
-  for (const [paint, list] of byPaint) pieces.unshift({ paint, d: list.join("") });
-  return { width: pen, pieces, boxes };
+  for (const [paint, list] of byPaint) pieces.unshift({ paint, glyphs: list });
+  return { width: pen, pieces, boxes, ink };
 }

@@ -32,7 +32,7 @@ describe("tajwid colours drawn over the whole Quran", () => {
           const drawing = drawUnit(font, unit.text, (offset) => paintOf[unit.start + offset]);
           for (const box of drawing.boxes) width[box.paint] += box.x1 - box.x0;
           for (const piece of drawing.pieces) {
-            if (piece.paint >= 0 && piece.d) inked[piece.paint] = 1;
+            if (piece.paint >= 0 && piece.glyphs.length > 0) inked[piece.paint] = 1;
             if (piece.clip && piece.paint >= 0) splitLigatures += 1;
           }
         }

@@ -205,7 +205,7 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
       const found = (window as unknown as { find: (text: string) => boolean }).find(word);
       const inAyah = found && element.contains(getSelection()!.anchorNode);
       getSelection()!.removeAllRanges();
-      return { selected, inAyah, drawn: element.querySelectorAll("svg").length };
+      return { selected, inAyah, drawn: element.querySelectorAll("canvas").length };
     }, "ٱلْقَيُّومُ");
     expect(read.selected.replace(/\s+/g, " ").trim()).toBe(text.replace(/\s+/g, " ").trim());
     expect(read.inAyah).toBe(true);

@@ -28,9 +28,8 @@ describe("the Quran view in Chromium over the built data files", () => {
 
     const ayahText = page.locator(".quran-ayah-text");
     expect(Number(await ayahText.getAttribute("data-painted-runs"))).toBeGreaterThan(5);
-    expect(await page.locator('.quran-ayah-text path[data-paint]:not([data-paint="-1"])').first().evaluate((glyphs) => getComputedStyle(glyphs).fill)).not.toBe(
-      await ayahText.evaluate((text) => getComputedStyle(text).color),
-    );
+    // Words whose canvases paint a rule in its colour (the colours' pixels are checked with the Arabic type).
+    expect(await page.locator(".quran-ayah-text canvas[data-paints]").count()).toBeGreaterThan(5);
 
     // The first word, ٱللَّهُ, is the subject of the ayah.
     const wordCard = page.getByRole("region", { name: "Kartu Kata Terpilih" });

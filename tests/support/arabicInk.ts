@@ -317,35 +317,44 @@ export function columnsTouching(mark: Uint8Array, rest: Uint8Array, width: numbe
  */
 export function drawnWordAnchors(selector: string): { text: string; shaped: boolean; right: number; baseline: number; width: number }[] {
   return [...document.querySelectorAll<HTMLElement>(selector)].map((node) => {
-    // The anchor a word's drawing hangs from stands at its start, on the baseline.
-    const anchor = node.querySelector(".shaped-arabic-anchor")?.getBoundingClientRect();
+    // A word's drawing hangs from its start (the element's right edge) and its line's baseline.
+    const baseline = node.querySelector(".shaped-arabic-baseline")?.getBoundingClientRect();
     const word = node.querySelector(".shaped-arabic-word")?.getBoundingClientRect();
     return {
       text: node.textContent ?? "",
       shaped: node.getAttribute("data-shaped") === "true",
-      right: anchor?.left ?? 0,
-      baseline: anchor?.top ?? 0,
+      right: word?.right ?? 0,
+      baseline: baseline?.top ?? 0,
       width: word?.width ?? 0,
     };
   });
 }
 
 /**
- * Runs in the page. Each painted rule of the ayah text: the box of the glyphs drawn in its
- * colour (empty when none) and that colour as the page computes it.
+ * Runs in the page. Each painted rule of the ayah text: the box of the words whose canvases
+ * paint it (empty when none) and its colour as the page computes it.
  */
 export function paintedRuleBoxes(): { runs: number; rules: { x: number; y: number; width: number; height: number; colour: string }[] } {
   const text = document.querySelector(".quran-ayah-text")!;
   const runs = Number(text.getAttribute("data-painted-runs") ?? 0);
+  const colours = (text.querySelector("[data-paint-colours]")?.getAttribute("data-paint-colours") ?? "").split(" ");
+  const canvases = [...text.querySelectorAll<HTMLCanvasElement>("canvas[data-paints]")];
   const rules = Array.from({ length: runs }, (_, index) => {
-    const paths = [...text.querySelectorAll(`path[data-paint="${index}"]`)];
-    const boxes = paths.map((path) => path.getBoundingClientRect()).filter((box) => box.width > 0 && box.height > 0);
+    const boxes = canvases
+      .filter((canvas) => canvas.getAttribute("data-paints")!.split(" ").includes(String(index)))
+      .map((canvas) => canvas.getBoundingClientRect())
+      .filter((box) => box.width > 0 && box.height > 0);
     if (boxes.length === 0) return { x: 0, y: 0, width: 0, height: 0, colour: "" };
     const left = Math.min(...boxes.map((box) => box.left));
     const top = Math.min(...boxes.map((box) => box.top));
     const right = Math.max(...boxes.map((box) => box.right));
     const bottom = Math.max(...boxes.map((box) => box.bottom));
-    return { x: left, y: top, width: right - left, height: bottom - top, colour: getComputedStyle(paths[0]).fill };
+    const probe = document.createElement("span");
+    probe.style.color = colours[index] ?? "";
+    text.append(probe);
+    const colour = getComputedStyle(probe).color;
+    probe.remove();
+    return { x: left, y: top, width: right - left, height: bottom - top, colour };
   });
   return { runs, rules };
 }

@@ -39,8 +39,8 @@ export function readControlTexts(skip = ""): ControlText[] {
       layers.push(nodeStyle.backgroundColor);
       if (!nodeStyle.backgroundColor.startsWith("rgba")) break;
     }
-    // A word drawn from the face's outlines lies invisible under its drawing, which takes the word's own element's colour.
-    const drawnWord = pseudo === null && element.matches(".is-drawn > .shaped-arabic-word");
+    // A word drawn from the face's outlines lies invisible under its drawing, which takes the colour of the text it is part of.
+    const drawnWord = pseudo === null && element.matches(".shaped-arabic-word.is-drawn");
     return {
       what,
       colour: drawnWord ? getComputedStyle(element.parentElement!).color : style.color,
