@@ -5,15 +5,16 @@ import { useNearView } from "./useNearView";
 
 // The page's observer, stood in for: whether IntersectionObserver exists is read at import.
 const observers = vi.hoisted(() => {
-  const made: { root: Element | null; callback: IntersectionObserverCallback; targets: Set<Element> }[] = [];
+  const made: { root: Element | null; callback: IntersectionObserverCallback; targets: Set<Element>; asked: Element[] }[] = [];
   class FakeObserver {
     readonly entry;
     constructor(callback: IntersectionObserverCallback, options: IntersectionObserverInit = {}) {
-      this.entry = { root: (options.root as Element | null) ?? null, callback, targets: new Set<Element>() };
+      this.entry = { root: (options.root as Element | null) ?? null, callback, targets: new Set<Element>(), asked: [] as Element[] };
       made.push(this.entry);
     }
     observe(target: Element) {
       this.entry.targets.add(target);
+      this.entry.asked.push(target);
     }
     unobserve(target: Element) {
       this.entry.targets.delete(target);
@@ -24,9 +25,16 @@ const observers = vi.hoisted(() => {
   return made;
 });
 
-function reportNear(target: Element) {
+/** The observer reports the element within its margin (400 px about the 800 px window), standing at `top`. */
+function reportNear(target: Element, top: number) {
   const observer = observers.find((entry) => entry.targets.has(target))!;
-  act(() => observer.callback([{ target, isIntersecting: true } as unknown as IntersectionObserverEntry], {} as IntersectionObserver));
+  const entry = {
+    target,
+    isIntersecting: true,
+    boundingClientRect: DOMRect.fromRect({ x: 0, y: top, width: 300, height: 30 }),
+    rootBounds: DOMRect.fromRect({ x: 0, y: -400, width: 1000, height: 1600 }),
+  };
+  act(() => observer.callback([entry as unknown as IntersectionObserverEntry], {} as IntersectionObserver));
 }
 
 // jsdom lays nothing out: each element stands where its data-top says, 30 px high, in an 800 px window.
@@ -61,8 +69,9 @@ const waiting = (container: HTMLElement) => word(container).classList.contains("
 describe("Arabic drawn when it comes near the view", () => {
   it.each([
     ["in the window", 300, false],
-    ["just past the window, within the margin", 1100, false],
-    ["far below the window", 2400, true],
+    ["cut by the window's bottom edge", 790, false],
+    // Drawn after the frame if the observer finds it near.
+    ["just below the window", 820, true],
     ["not displayed (a closed panel)", null, true],
   ] as const)("%s: waits %s", (_case, top, waits) => {
     const { container } = render(<Row text="ٱللَّهُ" top={top} />);
@@ -71,17 +80,33 @@ describe("Arabic drawn when it comes near the view", () => {
     expect(word(container).textContent).toBe("ٱللَّهُ");
   });
 
-  it("draws a waiting word once it is scrolled near", () => {
-    const { container } = render(<Row text="ٱللَّهُ" top={2400} />);
-    reportNear(container.firstElementChild!);
-    expect(waiting(container)).toBe(false);
+  it("draws a waiting word scrolled into sight at once, and one only near it a moment later", () => {
+    vi.useFakeTimers();
+    try {
+      const inSight = render(<Row text="ٱللَّهُ" top={2400} />).container;
+      const nearBy = render(<Row text="لَآ" top={2400} />).container;
+      reportNear(inSight.firstElementChild!, 700);
+      reportNear(nearBy.firstElementChild!, 1000);
+      expect([waiting(inSight), waiting(nearBy)]).toEqual([false, true]);
+      act(() => vi.advanceTimersByTime(200));
+      expect(waiting(nearBy)).toBe(false);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
-  it("checks a new word again: drawn in view, waiting when it was pushed far below", () => {
+  it("checks a new word again: drawn in view, waiting when pushed out of it, and the observer asked where it lies", () => {
     const { container, rerender } = render(<Row text="ٱللَّهُ" top={300} />);
+    const row = container.firstElementChild!;
+    const asked = () => observers.flatMap((entry) => entry.asked).filter((target) => target === row).length;
     expect(waiting(container)).toBe(false);
-    rerender(<Row text="لَآ" top={2400} />);
+    const askedBefore = asked();
+    rerender(<Row text="لَآ" top={1000} />);
     expect(waiting(container)).toBe(true);
+    // Still near by the observer's last report, which comes only when that changes.
+    expect(asked()).toBe(askedBefore + 1);
+    reportNear(row, 500);
+    expect(waiting(container)).toBe(false);
     rerender(<Row text="إِلَٰهَ" top={400} />);
     expect(waiting(container)).toBe(false);
   });
