@@ -4,8 +4,8 @@ import { isInView, watchNearView, watchesView, type NearViewWatch } from "./near
 /**
  * Whether the element given to `ref` is near the view for this `content`. A new content is
  * checked before its frame is painted, from the layout the frame needs anyway, so what is in
- * view shows drawn at once; what lies close by turns near after that frame, the rest when
- * scrolled close. Once near, an element stays near until its content changes. Unless
+ * view shows drawn at once; what lies close by turns near a moment after that frame, the rest
+ * when scrolled close. Once near, an element stays near until its content changes. Unless
  * `watched`, everything is near.
  */
 export function useNearView<T extends Element>(content: unknown, watched = true): { ref: (element: T | null) => void; near: boolean } {
