@@ -1,7 +1,7 @@
 import { ayahParts, paintsOfPart } from "./ayahParts";
 
-// 2:255's opening, with the pause sign written apart after its space.
-const text = "ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ ۚ ٱلْحَىُّ ٱلْقَيُّومُ";
+// 2:255's opening, its first pause sign written apart after a space.
+const text = "ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ ٱلْحَىُّ ٱلْقَيُّومُ ۚ لَا تَأْخُذُهُۥ سِنَةٌ وَلَا نَوْمٌ";
 
 describe("an ayah cut into parts drawn apart", () => {
   it.each([1, 2, 3, 100])("at %i words a part, puts the whole text back together", (wordsPerPart) => {
@@ -10,9 +10,9 @@ describe("an ayah cut into parts drawn apart", () => {
   });
 
   it.each([
-    [6, ["ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ ۚ ", "ٱلْحَىُّ ٱلْقَيُّومُ"]],
+    [8, ["ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ ٱلْحَىُّ ٱلْقَيُّومُ ۚ ", "لَا تَأْخُذُهُۥ سِنَةٌ وَلَا نَوْمٌ"]],
     // A pause sign written apart is drawn with the space before it: the cut comes before both.
-    [5, ["ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ", " ۚ ٱلْحَىُّ ٱلْقَيُّومُ"]],
+    [7, ["ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ ٱلْحَىُّ ٱلْقَيُّومُ", " ۚ لَا تَأْخُذُهُۥ سِنَةٌ وَلَا نَوْمٌ"]],
   ])("at %i words a part, cuts only where a word begins", (wordsPerPart, expected) => {
     expect(ayahParts(text, wordsPerPart).map((part) => text.slice(part.start, part.end))).toEqual(expected);
   });
