@@ -1,7 +1,8 @@
 import { memo } from "react";
 import { NothingFoundNote } from "../frame/NothingFoundNote";
 import type { AnalysedAyah } from "./types";
-import { ShapedArabicText } from "../frame/ShapedArabicText";
+import { ShapedArabicWhenNear } from "../frame/ShapedArabicWhenNear";
+import { useNearView } from "../frame/useNearView";
 
 interface AyahPickerCardProps {
   surahLoading: boolean;
@@ -41,21 +42,7 @@ export function AyahPickerCard(props: AyahPickerCardProps) {
       {(props.previewOpen || props.filtering) && (
         <div className="quran-preview-list">
           {filteredAyahs.map((ayah) => (
-            <button
-              key={ayah.id}
-              type="button"
-              className={isShown(ayah) ? "corpus-item active" : "corpus-item"}
-              onClick={() => onChooseAyah(ayah)}
-            >
-              <span className="corpus-item-meta">
-                <span className="pill-badge">
-                  Ayat {ayah.surahNumber}:{ayah.ayahNumber}
-                </span>
-                <span>{ayah.tokens.length} kata</span>
-              </span>
-              <ShapedArabicText className="corpus-item-ar arabic-text" dir="rtl" text={shownText(ayah.arabicText)} />
-              <span className="quran-preview-translation">{ayah.translationDepag}</span>
-            </button>
+            <AyahPreview key={ayah.id} ayah={ayah} active={isShown(ayah)} text={shownText(ayah.arabicText)} onChooseAyah={onChooseAyah} />
           ))}
         </div>
       )}
@@ -76,6 +63,33 @@ const AyahPill = memo(function AyahPill({
   return (
     <button type="button" className={active ? "quran-ayah-pill active" : "quran-ayah-pill"} onClick={() => onChooseAyah(ayah)}>
       {ayah.ayahNumber}
+    </button>
+  );
+});
+
+// Up to 286 whole ayahs in a list that shows a few: each is drawn as it comes near the view.
+const AyahPreview = memo(function AyahPreview({
+  ayah,
+  active,
+  text,
+  onChooseAyah,
+}: {
+  ayah: AnalysedAyah;
+  active: boolean;
+  text: string;
+  onChooseAyah: (ayah: AnalysedAyah) => void;
+}) {
+  const { ref, near } = useNearView<HTMLButtonElement>(text);
+  return (
+    <button ref={ref} type="button" className={active ? "corpus-item active" : "corpus-item"} onClick={() => onChooseAyah(ayah)}>
+      <span className="corpus-item-meta">
+        <span className="pill-badge">
+          Ayat {ayah.surahNumber}:{ayah.ayahNumber}
+        </span>
+        <span>{ayah.tokens.length} kata</span>
+      </span>
+      <ShapedArabicWhenNear near={near} className="corpus-item-ar arabic-text" dir="rtl" text={text} />
+      <span className="quran-preview-translation">{ayah.translationDepag}</span>
     </button>
   );
 });

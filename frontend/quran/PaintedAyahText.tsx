@@ -1,6 +1,9 @@
-import { useCallback, useMemo, useRef, type MouseEvent } from "react";
-import { ShapedArabicText } from "../frame/ShapedArabicText";
+import { memo, useCallback, useMemo, useRef, type MouseEvent } from "react";
+import type { ArabicPaint } from "../frame/arabicShaping";
+import { ShapedArabicWhenNear } from "../frame/ShapedArabicWhenNear";
+import { useNearView } from "../frame/useNearView";
 import type { TajwidAnalysis, TajwidMatch } from "../tajwid/index";
+import { ayahParts, paintsOfPart } from "./ayahParts";
 import { paintedRuns } from "./paintedRuns";
 import { tajwidColour } from "./tajwidColours";
 
@@ -19,6 +22,7 @@ interface PaintedAyahTextProps {
  * The ayah with its rules in their colours. The text is drawn whole from the face's shaped
  * glyphs, each glyph in the colour of the rule on its letter, so colour never changes a
  * letter, a join or a mark; the pointer finds a rule by the columns its glyphs were drawn in.
+ * A long ayah runs past the window: it is drawn in parts of a few words, each as it comes near.
  */
 export function PaintedAyahText(props: PaintedAyahTextProps) {
   const { analysis, categoryFilter, selectedMatchId, onSelectMatch } = props;
@@ -32,6 +36,10 @@ export function PaintedAyahText(props: PaintedAyahTextProps) {
     [runs, selectedMatchId],
   );
   const text = props.painted ? analysis.segments.map((segment) => segment.text).join("") : props.shownText(props.arabicText);
+  const parts = useMemo(() => {
+    const cut = ayahParts(text, wordsPerPart);
+    return cut.map((part) => ({ text: text.slice(part.start, part.end), paints: paintsOfPart(paints, part) }));
+  }, [text, paints]);
   // One handler for the life of the view, so a new selection redraws no more than its underline.
   const latest = useRef({ runs, onSelectMatch });
   latest.current = { runs, onSelectMatch };
@@ -49,14 +57,26 @@ export function PaintedAyahText(props: PaintedAyahTextProps) {
 
   return (
     <div className="quran-ayah-text arabic-text" dir="rtl" lang="ar" data-painted-runs={runs.length}>
-      <ShapedArabicText
-        block
-        bold
-        text={text}
-        paints={paints}
-        underlined={underlined}
-        onPointerPaint={onPointerPaint}
-      />
+      {parts.map((part, index) => (
+        <AyahTextPart key={index} text={part.text} paints={part.paints} underlined={underlined} onPointerPaint={onPointerPaint} />
+      ))}
     </div>
   );
 }
+
+// About a line of the ayah at the width the view usually has.
+const wordsPerPart = 12;
+
+const AyahTextPart = memo(function AyahTextPart(props: {
+  text: string;
+  paints: readonly ArabicPaint[];
+  underlined: readonly number[];
+  onPointerPaint: (paint: number, click: boolean, event: MouseEvent<HTMLElement>) => void;
+}) {
+  const { ref, near } = useNearView<HTMLSpanElement>(props.text);
+  return (
+    <span ref={ref}>
+      <ShapedArabicWhenNear near={near} bold {...props} />
+    </span>
+  );
+});

@@ -1,10 +1,11 @@
 import { ChevronLeft, ChevronRight, ListFilter } from "lucide-react";
-import type { ReactNode } from "react";
+import { memo, type ReactNode } from "react";
 import { NothingFoundNote } from "../frame/NothingFoundNote";
 import { irabStates } from "../grammar/states";
 import { pageCount, wordsPageSize, type SurahWordRow } from "./quranFilters";
 import { stateInkVariables } from "../workspace/stateInk";
-import { ShapedArabicText } from "../frame/ShapedArabicText";
+import { ShapedArabicWhenNear } from "../frame/ShapedArabicWhenNear";
+import { useNearView } from "../frame/useNearView";
 
 interface SurahWordsModeProps {
   surahName: string;
@@ -68,44 +69,51 @@ export function SurahWordsMode(props: SurahWordsModeProps) {
             </tr>
           </thead>
           <tbody>
-            {pageRows.map(({ ayah, token }) => {
-              const state = irabStates[token.irab.state];
-              return (
-                <tr key={`${ayah.id}-${token.token_id}`}>
-                  <td className="quran-nowrap">
-                    <strong>
-                      {ayah.surahNumber}:{ayah.ayahNumber}
-                    </strong>
-                  </td>
-                  <td className="quran-cell-ar arabic-text quran-word-medium" dir="rtl">
-                    <ShapedArabicText bold text={shownText(token.surface_text)} />
-                  </td>
-                  <td>{token.gloss_id}</td>
-                  <td>
-                    <span className="token-role-pill theme-ink" style={{ background: state.softBg, ...stateInkVariables(token.irab.state) }}>
-                      {state.label}
-                    </span>
-                  </td>
-                  <td>
-                    <strong>{token.irab.role}</strong>
-                    <div className="quran-muted quran-small">{token.irab.sign}</div>
-                  </td>
-                  <td>{token.irab.reason}</td>
-                  <td>
-                    <button
-                      type="button"
-                      className="icon-btn"
-                      onClick={() => onOpenVerse(ayah.surahNumber, ayah.ayahNumber, token.token_id)}
-                    >
-                      Lihat Ayat
-                    </button>
-                  </td>
-                </tr>
-              );
-            })}
+            {pageRows.map(({ ayah, token }) => (
+              <SurahWordTableRow key={`${ayah.id}-${token.token_id}`} ayah={ayah} token={token} text={shownText(token.surface_text)} onOpenVerse={onOpenVerse} />
+            ))}
           </tbody>
         </table>
       </div>
     </section>
   );
 }
+
+/** A page holds up to eighty words: each row's word is drawn as it comes near the view. */
+const SurahWordTableRow = memo(function SurahWordTableRow({
+  ayah,
+  token,
+  text,
+  onOpenVerse,
+}: SurahWordRow & { text: string; onOpenVerse: (surah: number, ayah: number, word: number) => void }) {
+  const state = irabStates[token.irab.state];
+  const { ref, near } = useNearView<HTMLTableRowElement>(text);
+  return (
+    <tr ref={ref}>
+      <td className="quran-nowrap">
+        <strong>
+          {ayah.surahNumber}:{ayah.ayahNumber}
+        </strong>
+      </td>
+      <td className="quran-cell-ar arabic-text quran-word-medium" dir="rtl">
+        <ShapedArabicWhenNear near={near} bold text={text} />
+      </td>
+      <td>{token.gloss_id}</td>
+      <td>
+        <span className="token-role-pill theme-ink" style={{ background: state.softBg, ...stateInkVariables(token.irab.state) }}>
+          {state.label}
+        </span>
+      </td>
+      <td>
+        <strong>{token.irab.role}</strong>
+        <div className="quran-muted quran-small">{token.irab.sign}</div>
+      </td>
+      <td>{token.irab.reason}</td>
+      <td>
+        <button type="button" className="icon-btn" onClick={() => onOpenVerse(ayah.surahNumber, ayah.ayahNumber, token.token_id)}>
+          Lihat Ayat
+        </button>
+      </td>
+    </tr>
+  );
+});

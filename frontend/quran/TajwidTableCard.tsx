@@ -3,7 +3,8 @@ import { Library, Palette } from "lucide-react";
 import { tajwidCategories, type TajwidMatch } from "../tajwid/index";
 import { KitabLinkButton } from "./KitabLinkButton";
 import { tajwidColour } from "./tajwidColours";
-import { ShapedArabicText } from "../frame/ShapedArabicText";
+import { ShapedArabicWhenNear } from "../frame/ShapedArabicWhenNear";
+import { useNearView } from "../frame/useNearView";
 
 interface TajwidTableCardProps {
   listedMatches: readonly TajwidMatch[];
@@ -48,34 +49,59 @@ export const TajwidTableCard = memo(function TajwidTableCard(props: TajwidTableC
               </tr>
             </thead>
             <tbody>
-              {listedMatches.map((match) => {
-                const category = tajwidCategories[match.category];
-                return (
-                  <tr
-                    key={match.id}
-                    className="quran-clickable-row"
-                    style={match.id === props.selectedMatchId ? { background: category.softBg } : undefined}
-                    onClick={() => props.onSelectMatch(match)}
-                  >
-                    <td className="quran-cell-ar arabic-text" dir="rtl" style={{ color: tajwidColour(match.category) }}>
-                      <ShapedArabicText text={shownText(match.snippetAr)} />
-                    </td>
-                    <td>
-                      <span className="token-role-pill" style={{ background: category.softBg, color: tajwidColour(match.category) }}>
-                        {match.ruleName}
-                      </span>
-                      <div className="arabic-text quran-rule-ar">{match.ruleNameAr}</div>
-                    </td>
-                    <td>{match.harakatCount}</td>
-                    <td>{match.explanation}</td>
-                    <td>{onOpenIrabInKitab && <KitabLinkButton kitabRef={match.kitabRef} onOpen={onOpenIrabInKitab} bare />}</td>
-                  </tr>
-                );
-              })}
+              {listedMatches.map((match) => (
+                <TajwidTableRow
+                  key={match.id}
+                  match={match}
+                  selected={match.id === props.selectedMatchId}
+                  text={shownText(match.snippetAr)}
+                  onSelectMatch={props.onSelectMatch}
+                  onOpenIrabInKitab={onOpenIrabInKitab}
+                />
+              ))}
             </tbody>
           </table>
         </div>
       )}
     </section>
+  );
+});
+
+/** A row renders again only when its own rule or selection changed; its snippet is drawn when near the view. */
+const TajwidTableRow = memo(function TajwidTableRow({
+  match,
+  selected,
+  text,
+  onSelectMatch,
+  onOpenIrabInKitab,
+}: {
+  match: TajwidMatch;
+  selected: boolean;
+  text: string;
+  onSelectMatch: (match: TajwidMatch) => void;
+  onOpenIrabInKitab?: (bookId: string, chapterId: string) => void;
+}) {
+  const category = tajwidCategories[match.category];
+  const { ref, near } = useNearView<HTMLTableRowElement>(text);
+  return (
+    <tr
+      ref={ref}
+      className="quran-clickable-row"
+      style={selected ? { background: category.softBg } : undefined}
+      onClick={() => onSelectMatch(match)}
+    >
+      <td className="quran-cell-ar arabic-text" dir="rtl" style={{ color: tajwidColour(match.category) }}>
+        <ShapedArabicWhenNear near={near} text={text} />
+      </td>
+      <td>
+        <span className="token-role-pill" style={{ background: category.softBg, color: tajwidColour(match.category) }}>
+          {match.ruleName}
+        </span>
+        <div className="arabic-text quran-rule-ar">{match.ruleNameAr}</div>
+      </td>
+      <td>{match.harakatCount}</td>
+      <td>{match.explanation}</td>
+      <td>{onOpenIrabInKitab && <KitabLinkButton kitabRef={match.kitabRef} onOpen={onOpenIrabInKitab} bare />}</td>
+    </tr>
   );
 });

@@ -111,6 +111,7 @@ export function SentenceCanvas(props: SentenceCanvasProps) {
             extraBadge={extraBadges?.[at]}
             chipRef={chipRef(token.token_id)}
             onSelect={onSelectToken}
+            drawWhenNear={embedded}
           />
         ))}
       </div>

@@ -1,9 +1,10 @@
-import { memo, type ReactNode } from "react";
+import { memo, useCallback, type ReactNode } from "react";
 import { lookupIrabState, specialCaseNoteFor, type CorpusToken } from "../grammar/index";
 import { isArabicPiece } from "./arabicPiece";
 import type { TokenDiff } from "./sandboxTypes";
 import { stateInkVariables } from "./stateInk";
-import { ShapedArabicText } from "../frame/ShapedArabicText";
+import { ShapedArabicWhenNear } from "../frame/ShapedArabicWhenNear";
+import { useNearView } from "../frame/useNearView";
 
 interface TokenChipProps {
   token: CorpusToken;
@@ -16,6 +17,8 @@ interface TokenChipProps {
   extraBadge: ReactNode;
   chipRef: (element: HTMLButtonElement | null) => void;
   onSelect: (tokenId: number) => void;
+  /** The word drawn only once the chip comes near the view (chips below a long text). */
+  drawWhenNear?: boolean;
 }
 
 /**
@@ -39,11 +42,21 @@ export const TokenChip = memo(function TokenChip(props: TokenChipProps) {
   if (isSelected) classes.push("selected");
   if (props.isGovernorOfSelected && !hideStateColors) classes.push("governor-highlight");
   const badges = Array.isArray(token.irab.badges) ? token.irab.badges : [];
+  const arabicText = props.showHarakat ? token.surface_text : token.unvocalized;
+  const { ref: nearRef, near } = useNearView<HTMLButtonElement>(arabicText, props.drawWhenNear === true);
+  const { chipRef } = props;
+  const ref = useCallback(
+    (element: HTMLButtonElement | null) => {
+      chipRef(element);
+      nearRef(element);
+    },
+    [chipRef, nearRef],
+  );
 
   return (
     <button
       type="button"
-      ref={props.chipRef}
+      ref={ref}
       className={classes.join(" ")}
       style={{ background, borderColor }}
       onClick={() => props.onSelect(token.token_id)}
@@ -55,10 +68,10 @@ export const TokenChip = memo(function TokenChip(props: TokenChipProps) {
         </span>
       )}
       {arabic ? (
-        <ShapedArabicText className="token-arabic" text={props.showHarakat ? token.surface_text : token.unvocalized} />
+        <ShapedArabicWhenNear near={near} className="token-arabic" text={arabicText} />
       ) : (
         <span className="token-arabic" dir="auto">
-          {props.showHarakat ? token.surface_text : token.unvocalized}
+          {arabicText}
         </span>
       )}
       {!arabic ? (

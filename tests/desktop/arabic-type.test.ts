@@ -229,12 +229,15 @@ describe("Arabic type in the desktop window", () => {
         await app.run(() => document.querySelector(".quran-ayah-text")!.scrollIntoView({ block: "start" }));
         const judged = new Set<number>();
         for (let view = 0; view < 6; view++) {
-          const { rules } = await app.run(paintedRuleBoxes);
+          // Parts of a long ayah out of sight are drawn as they come near: judged once drawn.
           await settle();
+          const { rules } = await app.run(paintedRuleBoxes);
+          const partsWaiting = await app.run(() => document.querySelector(".quran-ayah-text .shaped-arabic-waiting") !== null);
           const image = decodePng(await screenshot(app));
           rules.forEach((rule, index) => {
             if (judged.has(index)) return;
             if (rule.width <= 0 || rule.height <= 0) {
+              if (partsWaiting) return;
               judged.add(index);
               faults.push(`2:${ayah}${secondary ? " +extra" : ""} rule ${index}: no box`);
               return;

@@ -145,7 +145,7 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
       await openAyah(ayah);
       for (const secondary of [false, true]) {
         await setSecondary(secondary);
-        await page.locator(".quran-ayah-text [data-shaped='true']").waitFor();
+        await page.locator(".quran-ayah-text [data-shaped='true']").first().waitFor();
         await ayahText().evaluate((text) => text.scrollIntoView({ block: "start" }));
         const { rules } = await page.evaluate(`(${paintedRuleBoxes.toString()})()`) as ReturnType<typeof paintedRuleBoxes>;
         const image = decodePng(await page.screenshot());
@@ -195,7 +195,7 @@ describe("Arabic type in Chromium", { timeout: 180_000 }, () => {
 
   it("keeps the drawn ayah's real text for selecting, copying and finding", async () => {
     const text = await openAyah(255);
-    await page.locator(".quran-ayah-text [data-shaped='true']").waitFor();
+    await page.locator(".quran-ayah-text [data-shaped='true']").first().waitFor();
     const read = await ayahText().evaluate((element, word) => {
       const selection = getSelection()!;
       selection.selectAllChildren(element);
