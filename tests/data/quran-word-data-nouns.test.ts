@@ -234,6 +234,16 @@ describe("the hidden subject of a verb, God's or another's", () => {
   it.each(["17:4:11", "17:7:22", "23:91:17", "27:31:2", "28:4:3", "44:19:3"])("%s عَلَا of a creature is not glossed with God's epithet", (ref) => {
     expect(byRef.get(ref)!.token.gloss_id).not.toMatch(/Maha/);
   });
+
+  // Words whose other sense the translation gives: عَزِيز "hard" on someone, the fourth form of بَقِيَ "to spare".
+  it.each([
+    ["9:128:6", "berat"],
+    ["14:20:5", "berat"],
+    ["35:17:5", "berat"],
+    ["53:51:3", "Dia menyisakan"],
+  ])("%s is glossed %s", (ref, gloss) => {
+    expect(byRef.get(ref)!.token.gloss_id).toBe(gloss);
+  });
 });
 
 describe("God's pronoun on a verb's hidden subject, over the whole Quran", () => {
