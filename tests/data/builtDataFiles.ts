@@ -6,6 +6,8 @@ import { fileURLToPath } from "node:url";
 import { decodeDataFile } from "../../frontend/frame/dataFile";
 import type { SurahFile } from "../../frontend/quran/types";
 import { surahFileName } from "../../tools/quran/analysis/dataFiles";
+import { quranDataDir } from "../../tools/quran/dataDir";
+import { readQuranWords, type QuranWordAyah } from "../../tools/quran/quranWords";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
 
@@ -29,4 +31,16 @@ export async function readBuiltDataFile<T>(name: string): Promise<T> {
 /** One built surah file, 1 … 114. */
 export function readBuiltSurah(surah: number): Promise<SurahFile> {
   return readBuiltDataFile<SurahFile>(surahFileName(surah));
+}
+
+/**
+ * Every built ayah in order, each beside the corpus's own ayah it was built from (its words and
+ * their segments), for checks that hold the build against the corpus's tags.
+ */
+export async function forEachBuiltAyah(visit: (ayah: SurahFile["ayahs"][number], source: QuranWordAyah) => void): Promise<void> {
+  const corpus = readQuranWords(quranDataDir());
+  let k = 0;
+  for (let surah = 1; surah <= 114; surah++) {
+    for (const ayah of (await readBuiltSurah(surah)).ayahs) visit(ayah, corpus[k++]);
+  }
 }

@@ -9,9 +9,8 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import type { CorpusToken } from "../../frontend/grammar/types";
-import { quranDataDir } from "../../tools/quran/dataDir";
-import { readQuranWords, type QuranSegment } from "../../tools/quran/quranWords";
-import { readBuiltSurah } from "./builtDataFiles";
+import type { QuranSegment } from "../../tools/quran/quranWords";
+import { forEachBuiltAyah } from "./builtDataFiles";
 import { glossVerbWord, ownerAt, renderings, speakerAt, translationTokens, verbStems, type Owner } from "./hiddenSubjectOracle";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
@@ -61,44 +60,38 @@ const byRef = new Map<string, HeVerb>();
 const speakers: SpeakerVerb[] = [];
 
 beforeAll(async () => {
-  const corpus = readQuranWords(quranDataDir());
-  let k = 0;
-  for (let surah = 1; surah <= 114; surah++) {
-    const file = await readBuiltSurah(surah);
-    for (const ayah of file.ayahs) {
-      const source = corpus[k++];
-      const tokens = translationTokens(ayah.translationDepag);
-      const verbWords = ayah.tokens.map((t: CorpusToken) => (t.pos === "fiil" ? glossVerbWord(t.gloss_id) : undefined));
-      /** The translation's rendering of verb `w`, where each verb of the ayah said with the same word has its own. */
-      const renderingOf = (w: number): number | undefined => {
-        const word = verbWords[w];
-        if (word === undefined) return undefined;
-        const stems = verbStems(word);
-        const same = verbWords.flatMap((other, j) => (other !== undefined && [...verbStems(other)].some((s) => stems.has(s)) ? [j] : []));
-        const found = renderings(tokens, word);
-        return found.length > 0 && found.length === same.length ? found[same.indexOf(w)] : undefined;
-      };
-      ayah.tokens.forEach((token, w) => {
-        const speaker = token.pos === "fiil" ? opensWithSpeaker.exec(token.gloss_id) : null;
-        const at = speaker === null ? undefined : renderingOf(w);
-        const translated = at === undefined ? undefined : speakerAt(tokens, at);
-        if (speaker !== null && translated?.toLowerCase() === speaker[1].toLowerCase()) {
-          speakers.push({ ref: `${ayah.surahNumber}:${ayah.ayahNumber}:${w + 1}`, text: token.surface_text, gloss: token.gloss_id, glossed: speaker[1], translated });
-        }
-      });
-      ayah.tokens.forEach((token, w) => {
-        const he = token.pos === "fiil" ? opensWithHe.exec(token.gloss_id) : null;
-        if (he === null) return;
-        const stem = source.words[w].segments.find((s) => s.component === "main")!;
-        // A feminine verb's doer is never God: the test below holds those by their person alone.
-        const at = !notTranslated.has(stem.lemma ?? "") && stem.gn !== "f" ? renderingOf(w) : undefined;
-        const translated = at === undefined ? undefined : ownerAt(tokens, at);
-        const verb = { ref: `${ayah.surahNumber}:${ayah.ayahNumber}:${w + 1}`, text: token.surface_text, gloss: token.gloss_id, stem, capital: he[1] === "Dia", translated };
-        verbs.push(verb);
-        byRef.set(verb.ref, verb);
-      });
-    }
-  }
+  await forEachBuiltAyah((ayah, source) => {
+    const tokens = translationTokens(ayah.translationDepag);
+    const verbWords = ayah.tokens.map((t: CorpusToken) => (t.pos === "fiil" ? glossVerbWord(t.gloss_id) : undefined));
+    /** The translation's rendering of verb `w`, where each verb of the ayah said with the same word has its own. */
+    const renderingOf = (w: number): number | undefined => {
+      const word = verbWords[w];
+      if (word === undefined) return undefined;
+      const stems = verbStems(word);
+      const same = verbWords.flatMap((other, j) => (other !== undefined && [...verbStems(other)].some((s) => stems.has(s)) ? [j] : []));
+      const found = renderings(tokens, word);
+      return found.length > 0 && found.length === same.length ? found[same.indexOf(w)] : undefined;
+    };
+    ayah.tokens.forEach((token, w) => {
+      const speaker = token.pos === "fiil" ? opensWithSpeaker.exec(token.gloss_id) : null;
+      const at = speaker === null ? undefined : renderingOf(w);
+      const translated = at === undefined ? undefined : speakerAt(tokens, at);
+      if (speaker !== null && translated?.toLowerCase() === speaker[1].toLowerCase()) {
+        speakers.push({ ref: `${ayah.surahNumber}:${ayah.ayahNumber}:${w + 1}`, text: token.surface_text, gloss: token.gloss_id, glossed: speaker[1], translated });
+      }
+    });
+    ayah.tokens.forEach((token, w) => {
+      const he = token.pos === "fiil" ? opensWithHe.exec(token.gloss_id) : null;
+      if (he === null) return;
+      const stem = source.words[w].segments.find((s) => s.component === "main")!;
+      // A feminine verb's doer is never God: the test below holds those by their person alone.
+      const at = !notTranslated.has(stem.lemma ?? "") && stem.gn !== "f" ? renderingOf(w) : undefined;
+      const translated = at === undefined ? undefined : ownerAt(tokens, at);
+      const verb = { ref: `${ayah.surahNumber}:${ayah.ayahNumber}:${w + 1}`, text: token.surface_text, gloss: token.gloss_id, stem, capital: he[1] === "Dia", translated };
+      verbs.push(verb);
+      byRef.set(verb.ref, verb);
+    });
+  });
 }, 120_000);
 
 const exceptions = () => new Map(readRows("hidden-subject-exceptions.tsv").map((row) => [row.ref, row]));

@@ -3,9 +3,8 @@
 // names. ORVANTA_QURAN_FILES chooses
 // the folder of the data files (default build/quran-data/quran).
 import type { CorpusToken } from "../../frontend/grammar/types";
-import { quranDataDir } from "../../tools/quran/dataDir";
-import { readBuiltSurah } from "./builtDataFiles";
-import { readQuranWords, type QuranSegment, type QuranWord } from "../../tools/quran/quranWords";
+import { forEachBuiltAyah } from "./builtDataFiles";
+import type { QuranSegment, QuranWord } from "../../tools/quran/quranWords";
 
 
 /** One word of the Quran: where it is, its built token, the corpus's word and its neighbours' tokens. */
@@ -21,21 +20,15 @@ let words: Word[] = [];
 const byRef = new Map<string, Word>();
 
 beforeAll(async () => {
-  const corpus = readQuranWords(quranDataDir());
-  let k = 0;
-  for (let surah = 1; surah <= 114; surah++) {
-    const file = await readBuiltSurah(surah);
-    for (const ayah of file.ayahs) {
-      const source = corpus[k++];
-      ayah.tokens.forEach((token, w) => {
-        const word = source.words[w];
-        const stem = word.segments.find((s) => s.component === "main")!;
-        const entry = { ref: `${ayah.surahNumber}:${ayah.ayahNumber}:${w + 1}`, token, source: word, stem, ayah: ayah.tokens };
-        words.push(entry);
-        byRef.set(entry.ref, entry);
-      });
-    }
-  }
+  await forEachBuiltAyah((ayah, source) => {
+    ayah.tokens.forEach((token, w) => {
+      const word = source.words[w];
+      const stem = word.segments.find((s) => s.component === "main")!;
+      const entry = { ref: `${ayah.surahNumber}:${ayah.ayahNumber}:${w + 1}`, token, source: word, stem, ayah: ayah.tokens };
+      words.push(entry);
+      byRef.set(entry.ref, entry);
+    });
+  });
 }, 120_000);
 
 afterAll(() => {
